@@ -1,0 +1,104 @@
+// game_state.h: the running game, the player's options and the small types the rules are built from.
+#pragma once
+
+#include <cstdint>
+
+constexpr int32_t BoardSize = 9;
+constexpr int32_t CellCount = BoardSize * BoardSize;
+constexpr int32_t ColorCount = 7;
+constexpr int32_t NextBallCount = 3;
+
+// A BallColor is 0..6, or EmptyCell.
+constexpr int32_t EmptyCell = -1;
+
+// Game types (the shape rule).
+constexpr uint8_t GameLines = 0;
+constexpr uint8_t GameSquares = 1;
+constexpr uint8_t GameBlocks = 2;
+constexpr int32_t GameTypeCount = 3;
+
+// NewGame's code for "the default game type of the settings" (the character 'o').
+constexpr int32_t DefaultTypeCode = 111;
+
+// Ball-sheet frames used outside the jump animation.
+constexpr int32_t FrameRest = 0;
+constexpr int32_t FrameExplodeFirst = 7;
+constexpr int32_t FrameExplodeLast = 19;
+constexpr int32_t FrameAppearFirst = 23;
+constexpr int32_t FrameAppearLast = 19;
+constexpr int32_t FrameMarker = 24;
+constexpr int32_t BallSheetFrames = 25;
+
+// Sound flags handed to PlaySoundEffect: 0 cuts off a playing sound, SoundNoStop drops the request while one plays.
+constexpr int32_t SoundCutOff = 0;
+constexpr int32_t SoundNoStop = 16;
+
+// The platform's "let the system place the window" value.
+constexpr int32_t DefaultWindowPosition = INT32_MIN;
+
+constexpr int32_t SkinPathSize = 1024;
+
+struct NextBall {
+    int32_t color;
+    int32_t col;
+    int32_t row;
+};
+
+struct GameState {
+    int32_t board[CellCount];
+    NextBall next[NextBallCount];
+    int32_t score;
+    uint8_t gameType;
+    uint32_t clockStart;
+    int32_t running;
+    int32_t selected;
+    int32_t selectedCol;
+    int32_t selectedRow;
+    int32_t jumpColor;
+    int32_t jumpCounter;
+    uint8_t choosingNext;
+    uint32_t lastActionTick;
+};
+
+struct Settings {
+    uint8_t defaultGameType;
+    int32_t hintMode;
+    int32_t autoSave;
+    int32_t autoLoad;
+    int16_t jumpDelay;
+    int16_t appearDelay;
+    int16_t explodeDelay;
+    int16_t moveDelay;
+    int32_t windowX;
+    int32_t windowY;
+    int32_t idleSeconds;
+    char skinPath[SkinPathSize];
+};
+
+extern GameState game;
+extern Settings settings;
+
+// The initial option values, before any settings file is read.
+void ResetSettings();
+
+inline int32_t CellIndex(int32_t col, int32_t row) { return row * BoardSize + col; }
+inline bool IsInsideBoard(int32_t col, int32_t row) { return col >= 0 && col < BoardSize && row >= 0 && row < BoardSize; }
+
+// PackedNextBall: color + 10 * col + 90 * row, 0..806.
+inline int32_t PackNextBall(const NextBall& ball) { return ball.color + 10 * ball.col + 90 * ball.row; }
+inline NextBall UnpackNextBall(int32_t value) { return NextBall{value % 10, (value / 10) % 9, value / 90}; }
+// A packed value that unpacks to a real ball on the board (colour 0..6).
+inline bool IsValidPackedNextBall(int32_t value) { return value >= 0 && value <= 806 && value % 10 < ColorCount; }
+
+int32_t IsCellEmpty(int32_t col, int32_t row);
+int32_t HasRoomForNextBalls();
+
+void StartClock(int32_t offsetSeconds);
+uint32_t ElapsedSeconds();
+
+// Spins on the tick counter for |ms| milliseconds.
+void Delay(int32_t ms);
+
+void PickNextCell(int32_t code);
+void ChooseNextBalls();
+void PlaceNextBalls();

@@ -1,0 +1,70 @@
+/* resource.h: every numeric id of the program's resources, shared by the resource script and the C++. */
+#pragma once
+
+#define IDI_ORVANTA 1
+#define MAIN_MENU_NAME "MMENU"
+
+/* Menu and accelerator commands. */
+#define IDM_SAVE_FILE 23
+#define IDM_LOAD_FILE 24
+#define IDM_CHANGE_SKIN 8902
+#define IDM_OPTIONS 51682
+#define IDM_EXIT 111
+#define IDM_NEW 101
+#define IDM_NEW_LINES 1682
+#define IDM_NEW_SQUARES 1683
+#define IDM_NEW_BLOCKS 1684
+#define IDM_QUICK_SAVE 102
+#define IDM_QUICK_LOAD 103
+#define IDM_END_GAME 127
+#define IDM_STEP_BACK 126
+#define IDM_HELP_CONTENTS 1233
+#define IDM_HELP_HOW_TO_PLAY 108
+#define IDM_ABOUT 107
+#define IDM_HIGH_SCORES 109
+
+/* Timers of the main window. */
+#define TIMER_JUMP 1
+#define TIMER_CLOCK 2
+
+/* Game-over dialogs. */
+#define IDD_PLAY_AGAIN 123
+#define IDD_ENTER_NAME 124
+#define IDD_LEADERS 126
+#define IDC_PLAY_AGAIN_NO 202
+#define IDC_NAME_EDIT 201
+/* Leaders table rows run in sequence: IDC_LEADER_NAME0 + row, and so on, row 0..9. */
+#define IDC_LEADER_NAME0 500
+#define IDC_LEADER_SCORE0 510
+#define IDC_LEADER_TIME0 520
+
+/* Options dialog. */
+#define IDD_OPTIONS 1021
+#define IDC_GROUP_TYPE 10
+#define IDC_TYPE_LINES 102   /* IDC_TYPE_LINES + game type */
+#define IDC_TYPE_SQUARES 103
+#define IDC_TYPE_BLOCKS 104
+#define IDC_GROUP_HINT 20
+#define IDC_HINT_NONE 106    /* IDC_HINT_NONE + hint mode */
+#define IDC_HINT_FIELD 107
+#define IDC_HINT_TOP 108
+#define IDC_HINT_BOTH 109
+#define IDC_AUTO_LOAD 1210
+#define IDC_AUTO_SAVE 110
+#define IDC_GROUP_DELAYS 30
+#define IDC_DELAY_JUMP 113
+#define IDC_DELAY_EXPLODE 114
+#define IDC_DELAY_MOVE 115
+#define IDC_DELAY_APPEAR 116
+#define IDC_GROUP_SOUNDS 40
+#define IDC_SOUND_JUMP 118
+#define IDC_SOUND_EXPLODE 119
+#define IDC_SOUND_MOVE 120
+#define IDC_IDLE_SECONDS 911
+
+/* About dialog. */
+#define IDD_ABOUT 107
+
+/* Help topics by context number. */
+#define HELP_TOPIC_CONTENTS 1
+#define HELP_TOPIC_HOW_TO_PLAY 100
