@@ -1,0 +1,11 @@
+// record_services.h: what the settings file takes from the platform (the shell supplies it).
+#pragma once
+
+#include <cstdint>
+
+// The size of the full-screen client area, which a stored window position must not exceed.
+void GetFullScreenClientSize(int32_t* width, int32_t* height);
+// The main window's outer top-left corner on the screen.
+void GetMainWindowPosition(int32_t* x, int32_t* y);
+// day + 100 * month of the current UTC date.
+int32_t CurrentDateWord();

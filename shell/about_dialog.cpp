@@ -1,0 +1,4 @@
+// about_dialog.cpp: placeholder until the About dialog is built.
+#include "shell/about_dialog.h"
+
+void ShowAboutDialog() {}

@@ -1,0 +1,4 @@
+// about_dialog.h: the About dialog.
+#pragma once
+
+void ShowAboutDialog();

@@ -1,0 +1,7 @@
+// main_window.h: the one top-level window and its menu (Windows side).
+#pragma once
+
+#include <windows.h>
+
+extern HWND mainWindow;
+extern HMENU mainMenu;

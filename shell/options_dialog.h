@@ -1,0 +1,4 @@
+// options_dialog.h: the "Game options" dialog.
+#pragma once
+
+void ShowOptionsDialog();
