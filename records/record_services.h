@@ -9,3 +9,5 @@ void GetFullScreenClientSize(int32_t* width, int32_t* height);
 void GetMainWindowPosition(int32_t* x, int32_t* y);
 // day + 100 * month of the current UTC date.
 int32_t CurrentDateWord();
+// Greys (0) or enables (1) the "Step back" menu item.
+void EnableStepBackItem(int32_t enabled);
