@@ -1,0 +1,222 @@
+// skin_format.cpp: parsing and writing skin files over memory buffers, and reading them from disk.
+#include "presentation/skin_format.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Little-endian number of `count` bytes at `offset`; bytes beyond the end of the file read as 0,
+// so a field cut off by the end of the file keeps the bytes that are there.
+uint32_t ReadNumber(const uint8_t* bytes, size_t size, size_t offset, int32_t count)
+{
+    uint32_t value = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        if (offset + i < size) {
+            value |= static_cast<uint32_t>(bytes[offset + i]) << (8 * i);
+        }
+    }
+    return value;
+}
+
+void WriteNumber(std::vector<uint8_t>* out, uint32_t value, int32_t count)
+{
+    for (int32_t i = 0; i < count; ++i) {
+        out->push_back(static_cast<uint8_t>(value >> (8 * i)));
+    }
+}
+
+// Decodes one record of `recordSize` bytes at `record`. The record must be exactly its header
+// plus 3 * W * H pixel bytes with W and H at least 1, so the buffer (H * stride, under twice
+// the record's size) is always justified by bytes that are in the file.
+int32_t DecodeRecord(const uint8_t* record, uint32_t recordSize, SkinImage* image)
+{
+    if (recordSize < static_cast<uint32_t>(SkinRecordHeaderSize)) {
+        return SkinMessageNotValid;
+    }
+    uint32_t width = ReadNumber(record, recordSize, SkinRecordWidthOffset, 2);
+    uint32_t height = ReadNumber(record, recordSize, SkinRecordHeightOffset, 2);
+    if (width == 0 || height == 0) {
+        return SkinMessageNotValid;
+    }
+    // Both are at most 65535, so the product fits 64 bits with room to spare.
+    uint64_t packedRow = static_cast<uint64_t>(width) * SkinBytesPerPixel;
+    if (packedRow * height != recordSize - SkinRecordHeaderSize) {
+        return SkinMessageNotValid;
+    }
+    int32_t stride = SkinRowStride(static_cast<int32_t>(width));
+    image->present = 1;
+    image->width = static_cast<int32_t>(width);
+    image->height = static_cast<int32_t>(height);
+    image->stride = stride;
+    image->pixels.assign(static_cast<size_t>(stride) * height, 0);
+    uint8_t* pixels = image->pixels.data();
+    std::memcpy(pixels, record + SkinRecordHeaderSize, recordSize - SkinRecordHeaderSize);
+    // Spread the packed rows to the stride in place, from the end backwards, so no packed byte
+    // is overwritten before it has moved.
+    size_t row = static_cast<size_t>(packedRow);
+    if (static_cast<size_t>(stride) != row) {
+        for (size_t r = height; r-- > 1;) {
+            std::memmove(pixels + r * stride, pixels + r * row, row);
+            std::memset(pixels + r * stride + row, 0, stride - row);
+        }
+        std::memset(pixels + row, 0, stride - row);
+    }
+    return SkinParsed;
+}
+
+}  // namespace
+
+int32_t SkinRowStride(int32_t width)
+{
+    return (width * SkinBytesPerPixel + 3) / 4 * 4;
+}
+
+size_t SkinFileExtent(const uint8_t* bytes, size_t size)
+{
+    size_t extent = SkinHeaderSize;
+    for (int32_t i = 0; i < SkinRecordCount; ++i) {
+        extent += ReadNumber(bytes, size, SkinRecordSizeOffset + i * SkinRecordSizeBytes, SkinRecordSizeBytes);
+    }
+    return extent;
+}
+
+// Choices for what the format leaves open:
+// - a file shorter than the magic and version (13 bytes) is not a skin file: message 2;
+// - a file that ends after the version byte is a skin: missing sizes and layout numbers are 0,
+//   so every record is absent;
+// - a malformed record (size 1..4, pixel bytes other than 3 * W * H, W or H of 0, or running
+//   past the end of the file) refuses the whole skin with message 2, before anything of the
+//   current skin changes; the pixels of an accepted record are therefore all from the file;
+// - bytes after the last record are ignored.
+int32_t ParseSkin(const uint8_t* bytes, size_t size, ParsedSkin* out)
+{
+    for (SkinImage& image : out->images) {
+        image.present = 0;
+        image.width = 0;
+        image.height = 0;
+        image.stride = 0;
+        image.pixels.clear();
+    }
+    std::memset(out->layout, 0, sizeof out->layout);
+    std::memset(out->recordSize, 0, sizeof out->recordSize);
+    std::memset(out->recordOffset, 0, sizeof out->recordOffset);
+
+    if (size < static_cast<size_t>(SkinMagicSize + 1) || std::memcmp(bytes, SkinMagic, SkinMagicSize) != 0) {
+        return SkinMessageNotValid;
+    }
+    if (bytes[SkinVersionOffset] != SkinVersion) {
+        return SkinMessageBadVersion;
+    }
+    for (int32_t i = 0; i < SkinLayoutFieldCount; ++i) {
+        out->layout[i] = static_cast<int32_t>(
+            ReadNumber(bytes, size, SkinLayoutOffset + i * SkinLayoutFieldBytes, SkinLayoutFieldBytes));
+    }
+    size_t offset = SkinHeaderSize;
+    for (int32_t i = 0; i < SkinRecordCount; ++i) {
+        uint32_t recordSize =
+            ReadNumber(bytes, size, SkinRecordSizeOffset + i * SkinRecordSizeBytes, SkinRecordSizeBytes);
+        out->recordSize[i] = recordSize;
+        if (recordSize == 0) {
+            continue;
+        }
+        if (offset > size || recordSize > size - offset) {
+            return SkinMessageNotValid;
+        }
+        out->recordOffset[i] = static_cast<uint32_t>(offset);
+        int32_t result = DecodeRecord(bytes + offset, recordSize, &out->images[i]);
+        if (result != SkinParsed) {
+            return result;
+        }
+        offset += recordSize;
+    }
+    return SkinParsed;
+}
+
+int32_t EncodeSkin(const int32_t layout[SkinLayoutFieldCount], const SkinImageSource images[SkinRecordCount],
+                   std::vector<uint8_t>* out)
+{
+    uint32_t sizes[SkinRecordCount];
+    for (int32_t i = 0; i < SkinRecordCount; ++i) {
+        const SkinImageSource& image = images[i];
+        sizes[i] = 0;
+        if (image.width == 0 || image.pixels == nullptr) {
+            continue;
+        }
+        if (image.width < 0 || image.width > SkinMaxDimension || image.height <= 0 ||
+            image.height > SkinMaxDimension) {
+            return 1;
+        }
+        uint64_t recordSize =
+            static_cast<uint64_t>(image.width) * image.height * SkinBytesPerPixel + SkinRecordHeaderSize;
+        if (recordSize > SkinMaxRecordSize) {
+            return 1;
+        }
+        sizes[i] = static_cast<uint32_t>(recordSize);
+    }
+    for (int32_t i = 0; i < SkinLayoutFieldCount; ++i) {
+        if (layout[i] < 0 || layout[i] > SkinMaxLayoutValue) {
+            return 1;
+        }
+    }
+    out->clear();
+    out->insert(out->end(), SkinMagic, SkinMagic + SkinMagicSize);
+    out->push_back(SkinVersion);
+    for (uint32_t recordSize : sizes) {
+        WriteNumber(out, recordSize, SkinRecordSizeBytes);
+    }
+    for (int32_t i = 0; i < SkinLayoutFieldCount; ++i) {
+        WriteNumber(out, static_cast<uint32_t>(layout[i]), SkinLayoutFieldBytes);
+    }
+    for (int32_t i = 0; i < SkinRecordCount; ++i) {
+        if (sizes[i] == 0) {
+            continue;
+        }
+        const SkinImageSource& image = images[i];
+        out->push_back(0);
+        WriteNumber(out, static_cast<uint32_t>(image.width), 2);
+        WriteNumber(out, static_cast<uint32_t>(image.height), 2);
+        out->insert(out->end(), image.pixels, image.pixels + (sizes[i] - SkinRecordHeaderSize));
+    }
+    return 0;
+}
+
+int32_t ReadSkinFile(const char* path, std::vector<uint8_t>* out)
+{
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) {
+        return 1;
+    }
+    // The header tells how much there is to read; the buffer grows with what actually arrives,
+    // so a short file that claims huge records costs no more memory than its own size.
+    constexpr size_t Chunk = 1 << 20;
+    size_t extent = SkinHeaderSize;
+    size_t got = 0;
+    out->clear();
+    while (got < extent) {
+        size_t want = extent - got < Chunk ? extent - got : Chunk;
+        out->resize(got + want);
+        size_t read = std::fread(out->data() + got, 1, want, file);
+        got += read;
+        if (got >= static_cast<size_t>(SkinHeaderSize) && extent == static_cast<size_t>(SkinHeaderSize)) {
+            extent = SkinFileExtent(out->data(), got);
+        }
+        if (read < want) {
+            break;
+        }
+    }
+    out->resize(got);
+    std::fclose(file);
+    return 0;
+}
+
+int32_t WriteFileBytes(const char* path, const std::vector<uint8_t>& bytes)
+{
+    std::FILE* file = std::fopen(path, "wb");
+    if (file == nullptr) {
+        return 1;
+    }
+    size_t written = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), file);
+    int32_t closed = std::fclose(file);
+    return (written == bytes.size() && closed == 0) ? 0 : 1;
+}
