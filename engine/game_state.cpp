@@ -1,7 +1,9 @@
-// game_state.cpp: the one running game and the one set of options.
+// game_state.cpp: the one running game, the one set of options, the cell tests, the clock and the timed wait.
 #include "engine/game_state.h"
 
 #include <cstring>
+
+#include "engine/outward.h"
 
 GameState game;
 Settings settings;
@@ -20,4 +22,32 @@ void ResetSettings()
     settings.windowY = DefaultWindowPosition;
     settings.idleSeconds = 0;
     std::strcpy(settings.skinPath, "orvanta.skn");
+}
+
+int32_t IsCellEmpty(int32_t col, int32_t row) { return game.board[CellIndex(col, row)] == EmptyCell ? 1 : 0; }
+
+int32_t HasRoomForNextBalls()
+{
+    int32_t empty = 0;
+    for (int32_t i = 0; i < CellCount; i++)
+        if (game.board[i] == EmptyCell) empty++;
+    return empty >= NextBallCount ? 1 : 0;
+}
+
+void StartClock(int32_t offsetSeconds)
+{
+    // Unsigned arithmetic: a saved game may bring any offset, and the clock only ever reads a difference.
+    game.clockStart = TickCount() - static_cast<uint32_t>(offsetSeconds) * 1000u;
+}
+
+uint32_t ElapsedSeconds() { return (TickCount() - game.clockStart) / 1000u; }
+
+void Delay(int32_t ms)
+{
+    // |ms| taken in unsigned arithmetic, so INT32_MIN does not overflow.
+    uint32_t wait = ms < 0 ? 0u - static_cast<uint32_t>(ms) : static_cast<uint32_t>(ms);
+    if (wait == 0) return;
+    uint32_t start = TickCount();
+    while (TickCount() - start < wait) {
+    }
 }

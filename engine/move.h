@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/game_state.h"
+
 constexpr int32_t JumpFrameCount = 12;
 extern const int32_t JumpFrames[JumpFrameCount];
 
@@ -21,3 +23,18 @@ void StartJump(int32_t col, int32_t row);
 // 0 = a path exists and movePath holds it; 1 = no move.
 int32_t FindPath(int32_t fromCol, int32_t fromRow, int32_t toCol, int32_t toRow);
 void AnimateMove();
+
+// DistanceGrid entries: a ball, an empty cell not reached, the target not reached, the start; reached
+// cells hold the number of cells of the shortest path from the start to them, both ends counted.
+constexpr int32_t DistanceBall = 0;
+constexpr int32_t DistanceOpen = 100;
+constexpr int32_t DistanceTarget = 1000;
+constexpr int32_t DistanceStart = 1;
+extern int32_t distanceGrid[CellCount];
+
+// Writes movePath by walking back from the target over distanceGrid; movePath.length must be set.
+void TracePath(int32_t toCol, int32_t toRow);
+
+// The board cell under a client-area pixel of the current skin: 1 and the cell when the pixel is on the
+// board, 0 when it is not (also for a skin whose cell pitch is 0 or less).
+int32_t CellAtPixel(uint32_t x, uint32_t y, int32_t* col, int32_t* row);

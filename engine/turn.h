@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/game_state.h"
+
 // 1 = nothing was removed; 0 = at least one removal took place.
 int32_t FindShapes();
 void ExplodeMarked(int32_t pointsPerCell);
@@ -10,3 +12,18 @@ void ExplodeMarked(int32_t pointsPerCell);
 int32_t EndTurn();
 // typeCode 0..2 is that game type; DefaultTypeCode (111) the default game type of the settings.
 void NewGame(int32_t typeCode);
+
+// MarkGrid entries: 0 not marked, 1 marked for removal, -1 visited by CountGroup without being marked.
+constexpr int32_t MarkNone = 0;
+constexpr int32_t MarkRemove = 1;
+constexpr int32_t MarkVisited = -1;
+extern int32_t markGrid[CellCount];
+// The colour under test by the "Lines" and "Blocks" rules.
+extern int32_t scanColor;
+
+// Marks one cell of a complete line, counting it once, and closes the line's direction.
+void MarkCell(int32_t col, int32_t row, int32_t& count, int32_t& directionOpen);
+// Size of the scanColor group joined to this cell, not counting cells already visited.
+int32_t CountGroup(int32_t col, int32_t row);
+// Marks the whole scanColor group joined to this cell.
+void MarkGroup(int32_t col, int32_t row);

@@ -1,0 +1,67 @@
+// next_balls.cpp: choosing the three announced balls and making them appear on the board.
+#include "engine/game_state.h"
+#include "engine/outward.h"
+
+namespace {
+
+// RandomNumber() is uniform over 32 bits, so taking it mod 7 or mod 9 leaves a bias below 1 in 10^8: negligible.
+int32_t RandomBelow(int32_t n) { return static_cast<int32_t>(RandomNumber() % static_cast<uint32_t>(n)); }
+
+// Whether next[j] (for a j that PickNextCell(code) must avoid) sits on (col, row).
+bool ClashesWithOtherNext(int32_t code, int32_t i, int32_t col, int32_t row)
+{
+    for (int32_t j = 0; j < NextBallCount; j++) {
+        if (j == i) continue;
+        if (code < 10 && j > i) continue;
+        if (game.next[j].col == col && game.next[j].row == row) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void PickNextCell(int32_t code)
+{
+    int32_t i = code % 10;
+    if (code < 0 || i >= NextBallCount) return;
+    // Callers make sure there is room; this count only keeps a wrong call from spinning for ever. It draws no
+    // random number, so the sequence of draws is the same as without it.
+    int32_t eligible = 0;
+    for (int32_t row = 0; row < BoardSize; row++)
+        for (int32_t col = 0; col < BoardSize; col++)
+            if (IsCellEmpty(col, row) && !ClashesWithOtherNext(code, i, col, row)) eligible++;
+    if (eligible == 0) return;
+
+    NextBall& ball = game.next[i];
+    for (;;) {
+        ball.col = RandomBelow(BoardSize);
+        ball.row = RandomBelow(BoardSize);
+        if (!IsCellEmpty(ball.col, ball.row)) continue;
+        if (ClashesWithOtherNext(code, i, ball.col, ball.row)) continue;
+        return;
+    }
+}
+
+void ChooseNextBalls()
+{
+    for (int32_t i = 0; i < NextBallCount; i++) game.next[i].color = RandomBelow(ColorCount);
+    game.choosingNext = 1;
+    // Too little room: the cells keep their old values and stay invalid until the next end of turn mends them.
+    if (!HasRoomForNextBalls()) return;
+    for (int32_t i = 0; i < NextBallCount; i++) PickNextCell(i);
+    DrawNextHints();
+    game.choosingNext = 0;
+}
+
+void PlaceNextBalls()
+{
+    for (const NextBall& ball : game.next) game.board[CellIndex(ball.col, ball.row)] = ball.color;
+    for (int32_t frame = FrameAppearFirst; frame >= FrameAppearLast; frame--) {
+        for (const NextBall& ball : game.next) {
+            Delay(settings.appearDelay);
+            DrawBall(ball.col, ball.row, ball.color, frame);
+        }
+    }
+    Delay(settings.appearDelay);
+    for (const NextBall& ball : game.next) DrawBall(ball.col, ball.row, ball.color, FrameRest);
+}

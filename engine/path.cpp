@@ -1,0 +1,81 @@
+// path.cpp: the shortest path of empty cells from the selected ball to a target cell.
+#include "engine/game_state.h"
+#include "engine/move.h"
+
+int32_t distanceGrid[CellCount];
+MovePathRecord movePath;
+
+namespace {
+
+// Fills distanceGrid breadth-first from the start, stopping as soon as the target is labelled. The walk back
+// from the target only ever reads cells on shortest routes, and there this gives the same exact distances
+// as a depth-first relaxation, at one visit per cell instead of up to ~180,000 calls on an empty board.
+// Like that relaxation, the fill never goes on from the target.
+void FloodDistances(int32_t startIndex, int32_t targetIndex)
+{
+    int32_t queue[CellCount];
+    int32_t head = 0;
+    int32_t tail = 0;
+    queue[tail++] = startIndex;
+    while (head < tail) {
+        int32_t cell = queue[head++];
+        int32_t col = cell % BoardSize;
+        int32_t row = cell / BoardSize;
+        int32_t next = distanceGrid[cell] + 1;
+        const int32_t dc[4] = {0, 0, -1, 1};
+        const int32_t dr[4] = {-1, 1, 0, 0};
+        for (int32_t n = 0; n < 4; n++) {
+            int32_t c = col + dc[n];
+            int32_t r = row + dr[n];
+            if (!IsInsideBoard(c, r)) continue;
+            int32_t index = CellIndex(c, r);
+            if (index == targetIndex) {
+                distanceGrid[index] = next;
+                return;
+            }
+            if (distanceGrid[index] != DistanceOpen) continue;
+            distanceGrid[index] = next;
+            queue[tail++] = index;
+        }
+    }
+}
+
+}  // namespace
+
+void TracePath(int32_t toCol, int32_t toRow)
+{
+    // Preference among equally short steps back: right, left, down, up.
+    const int32_t dc[4] = {1, -1, 0, 0};
+    const int32_t dr[4] = {0, 0, 1, -1};
+    int32_t col = toCol;
+    int32_t row = toRow;
+    for (int32_t k = movePath.length; k >= 1 && k <= MovePathCapacity; k--) {
+        movePath.col[k - 1] = col;
+        movePath.row[k - 1] = row;
+        if (distanceGrid[CellIndex(col, row)] == DistanceStart) return;
+        int32_t n = 0;
+        while (n < 4 && !(IsInsideBoard(col + dc[n], row + dr[n]) &&
+                          distanceGrid[CellIndex(col + dc[n], row + dr[n])] == k - 1))
+            n++;
+        if (n == 4) return;
+        col += dc[n];
+        row += dr[n];
+    }
+}
+
+int32_t FindPath(int32_t fromCol, int32_t fromRow, int32_t toCol, int32_t toRow)
+{
+    if (!IsInsideBoard(toCol, toRow) || !IsCellEmpty(toCol, toRow)) return 1;
+    // A ball never moves onto its own cell: such a "path" of one cell would empty it.
+    if (!IsInsideBoard(fromCol, fromRow) || (fromCol == toCol && fromRow == toRow)) return 1;
+    for (int32_t i = 0; i < CellCount; i++) distanceGrid[i] = game.board[i] == EmptyCell ? DistanceOpen : DistanceBall;
+    int32_t target = CellIndex(toCol, toRow);
+    int32_t start = CellIndex(fromCol, fromRow);
+    distanceGrid[target] = DistanceTarget;
+    distanceGrid[start] = DistanceStart;
+    FloodDistances(start, target);
+    if (distanceGrid[target] == DistanceTarget) return 1;
+    movePath.length = distanceGrid[target];
+    TracePath(toCol, toRow);
+    return 0;
+}

@@ -1,0 +1,265 @@
+// turn.cpp: the shape rules of the three game types, the explosion and scoring, the end of a turn and a new game.
+#include <cstdint>
+#include <cstring>
+
+#include "engine/game_state.h"
+#include "engine/outward.h"
+#include "engine/turn.h"
+
+int32_t markGrid[CellCount];
+int32_t scanColor;
+
+namespace {
+
+constexpr int32_t LinesMinimum = 5;
+constexpr int32_t LinesPointsBase = 4;
+constexpr int32_t SquaresPointsBase = 3;
+constexpr int32_t BlocksMinimum = 7;
+constexpr int32_t BlocksPointsBase = 6;
+constexpr int32_t StartingBalls = 5;
+
+// The four line directions in the order they are tested: horizontal, vertical, down-right, down-left.
+constexpr int32_t DirectionCount = 4;
+constexpr int32_t LineStepCol[DirectionCount] = {1, 0, 1, -1};
+constexpr int32_t LineStepRow[DirectionCount] = {0, 1, 1, 1};
+
+// Neighbour order of the group rules: right, down, left, up.
+constexpr int32_t GroupStepCol[4] = {1, 0, -1, 0};
+constexpr int32_t GroupStepRow[4] = {0, 1, 0, -1};
+
+void ClearMarkGrid() { std::memset(markGrid, 0, sizeof markGrid); }
+
+int32_t CountMarked()
+{
+    int32_t count = 0;
+    for (int32_t i = 0; i < CellCount; i++)
+        if (markGrid[i] == MarkRemove) count++;
+    return count;
+}
+
+bool HoldsColor(int32_t col, int32_t row, int32_t color)
+{
+    return IsInsideBoard(col, row) && game.board[CellIndex(col, row)] == color;
+}
+
+// Whether the L cells from (col, row) in direction d lie on the board and all hold scanColor.
+bool IsCompleteLine(int32_t col, int32_t row, int32_t d, int32_t length)
+{
+    for (int32_t b = 0; b < length; b++)
+        if (!HoldsColor(col + b * LineStepCol[d], row + b * LineStepRow[d], scanColor)) return false;
+    return true;
+}
+
+// One direction yields at most one line per colour and pass: the longest, then the first in scan order.
+int32_t FindLines()
+{
+    int32_t result = 1;
+    // A local loop variable: an explosion that empties the board runs a nested end of turn, which scans too.
+    for (int32_t color = 0; color < ColorCount; color++) {
+        scanColor = color;
+        int32_t open[DirectionCount] = {1, 1, 1, 1};
+        int32_t count = 0;
+        ClearMarkGrid();
+        for (int32_t length = BoardSize; length >= LinesMinimum; length--) {
+            for (int32_t row = 0; row < BoardSize; row++) {
+                for (int32_t col = 0; col < BoardSize; col++) {
+                    for (int32_t d = 0; d < DirectionCount; d++) {
+                        if (!open[d]) continue;
+                        if (!IsCompleteLine(col, row, d, length)) continue;
+                        for (int32_t b = 0; b < length; b++)
+                            MarkCell(col + b * LineStepCol[d], row + b * LineStepRow[d], count, open[d]);
+                    }
+                }
+            }
+        }
+        if (count > 0) {
+            result = 0;
+            ExplodeMarked(count - LinesPointsBase);
+        }
+    }
+    return result;
+}
+
+int32_t FindSquares()
+{
+    int32_t result = 1;
+    for (int32_t color = 0; color < ColorCount; color++) {
+        ClearMarkGrid();
+        for (int32_t row = 0; row < BoardSize - 1; row++) {
+            for (int32_t col = 0; col < BoardSize - 1; col++) {
+                if (!HoldsColor(col, row, color) || !HoldsColor(col + 1, row, color) ||
+                    !HoldsColor(col, row + 1, color) || !HoldsColor(col + 1, row + 1, color))
+                    continue;
+                markGrid[CellIndex(col, row)] = MarkRemove;
+                markGrid[CellIndex(col + 1, row)] = MarkRemove;
+                markGrid[CellIndex(col, row + 1)] = MarkRemove;
+                markGrid[CellIndex(col + 1, row + 1)] = MarkRemove;
+            }
+        }
+        int32_t count = CountMarked();
+        if (count > 3) {
+            result = 0;
+            ExplodeMarked(count - SquaresPointsBase);
+        }
+    }
+    return result;
+}
+
+int32_t FindBlocks()
+{
+    int32_t result = 1;
+    for (int32_t color = 0; color < ColorCount; color++) {
+        scanColor = color;
+        ClearMarkGrid();
+        for (int32_t row = 0; row < BoardSize; row++)
+            for (int32_t col = 0; col < BoardSize; col++)
+                if (HoldsColor(col, row, scanColor) && CountGroup(col, row) >= BlocksMinimum) MarkGroup(col, row);
+        int32_t count = CountMarked();
+        if (count > 1) {
+            result = 0;
+            ExplodeMarked(count - BlocksPointsBase);
+        }
+    }
+    return result;
+}
+
+bool IsBoardEmpty()
+{
+    for (int32_t i = 0; i < CellCount; i++)
+        if (game.board[i] != EmptyCell) return false;
+    return true;
+}
+
+int32_t RandomBelow(int32_t n) { return static_cast<int32_t>(RandomNumber() % static_cast<uint32_t>(n)); }
+
+}  // namespace
+
+void MarkCell(int32_t col, int32_t row, int32_t& count, int32_t& directionOpen)
+{
+    int32_t& entry = markGrid[CellIndex(col, row)];
+    if (entry == MarkNone) count++;
+    entry = MarkRemove;
+    directionOpen = 0;
+}
+
+int32_t CountGroup(int32_t col, int32_t row)
+{
+    int32_t& entry = markGrid[CellIndex(col, row)];
+    if (entry == MarkVisited) return 0;
+    entry = MarkVisited;
+    int32_t n = 1;
+    for (int32_t d = 0; d < 4; d++) {
+        int32_t c = col + GroupStepCol[d];
+        int32_t r = row + GroupStepRow[d];
+        if (HoldsColor(c, r, scanColor)) n += CountGroup(c, r);
+    }
+    return n;
+}
+
+void MarkGroup(int32_t col, int32_t row)
+{
+    int32_t& entry = markGrid[CellIndex(col, row)];
+    if (entry == MarkRemove) return;
+    entry = MarkRemove;
+    for (int32_t d = 0; d < 4; d++) {
+        int32_t c = col + GroupStepCol[d];
+        int32_t r = row + GroupStepRow[d];
+        if (HoldsColor(c, r, scanColor)) MarkGroup(c, r);
+    }
+}
+
+int32_t FindShapes()
+{
+    switch (game.gameType) {
+    case GameLines: return FindLines();
+    case GameSquares: return FindSquares();
+    case GameBlocks: return FindBlocks();
+    default: return 1;
+    }
+}
+
+void ExplodeMarked(int32_t pointsPerCell)
+{
+    if (!game.choosingNext) DrawNextHints();
+    if (settings.explodeDelay > 0) PlaySoundEffect("destroy", SoundCutOff);
+    for (int32_t step = FrameExplodeFirst; step <= FrameExplodeLast; step++) {
+        for (int32_t row = 0; row < BoardSize; row++) {
+            for (int32_t col = 0; col < BoardSize; col++) {
+                int32_t index = CellIndex(col, row);
+                if (markGrid[index] != MarkRemove) continue;
+                int32_t color = game.board[index];
+                if (step == FrameExplodeFirst) {
+                    game.score += pointsPerCell;
+                    DrawBall(col, row, color, step);
+                } else if (step == FrameExplodeFirst + 1) {
+                    DrawScore();
+                } else if (step < FrameExplodeLast) {
+                    DrawBall(col, row, color, step);
+                } else {
+                    EraseCell(col, row);
+                    game.board[index] = EmptyCell;
+                    DrawBall(col, row, EmptyCell, step);
+                }
+            }
+        }
+        Delay(settings.explodeDelay);
+    }
+    // A selected ball that exploded without being moved (an idle drop can do that) is no longer selected,
+    // so no empty cell jumps or can be moved.
+    if (game.selected && IsCellEmpty(game.selectedCol, game.selectedRow)) game.selected = 0;
+    // The board never stays empty: the announced balls come in at once.
+    if (IsBoardEmpty()) EndTurn();
+    if (!game.choosingNext) DrawNextHints();
+}
+
+int32_t EndTurn()
+{
+    game.lastActionTick = TickCount();
+    if (FindShapes() == 1) {
+        if (!HasRoomForNextBalls()) return 1;
+        for (int32_t i = 0; i < NextBallCount; i++) {
+            const NextBall& ball = game.next[i];
+            // A cell off the board (only a damaged saved position can bring one) is chosen again like a taken one.
+            if (!IsInsideBoard(ball.col, ball.row) || !IsCellEmpty(ball.col, ball.row)) PickNextCell(10 + i);
+        }
+        PlaceNextBalls();
+        ChooseNextBalls();
+        DrawNextPreview();
+        FindShapes();
+    }
+    for (int32_t i = 0; i < CellCount; i++)
+        if (game.board[i] == EmptyCell) return 0;
+    return 1;
+}
+
+void NewGame(int32_t typeCode)
+{
+    game.running = 1;
+    SetStepBackAvailable(0);
+    StartClock(0);
+    // A code that names no game type starts the default type, and a damaged default starts "Lines", so the
+    // type always indexes the high-score tables and names a shape rule.
+    int32_t type = typeCode;
+    if ((typeCode & 0xFF) == DefaultTypeCode || typeCode < 0 || typeCode >= GameTypeCount)
+        type = settings.defaultGameType;
+    if (type < 0 || type >= GameTypeCount) type = GameLines;
+    game.gameType = static_cast<uint8_t>(type);
+    DrawBackground();
+    game.score = 0;
+    game.selected = 0;
+    DrawBestScore();
+    DrawScore();
+    for (int32_t i = 0; i < CellCount; i++) game.board[i] = EmptyCell;
+    NextBall& first = game.next[0];
+    for (int32_t i = 0; i < StartingBalls; i++) {
+        PickNextCell(0);
+        int32_t color = RandomBelow(ColorCount);
+        game.board[CellIndex(first.col, first.row)] = color;
+        DrawBall(first.col, first.row, color, FrameRest);
+    }
+    ChooseNextBalls();
+    DrawNextPreview();
+    DrawClock();
+    DrawGameType();
+    game.lastActionTick = TickCount();
+}
