@@ -1,4 +1,30 @@
-// about_dialog.cpp: placeholder until the About dialog is built.
-#include "shell/about_dialog.h"
+// about_dialog.cpp: the About dialog.
+#include <windows.h>
 
-void ShowAboutDialog() {}
+#include "resources/resource.h"
+#include "shell/about_dialog.h"
+#include "shell/main_window.h"
+
+namespace {
+
+INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+{
+    if (message == WM_INITDIALOG) {
+        return TRUE;
+    }
+    if (message == WM_COMMAND) {
+        uint16_t id = static_cast<uint16_t>(LOWORD(wParam));
+        if (id == IDOK || id == IDCANCEL) {
+            EndDialog(dialog, 1);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+}  // namespace
+
+void ShowAboutDialog()
+{
+    DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_ABOUT), mainWindow, AboutDialogProc, 0);
+}

@@ -1,4 +1,17 @@
-// sound.cpp: placeholder until the sound effects are built.
-#include "engine/outward.h"
+// sound.cpp: playing the game's sound effects from the sound folder of the start directory.
+#include <windows.h>
+#include <mmsystem.h>
 
-int32_t PlaySoundEffect(const char*, int32_t) { return 0; }
+#include "engine/outward.h"
+#include "shell/data_paths.h"
+#include "shell/shell_items.h"
+
+int32_t PlaySoundEffect(const char* name, int32_t flags)
+{
+    char path[DataPathSize];
+    // A path that does not fit is not played at all: a shortened one could name another file.
+    if (BuildSoundPath(path, sizeof path, startDirectory, name) != 0) {
+        return 0;
+    }
+    return sndPlaySoundA(path, static_cast<UINT>(flags) | SND_ASYNC);
+}

@@ -1,0 +1,34 @@
+// data_paths.cpp: building the sound and help paths from the start directory.
+#include "shell/data_paths.h"
+
+#include <cstdio>
+
+namespace {
+
+// A backslash always follows the directory, even one that ends in a backslash: the platform reads
+// the doubled one as a single separator.
+int32_t FormatPath(char* path, int32_t size, const char* directory, const char* middle, const char* name,
+                   const char* extension)
+{
+    if (size <= 0) {
+        return 1;
+    }
+    int written = std::snprintf(path, static_cast<size_t>(size), "%s\\%s%s%s", directory, middle, name, extension);
+    if (written < 0 || written >= size) {
+        path[0] = '\0';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int32_t BuildSoundPath(char* path, int32_t size, const char* directory, const char* name)
+{
+    return FormatPath(path, size, directory, "sound\\", name, ".wav");
+}
+
+int32_t BuildHelpPath(char* path, int32_t size, const char* directory)
+{
+    return FormatPath(path, size, directory, "", HelpFileName, "");
+}
