@@ -21,3 +21,16 @@ extern int32_t insertRow;
 void ResetHighScores();
 // Enters the running game's score and finalSeconds into its type's table when it beats row 9.
 int32_t InsertHighScore();
+
+// Room for the longest leaders-table time: an eleven-character hour count, ":MM:SS" and the NUL.
+constexpr int32_t LeaderTimeTextSize = 18;
+// Writes seconds as "H:MM:SS" (hours not limited) into text, cut to size bytes and always terminated;
+// a negative time, which only a hand-edited file can hold, shows as 0:00:00.
+void FormatLeaderTime(int32_t seconds, char* text, int32_t size);
+// Copies a row's name into text: at most its 10 bytes, up to its first NUL, always terminated.
+void CopyHighScoreName(const HighScoreEntry& entry, char* text, int32_t size);
+// Stores typed text as a row's name: at most 9 characters and a NUL; the bytes behind the NUL stay.
+void StoreHighScoreName(HighScoreEntry* entry, const char* text);
+// Makes sure a name field read from a file ends inside its 10 bytes (byte 9 becomes the NUL when it has
+// none; a name that has one is left byte for byte as it is).
+void TerminateHighScoreName(HighScoreEntry* entry);

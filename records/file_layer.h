@@ -1,0 +1,26 @@
+// file_layer.h: the few file operations the records need, one implementation per platform.
+#pragma once
+
+#include <cstdint>
+
+struct FileHandle {
+    void* handle;
+};
+
+// 0 = open for reading, 1 = the file cannot be opened (file->handle is then null).
+int32_t FileOpenRead(const char* path, FileHandle* file);
+// Reads up to count bytes into buffer; the number of bytes delivered (0 at the end or on an error).
+int32_t FileRead(FileHandle* file, void* buffer, int32_t count);
+// The size in bytes, INT32_MAX for anything larger, -1 when it cannot be told.
+int32_t FileSize(FileHandle* file);
+void FileClose(FileHandle* file);
+
+// Writes length bytes to a new file beside path and moves it over path only once every byte is on
+// disk, so a failed write leaves the old file whole. 0 = replaced, 1 = the old file (if any) stays.
+int32_t FileReplace(const char* path, const void* data, int32_t length);
+
+// Bytes per write call of FileReplace.
+constexpr int32_t FileWriteChunk = 512;
+// Test seam: when nonzero, the write call with this number (counted from 1 over every FileReplace
+// since it was set) fails as a full disk would.
+extern int32_t failingWriteNumber;

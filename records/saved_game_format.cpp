@@ -1,0 +1,39 @@
+// saved_game_format.cpp: the saved-game file's bytes, with the checks that keep a hostile file out.
+#include "records/saved_game_format.h"
+
+#include "records/byte_order.h"
+
+bool IsValidGameType(int32_t type) { return type >= 0 && type < GameTypeCount; }
+bool IsValidBoardCell(int32_t cell) { return cell == EmptyCell || (cell >= 0 && cell < ColorCount); }
+
+void EncodeSavedGame(const SavedGameRecord& record, uint8_t bytes[SavedGameSize])
+{
+    bytes[SavedGameTypeOffset] = record.gameType;
+    PutInt32(bytes + SavedGameScoreOffset, record.score);
+    for (int32_t i = 0; i < NextBallCount; i++) PutInt32(bytes + SavedGameNextOffset + 4 * i, record.next[i]);
+    PutUint16(bytes + SavedGameSecondsOffset, record.seconds);
+    for (int32_t i = 0; i < CellCount; i++) {
+        int32_t cell = record.board[i];
+        bytes[SavedGameBoardOffset + i] = cell == EmptyCell ? SavedEmptyCell : static_cast<uint8_t>(cell);
+    }
+}
+
+int32_t DecodeSavedGame(const uint8_t* bytes, int32_t length, SavedGameRecord* record)
+{
+    if (!bytes || length < SavedGameSize) return 1;
+    SavedGameRecord read;
+    read.gameType = bytes[SavedGameTypeOffset];
+    read.score = GetInt32(bytes + SavedGameScoreOffset);
+    for (int32_t i = 0; i < NextBallCount; i++) read.next[i] = GetInt32(bytes + SavedGameNextOffset + 4 * i);
+    read.seconds = GetUint16(bytes + SavedGameSecondsOffset);
+    // A cell byte is a signed 8-bit value, so 255 reads back as EmptyCell.
+    for (int32_t i = 0; i < CellCount; i++) read.board[i] = static_cast<int8_t>(bytes[SavedGameBoardOffset + i]);
+
+    if (!IsValidGameType(read.gameType) || read.score < 0) return 1;
+    for (int32_t i = 0; i < NextBallCount; i++)
+        if (!IsValidPackedNextBall(read.next[i])) return 1;
+    for (int32_t i = 0; i < CellCount; i++)
+        if (!IsValidBoardCell(read.board[i])) return 1;
+    *record = read;
+    return 0;
+}

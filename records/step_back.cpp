@@ -1,0 +1,49 @@
+// step_back.cpp: the undo snapshot, taking it before a turn, and stepping back to it.
+#include "records/step_back.h"
+
+#include <cstring>
+
+#include "engine/outward.h"
+#include "records/record_services.h"
+
+UndoSnapshot undoSnapshot;
+
+void SetStepBackAvailable(int32_t available)
+{
+    undoSnapshot.available = available ? 1 : 0;
+    EnableStepBackItem(undoSnapshot.available);
+}
+
+int32_t StepBackAvailable() { return undoSnapshot.available; }
+
+void TakeUndoSnapshot()
+{
+    SetStepBackAvailable(1);
+    std::memcpy(undoSnapshot.board, game.board, sizeof undoSnapshot.board);
+    undoSnapshot.score = game.score;
+    for (int32_t i = 0; i < NextBallCount; i++) undoSnapshot.next[i] = PackNextBall(game.next[i]);
+}
+
+void StepBack()
+{
+    // The command is only dispatched while a snapshot exists; a stray call must not restore stale data.
+    if (!undoSnapshot.available) return;
+    game.lastActionTick = TickCount();
+    SetStepBackAvailable(0);
+    std::memcpy(game.board, undoSnapshot.board, sizeof game.board);
+    game.score = undoSnapshot.score;
+    for (int32_t i = 0; i < NextBallCount; i++) game.next[i] = UnpackNextBall(undoSnapshot.next[i]);
+
+    DrawBackground();
+    DrawNextPreview();
+    game.selected = 0;
+    DrawBestScore();
+    DrawScore();
+    DrawBoard();
+    DrawGameType();
+    DrawClock();
+    if (HasRoomForNextBalls())
+        DrawNextHints();
+    else
+        ChooseNextBalls();
+}
