@@ -26,10 +26,12 @@ void WriteNumber(std::vector<uint8_t>* out, uint32_t value, int32_t count)
     }
 }
 
-// Decodes one record of `recordSize` bytes at `record`. The record must be exactly its header
+}  // namespace
+
+// The record must be exactly its header
 // plus 3 * W * H pixel bytes with W and H at least 1, so the buffer (H * stride, under twice
 // the record's size) is always justified by bytes that are in the file.
-int32_t DecodeRecord(const uint8_t* record, uint32_t recordSize, SkinImage* image)
+int32_t DecodeSkinImage(const uint8_t* record, uint32_t recordSize, SkinImage* image)
 {
     if (recordSize < static_cast<uint32_t>(SkinRecordHeaderSize)) {
         return SkinMessageNotValid;
@@ -64,8 +66,6 @@ int32_t DecodeRecord(const uint8_t* record, uint32_t recordSize, SkinImage* imag
     }
     return SkinParsed;
 }
-
-}  // namespace
 
 int32_t SkinRowStride(int32_t width)
 {
@@ -124,7 +124,7 @@ int32_t ParseSkin(const uint8_t* bytes, size_t size, ParsedSkin* out)
             return SkinMessageNotValid;
         }
         out->recordOffset[i] = static_cast<uint32_t>(offset);
-        int32_t result = DecodeRecord(bytes + offset, recordSize, &out->images[i]);
+        int32_t result = DecodeSkinImage(bytes + offset, recordSize, &out->images[i]);
         if (result != SkinParsed) {
             return result;
         }

@@ -90,6 +90,10 @@ struct ParsedSkin {
 // Row stride of a decoded picture: 3 * width rounded up to a multiple of 4.
 int32_t SkinRowStride(int32_t width);
 
+// Decodes one image record of `recordSize` (> 0) bytes into `image`. Returns SkinParsed or
+// SkinMessageNotValid for a malformed record.
+int32_t DecodeSkinImage(const uint8_t* record, uint32_t recordSize, SkinImage* image);
+
 // How many bytes of a file the parser can use, from its first bytes (at least the size table
 // when present): the header plus every record. Bytes after that are never read.
 size_t SkinFileExtent(const uint8_t* bytes, size_t size);

@@ -7,3 +7,9 @@
 int32_t LoadSkin(const char* path);
 // The chosen path (the shared file-dialog buffer), or nullptr when the dialog was cancelled.
 const char* ChooseSkinFile();
+
+#include <string>
+
+// The caption and text of loader message 1, 2 or 3; %s in a text stands for the path as it was passed.
+extern const char SkinMessageCaption[];
+std::string SkinMessageText(int32_t message, const char* path);

@@ -1,0 +1,75 @@
+// board_view.cpp: the board drawn through the sheet seam: background, cells, balls, and the board geometry.
+#include "presentation/board_view.h"
+
+#include "engine/game_state.h"
+#include "engine/outward.h"
+#include "presentation/skin_format.h"
+#include "presentation/skin_layout.h"
+#include "presentation/skin_platform.h"
+
+namespace {
+
+int32_t CellX(int32_t col) { return skinLayout.boardX + col * skinLayout.cellPitch; }
+int32_t CellY(int32_t row) { return skinLayout.boardY + row * skinLayout.cellPitch; }
+
+}  // namespace
+
+void DrawBackground()
+{
+    SelectSheet(RoleBackground);
+    Blit(0, 0, skinLayout.backgroundWidth, skinLayout.backgroundHeight, 0, 0);
+}
+
+// The source is always the board's top-left cell, not the background under the erased cell: a skin's
+// board cells are expected to look alike.
+void EraseCell(int32_t col, int32_t row)
+{
+    if (!IsInsideBoard(col, row)) {
+        return;
+    }
+    SelectSheet(RoleBackground);
+    Blit(CellX(col), CellY(row), skinLayout.tileSize, skinLayout.tileSize, skinLayout.boardX, skinLayout.boardY);
+}
+
+void DrawBallAt(int32_t x, int32_t y, int32_t color, int32_t frame)
+{
+    // Colours and frames come from saved files too: anything off the sheet draws nothing.
+    if (color < 0 || color >= ColorCount || frame < 0 || frame >= BallSheetFrames) {
+        return;
+    }
+    SelectSheet(RoleBalls);
+    Blit(x, y, skinLayout.tileSize, skinLayout.tileSize, frame * skinLayout.tileSize, color * skinLayout.tileSize);
+}
+
+void DrawBall(int32_t col, int32_t row, int32_t color, int32_t frame)
+{
+    if (!IsInsideBoard(col, row)) {
+        return;
+    }
+    DrawBallAt(CellX(col), CellY(row), color, frame);
+}
+
+void DrawCellBall(int32_t col, int32_t row)
+{
+    if (!IsInsideBoard(col, row)) {
+        return;
+    }
+    DrawBall(col, row, game.board[CellIndex(col, row)], FrameRest);
+}
+
+void DrawBoard()
+{
+    for (int32_t row = 0; row < BoardSize; ++row) {
+        for (int32_t col = 0; col < BoardSize; ++col) {
+            DrawBall(col, row, game.board[CellIndex(col, row)], FrameRest);
+        }
+    }
+}
+
+void GetBoardGeometry(int32_t* boardX, int32_t* boardY, int32_t* cellPitch, int32_t* tileSize)
+{
+    *boardX = skinLayout.boardX;
+    *boardY = skinLayout.boardY;
+    *cellPitch = skinLayout.cellPitch;
+    *tileSize = skinLayout.tileSize;
+}

@@ -1,0 +1,185 @@
+// memory_surface.cpp: the platform seam over memory: pictures, Blit into both buffers, messages, resizing.
+#include "presentation/memory_surface.h"
+
+#include "presentation/skin_layout.h"
+#include "presentation/skin_loader.h"
+#include "presentation/skin_platform.h"
+
+MemorySurface memorySurface;
+
+namespace {
+
+constexpr uint32_t OutsidePixel = 0xFFFFFFFF;
+
+void ClearPicture(MemoryPicture* picture)
+{
+    picture->present = 0;
+    picture->width = 0;
+    picture->height = 0;
+    picture->pixels.clear();
+}
+
+// Copies the rectangle, clipped to the source and to the target; never touches anything outside either.
+void CopyRect(const uint32_t* source, int32_t sourceWidth, int32_t sourceHeight, uint32_t* target, int32_t targetWidth, int32_t targetHeight, int32_t x,
+              int32_t y, int32_t width, int32_t height, int32_t sourceX, int32_t sourceY)
+{
+    for (int64_t dy = 0; dy < height; ++dy) {
+        int64_t ty = y + dy;
+        int64_t sy = sourceY + dy;
+        if (ty < 0 || ty >= targetHeight || sy < 0 || sy >= sourceHeight) {
+            continue;
+        }
+        for (int64_t dx = 0; dx < width; ++dx) {
+            int64_t tx = x + dx;
+            int64_t sx = sourceX + dx;
+            if (tx < 0 || tx >= targetWidth || sx < 0 || sx >= sourceWidth) {
+                continue;
+            }
+            target[ty * targetWidth + tx] = source[sy * sourceWidth + sx];
+        }
+    }
+}
+
+uint32_t PixelOf(const std::vector<uint32_t>& pixels, int32_t width, int32_t height, int32_t x, int32_t y)
+{
+    if (x < 0 || y < 0 || x >= width || y >= height) {
+        return OutsidePixel;
+    }
+    return pixels[static_cast<size_t>(y) * width + x];
+}
+
+}  // namespace
+
+void ResetMemorySurface()
+{
+    memorySurface.back.assign(static_cast<size_t>(BackBufferWidth) * BackBufferHeight, 0);
+    memorySurface.windowWidth = 0;
+    memorySurface.windowHeight = 0;
+    memorySurface.window.clear();
+    for (int32_t i = 0; i < PictureRoleCount; ++i) {
+        ClearPicture(&memorySurface.pictures[i]);
+        ClearPicture(&memorySurface.pending[i]);
+    }
+    memorySurface.selected = -1;
+    memorySurface.released = 0;
+    memorySurface.blitCount = 0;
+    memorySurface.resizeCount = 0;
+    memorySurface.messageCount = 0;
+    memorySurface.lastMessage = 0;
+    memorySurface.lastMessageText.clear();
+    memorySurface.failNextPrepare = 0;
+}
+
+void ShowSkinMessage(int32_t message, const char* path)
+{
+    ++memorySurface.messageCount;
+    memorySurface.lastMessage = message;
+    memorySurface.lastMessageText = SkinMessageText(message, path);
+}
+
+int32_t PrepareSkinPictures(const ParsedSkin& skin)
+{
+    for (MemoryPicture& picture : memorySurface.pending) {
+        ClearPicture(&picture);
+    }
+    if (memorySurface.failNextPrepare) {
+        memorySurface.failNextPrepare = 0;
+        return 1;
+    }
+    for (int32_t role = 0; role < PictureRoleCount; ++role) {
+        const SkinImage& image = skin.images[role];
+        if (!image.present) {
+            continue;
+        }
+        MemoryPicture& picture = memorySurface.pending[role];
+        picture.present = 1;
+        picture.width = image.width;
+        picture.height = image.height;
+        picture.pixels.resize(static_cast<size_t>(image.width) * image.height);
+        for (int32_t y = 0; y < image.height; ++y) {
+            // Decoded rows are bottom-up.
+            const uint8_t* row = image.pixels.data() + static_cast<size_t>(image.height - 1 - y) * image.stride;
+            for (int32_t x = 0; x < image.width; ++x) {
+                const uint8_t* bgr = row + 3 * x;
+                picture.pixels[static_cast<size_t>(y) * image.width + x] =
+                    static_cast<uint32_t>(bgr[0]) | static_cast<uint32_t>(bgr[1]) << 8 |
+                    static_cast<uint32_t>(bgr[2]) << 16;
+            }
+        }
+    }
+    return 0;
+}
+
+void CommitSkinPictures()
+{
+    for (int32_t role = 0; role < PictureRoleCount; ++role) {
+        if (memorySurface.pending[role].present) {
+            memorySurface.pictures[role] = std::move(memorySurface.pending[role]);
+            ClearPicture(&memorySurface.pending[role]);
+        }
+    }
+}
+
+void ResizeMainWindowClient(int32_t width, int32_t height)
+{
+    ++memorySurface.resizeCount;
+    memorySurface.windowWidth = width;
+    memorySurface.windowHeight = height;
+    memorySurface.window.assign(static_cast<size_t>(width) * height, 0);
+    // A resize repaints the window, and a repaint is served from the back buffer.
+    PaintMemoryWindow();
+}
+
+void SelectSheet(int32_t role)
+{
+    memorySurface.selected = role;
+}
+
+void Blit(int32_t x, int32_t y, int32_t width, int32_t height, int32_t sourceX, int32_t sourceY)
+{
+    int32_t role = memorySurface.selected;
+    if (memorySurface.released || memorySurface.back.empty() || role < 0 || role >= PictureRoleCount || !memorySurface.pictures[role].present) {
+        return;
+    }
+    ++memorySurface.blitCount;
+    const MemoryPicture& sheet = memorySurface.pictures[role];
+    CopyRect(sheet.pixels.data(), sheet.width, sheet.height, memorySurface.back.data(), BackBufferWidth, BackBufferHeight, x, y, width, height, sourceX,
+             sourceY);
+    CopyRect(sheet.pixels.data(), sheet.width, sheet.height, memorySurface.window.data(), memorySurface.windowWidth, memorySurface.windowHeight, x, y, width,
+             height, sourceX, sourceY);
+}
+
+void PaintMemoryWindow()
+{
+    if (memorySurface.released || memorySurface.back.empty()) {
+        return;
+    }
+    CopyRect(memorySurface.back.data(), BackBufferWidth, BackBufferHeight, memorySurface.window.data(), memorySurface.windowWidth, memorySurface.windowHeight, 0, 0,
+             skinLayout.backgroundWidth, skinLayout.backgroundHeight, 0, 0);
+}
+
+void ReleaseMemorySkinPictures()
+{
+    memorySurface.selected = -1;
+    for (MemoryPicture& picture : memorySurface.pictures) {
+        ClearPicture(&picture);
+    }
+}
+
+void ReleaseMemorySurface()
+{
+    memorySurface.released = 1;
+    memorySurface.back.clear();
+    memorySurface.window.clear();
+}
+
+uint32_t BackPixel(int32_t x, int32_t y)
+{
+    return PixelOf(memorySurface.back, memorySurface.released ? 0 : BackBufferWidth,
+                   memorySurface.released ? 0 : BackBufferHeight, x, y);
+}
+
+uint32_t WindowPixel(int32_t x, int32_t y)
+{
+    return PixelOf(memorySurface.window, memorySurface.windowWidth, memorySurface.windowHeight, x, y);
+}

@@ -1,0 +1,113 @@
+// skin_loader.cpp: loading a skin file: read it whole, check it completely, then make it current.
+#include "presentation/skin_loader.h"
+
+#include <cstring>
+#include <vector>
+
+#include "engine/game_state.h"
+#include "engine/outward.h"
+#include "presentation/skin_format.h"
+#include "presentation/skin_layout.h"
+#include "presentation/skin_platform.h"
+
+const char SkinMessageCaption[] = "Skin open error";
+
+namespace {
+
+constexpr const char* SkinMessageTexts[] = {
+    "",
+    "Unable to open Skin file \"%s\"!",
+    "\"%s\" is not a valid Skin file!",
+    "Unsupported Skin version. Download updated version of Orvanta.",
+};
+constexpr int32_t SkinMessageCount = 4;
+
+constexpr int32_t ScoreDigitCells = 10;
+constexpr int32_t NextColorCells = 7;
+constexpr int32_t ClockDigitCells = 10;
+constexpr int32_t GameTypeCells = 3;
+
+int32_t Fail(int32_t message, const char* path)
+{
+    ShowSkinMessage(message, path);
+    return 1;
+}
+
+// The sizes derived from each present record. An absent record keeps its picture, so it keeps the
+// sizes that belong to that picture too.
+void SetDerivedFields(const ParsedSkin& skin, SkinLayout* layout)
+{
+    const SkinImage* images = skin.images;
+    if (images[RoleBackground].present) {
+        layout->backgroundWidth = images[RoleBackground].width;
+        layout->backgroundHeight = images[RoleBackground].height;
+    }
+    if (images[RoleScoreDigits].present) {
+        layout->scoreDigitWidth = images[RoleScoreDigits].width / ScoreDigitCells;
+        layout->scoreDigitHeight = images[RoleScoreDigits].height;
+    }
+    if (images[RoleNextColors].present) {
+        layout->previewCellWidth = images[RoleNextColors].width / NextColorCells;
+        layout->previewCellHeight = images[RoleNextColors].height;
+    }
+    if (images[RoleClockDigits].present) {
+        layout->clockDigitWidth = images[RoleClockDigits].width / ClockDigitCells;
+        layout->clockDigitHeight = images[RoleClockDigits].height;
+    }
+    if (images[RoleGameTypes].present) {
+        layout->gameTypeWidth = images[RoleGameTypes].width / GameTypeCells;
+        layout->gameTypeHeight = images[RoleGameTypes].height;
+    }
+}
+
+}  // namespace
+
+std::string SkinMessageText(int32_t message, const char* path)
+{
+    if (message <= 0 || message >= SkinMessageCount) {
+        return std::string();
+    }
+    std::string text = SkinMessageTexts[message];
+    size_t at = text.find("%s");
+    if (at != std::string::npos) {
+        text.replace(at, 2, path);
+    }
+    return text;
+}
+
+// The whole file is checked before anything of the current skin changes, so a refused skin leaves
+// the pictures, the layout, the window and the stored path exactly as they were.
+int32_t LoadSkin(const char* path)
+{
+    if (path == nullptr) {
+        return 0;
+    }
+    // A path that cannot be stored whole is refused rather than cut into another file's name.
+    if (std::strlen(path) >= static_cast<size_t>(SkinPathSize)) {
+        return Fail(SkinMessageCannotOpen, path);
+    }
+    std::vector<uint8_t> bytes;
+    if (ReadSkinFile(path, &bytes) != 0) {
+        return Fail(SkinMessageCannotOpen, path);
+    }
+    ParsedSkin skin;
+    int32_t result = ParseSkin(bytes.data(), bytes.size(), &skin);
+    bytes = std::vector<uint8_t>();
+    if (result != SkinParsed) {
+        return Fail(result, path);
+    }
+    if (PrepareSkinPictures(skin) != 0) {
+        return Fail(SkinMessageNotValid, path);
+    }
+
+    SkinLayout layout = skinLayout;
+    SetLayoutFields(&layout, skin.layout);
+    SetDerivedFields(skin, &layout);
+    skinLayout = layout;
+    CommitSkinPictures();
+    DrawBackground();
+    ResizeMainWindowClient(skinLayout.backgroundWidth, skinLayout.backgroundHeight);
+    // At start-up the path is settings.skinPath itself, so the copy may overlap.
+    std::memmove(settings.skinPath, path, std::strlen(path) + 1);
+    return 0;
+}
