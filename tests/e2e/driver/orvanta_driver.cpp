@@ -1,0 +1,830 @@
+// orvanta_driver.cpp: runs one end-to-end case: reads its commands, starts orvanta.exe, plays it as a player
+// would (clicks, commands, keys, dialogs), and checks what the window shows and which files the game wrote.
+#include <windows.h>
+
+#include <cctype>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/driver/ini_fixture.h"
+#include "tests/e2e/driver/test_skin.h"
+
+namespace {
+
+constexpr DWORD DefaultTimeoutMs = 8000;
+constexpr DWORD PollMs = 20;
+constexpr DWORD SettleMs = 300;
+constexpr char GameExe[] = "orvanta.exe";
+constexpr char MainClass[] = "StdWindow";
+constexpr char MainTitle[] = "Orvanta";
+constexpr char DialogClass[] = "#32770";
+
+struct Driver {
+    std::string casePath;
+    int32_t line;
+    PROCESS_INFORMATION game;
+    bool launched;
+    HWND window;
+    HWND dialog;
+    DWORD timeoutMs;
+    SettingsImage ini;
+    std::vector<uint8_t> remembered;
+    RECT windowRect;
+    HANDLE watchDir;
+    OVERLAPPED watchOverlapped;
+    alignas(DWORD) uint8_t watchBuffer[16384];
+    std::vector<std::string> watchEvents;
+};
+
+Driver driver;
+
+void Fail(const char* format, ...)
+{
+    char text[2048];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    std::printf("%s:%d: FAILED: %s\n", driver.casePath.c_str(), static_cast<int>(driver.line), text);
+    std::fflush(stdout);
+    if (driver.launched) {
+        DWORD code = 0;
+        if (GetExitCodeProcess(driver.game.hProcess, &code) && code == STILL_ACTIVE)
+            TerminateProcess(driver.game.hProcess, 99);
+    }
+    std::exit(1);
+}
+
+// Words of a line; "..." keeps spaces, and \" inside it stands for a double quote.
+std::vector<std::string> SplitWords(const std::string& text)
+{
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+            ++i;
+        if (i >= text.size())
+            break;
+        std::string word;
+        if (text[i] == '"') {
+            ++i;
+            while (i < text.size() && text[i] != '"') {
+                if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '"')
+                    ++i;
+                word += text[i++];
+            }
+            ++i;
+        } else {
+            while (i < text.size() && text[i] != ' ' && text[i] != '\t')
+                word += text[i++];
+        }
+        words.push_back(word);
+    }
+    return words;
+}
+
+int32_t ToInt(const std::string& text)
+{
+    char* end = nullptr;
+    long v = std::strtol(text.c_str(), &end, 0);
+    if (text.empty() || *end != '\0')
+        Fail("not a number: \"%s\"", text.c_str());
+    return static_cast<int32_t>(v);
+}
+
+void NeedWords(const std::vector<std::string>& words, size_t count)
+{
+    if (words.size() < count)
+        Fail("\"%s\" needs %d arguments", words[0].c_str(), static_cast<int>(count - 1));
+}
+
+std::vector<uint8_t> ReadWholeFile(const std::string& name, bool* exists)
+{
+    std::vector<uint8_t> bytes;
+    std::FILE* f = std::fopen(name.c_str(), "rb");
+    *exists = f != nullptr;
+    if (!f)
+        return bytes;
+    uint8_t chunk[4096];
+    size_t n = 0;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    std::fclose(f);
+    return bytes;
+}
+
+void WriteWholeFile(const std::string& name, const std::vector<uint8_t>& bytes)
+{
+    std::FILE* f = std::fopen(name.c_str(), "wb");
+    if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size())
+        Fail("cannot write %s", name.c_str());
+    std::fclose(f);
+}
+
+bool GameAlive()
+{
+    DWORD code = 0;
+    return driver.launched && GetExitCodeProcess(driver.game.hProcess, &code) && code == STILL_ACTIVE;
+}
+
+// --- windows of the game --------------------------------------------------------------------------
+
+struct WindowSearch {
+    DWORD processId;
+    const char* className;
+    const char* title;
+    HWND found;
+};
+
+BOOL CALLBACK MatchWindow(HWND w, LPARAM param)
+{
+    WindowSearch* search = reinterpret_cast<WindowSearch*>(param);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(w, &pid);
+    if (pid != search->processId || !IsWindowVisible(w))
+        return TRUE;
+    char name[256] = {};
+    GetClassNameA(w, name, sizeof name);
+    if (std::strcmp(name, search->className) != 0)
+        return TRUE;
+    char title[256] = {};
+    GetWindowTextA(w, title, sizeof title);
+    if (search->title && std::strcmp(title, search->title) != 0)
+        return TRUE;
+    search->found = w;
+    return FALSE;
+}
+
+HWND FindGameWindow(const char* className, const char* title)
+{
+    WindowSearch search{driver.game.dwProcessId, className, title, nullptr};
+    EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::string WindowText(HWND w)
+{
+    char text[1024] = {};
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(w, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, &result);
+    text[sizeof text - 1] = '\0';
+    return text;
+}
+
+struct ChildTexts {
+    std::vector<std::string> texts;
+};
+
+BOOL CALLBACK CollectChildText(HWND w, LPARAM param)
+{
+    reinterpret_cast<ChildTexts*>(param)->texts.push_back(WindowText(w));
+    return TRUE;
+}
+
+std::string JoinedChildTexts(HWND dialog)
+{
+    ChildTexts all;
+    EnumChildWindows(dialog, CollectChildText, reinterpret_cast<LPARAM>(&all));
+    std::string joined;
+    for (const std::string& t : all.texts)
+        joined += "[" + t + "]";
+    return joined;
+}
+
+bool HasChildText(HWND dialog, const std::string& text)
+{
+    ChildTexts all;
+    EnumChildWindows(dialog, CollectChildText, reinterpret_cast<LPARAM>(&all));
+    for (const std::string& t : all.texts)
+        if (t == text)
+            return true;
+    return false;
+}
+
+// Waits until the game has handled what was posted to it: it takes posted input at once when idle, and a
+// sent message is answered only when its thread is back in a message loop (after any animation).
+void Settle()
+{
+    Sleep(SettleMs);
+    HWND target = driver.dialog && IsWindow(driver.dialog) ? driver.dialog : driver.window;
+    if (target && GameAlive()) {
+        DWORD_PTR result = 0;
+        SendMessageTimeoutA(target, WM_NULL, 0, 0, SMTO_NORMAL, driver.timeoutMs, &result);
+    }
+}
+
+// --- the screen -----------------------------------------------------------------------------------
+
+struct Capture {
+    int32_t width;
+    int32_t height;
+    std::vector<uint32_t> rgb;
+};
+
+// Copies the client area from the screen, as the player sees it.
+Capture CaptureClient()
+{
+    Capture cap{0, 0, {}};
+    RECT client;
+    if (!driver.window || !GetClientRect(driver.window, &client))
+        return cap;
+    POINT origin{0, 0};
+    ClientToScreen(driver.window, &origin);
+    cap.width = client.right;
+    cap.height = client.bottom;
+    if (cap.width <= 0 || cap.height <= 0)
+        return cap;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = cap.width;
+    info.bmiHeader.biHeight = -cap.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap && bits) {
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, cap.width, cap.height, screen, origin.x, origin.y, SRCCOPY);
+        GdiFlush();
+        const uint32_t* p = static_cast<const uint32_t*>(bits);
+        cap.rgb.assign(p, p + static_cast<size_t>(cap.width) * cap.height);
+        for (uint32_t& v : cap.rgb)
+            v &= 0xFFFFFF;
+        SelectObject(memory, old);
+    }
+    if (bitmap)
+        DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return cap;
+}
+
+uint32_t PixelAt(const Capture& cap, int32_t x, int32_t y)
+{
+    if (x < 0 || y < 0 || x >= cap.width || y >= cap.height)
+        return 0xFFFFFFFF;
+    return cap.rgb[static_cast<size_t>(y) * cap.width + x];
+}
+
+// One board cell as a character: '.' empty, '0'..'6' a ball at rest, 'a'..'g' a next-ball marker,
+// 'j' a jump pose, '*' another frame of a ball, '#' anything else.
+char CellChar(const Capture& cap, int32_t col, int32_t row)
+{
+    uint32_t rgb = PixelAt(cap, CellCenterX(col), CellCenterY(row));
+    if (rgb == SkinEmptyCellColor)
+        return '.';
+    BallPixel ball = DecodeBallPixel(rgb);
+    if (ball.color < 0)
+        return '#';
+    if (ball.frame == 0)
+        return static_cast<char>('0' + ball.color);
+    if (ball.frame == 24)
+        return static_cast<char>('a' + ball.color);
+    if (ball.frame >= 1 && ball.frame <= 6)
+        return 'j';
+    return '*';
+}
+
+std::string RowText(const Capture& cap, int32_t row)
+{
+    std::string text;
+    for (int32_t col = 0; col < 9; ++col)
+        text += CellChar(cap, col, row);
+    return text;
+}
+
+bool RowMatches(const std::string& seen, const std::string& pattern)
+{
+    if (seen.size() != pattern.size())
+        return false;
+    for (size_t i = 0; i < seen.size(); ++i)
+        if (pattern[i] != '?' && pattern[i] != seen[i])
+            return false;
+    return true;
+}
+
+// A 5-place number of digit cells; -1 when a place shows no digit.
+int32_t ReadNumber(const Capture& cap, int32_t (*placeX)(int32_t), int32_t y, int32_t (*decode)(uint32_t))
+{
+    int32_t value = 0;
+    for (int32_t p = 0; p < 5; ++p) {
+        int32_t d = decode(PixelAt(cap, placeX(p), y + SkinDigitHeight / 2));
+        if (d < 0)
+            return -1;
+        value = value * 10 + d;
+    }
+    return value;
+}
+
+int32_t ReadScore(const Capture& cap) { return ReadNumber(cap, ScorePlaceX, SkinScoreY, DecodeScoreDigit); }
+int32_t ReadBest(const Capture& cap) { return ReadNumber(cap, BestPlaceX, SkinBestY, DecodeScoreDigit); }
+
+// The clock as seconds (one hour digit, two minute and two second digits); -1 when unreadable.
+int32_t ReadClock(const Capture& cap)
+{
+    int32_t hms = ReadNumber(cap, ClockPlaceX, SkinClockY, DecodeClockDigit);
+    if (hms < 0)
+        return -1;
+    return hms / 10000 * 3600 + hms / 100 % 100 * 60 + hms % 100;
+}
+
+int32_t ReadGameType(const Capture& cap)
+{
+    return DecodeGameType(PixelAt(cap, SkinTypeX + SkinTypeWidth / 2, SkinTypeY + SkinDigitHeight / 2));
+}
+
+// The top preview as three characters: '0'..'6' a colour, '-' the background.
+std::string ReadPreview(const Capture& cap)
+{
+    std::string text;
+    for (int32_t i = 0; i < 3; ++i) {
+        uint32_t rgb = PixelAt(cap, SkinPreviewX[i] + SkinPreviewWidth / 2, SkinPreviewY + SkinPreviewWidth / 2);
+        int32_t c = DecodePreview(rgb);
+        text += c >= 0 ? static_cast<char>('0' + c) : (rgb == SkinBackgroundColor ? '-' : '#');
+    }
+    return text;
+}
+
+// Polls the screen until check() holds or the timeout runs out; describe() tells what was seen last.
+template <typename Check, typename Describe>
+void WaitForScreen(const char* what, Check check, Describe describe)
+{
+    DWORD start = GetTickCount();
+    Capture cap = CaptureClient();
+    while (!check(cap)) {
+        if (GetTickCount() - start > driver.timeoutMs)
+            Fail("%s: saw %s", what, describe(cap).c_str());
+        Sleep(PollMs);
+        cap = CaptureClient();
+    }
+}
+
+// --- keys -----------------------------------------------------------------------------------------
+
+WORD KeyCode(const std::string& name)
+{
+    struct Named {
+        const char* name;
+        WORD vk;
+    };
+    const Named named[] = {
+        {"Return", VK_RETURN}, {"Escape", VK_ESCAPE}, {"Tab", VK_TAB}, {"space", VK_SPACE},
+        {"F1", VK_F1},         {"F4", VK_F4},         {"ctrl", VK_CONTROL}, {"alt", VK_MENU},
+        {"shift", VK_SHIFT},
+    };
+    for (const Named& n : named)
+        if (_stricmp(name.c_str(), n.name) == 0)
+            return n.vk;
+    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
+        return static_cast<WORD>(std::toupper(static_cast<unsigned char>(name[0])));
+    Fail("unknown key \"%s\"", name.c_str());
+    return 0;
+}
+
+void SendKey(WORD vk, bool up)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(vk, 0));
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &input, sizeof input);
+}
+
+// A chord such as "ctrl+s" or "alt+F4": the keys go down in order and come up in reverse.
+void PressChord(const std::string& chord)
+{
+    std::vector<WORD> keys;
+    std::stringstream parts(chord);
+    std::string part;
+    while (std::getline(parts, part, '+'))
+        keys.push_back(KeyCode(part));
+    HWND target = driver.dialog && IsWindow(driver.dialog) ? driver.dialog : driver.window;
+    if (target)
+        SetForegroundWindow(target);
+    for (WORD k : keys)
+        SendKey(k, false);
+    for (size_t i = keys.size(); i-- > 0;)
+        SendKey(keys[i], true);
+}
+
+// --- watching the settings file being written -----------------------------------------------------
+
+void StartWatch()
+{
+    driver.watchDir = CreateFileA(".", FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr);
+    if (driver.watchDir == INVALID_HANDLE_VALUE)
+        Fail("cannot watch the case folder");
+    driver.watchOverlapped = OVERLAPPED{};
+    driver.watchOverlapped.hEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    if (!ReadDirectoryChangesW(driver.watchDir, driver.watchBuffer, sizeof driver.watchBuffer, FALSE,
+                               FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_LAST_WRITE | FILE_NOTIFY_CHANGE_SIZE,
+                               nullptr, &driver.watchOverlapped, nullptr))
+        Fail("cannot watch the case folder");
+}
+
+// Collects the changes seen so far as "action:name" texts and starts listening again.
+void DrainWatch(DWORD waitMs)
+{
+    DWORD start = GetTickCount();
+    for (;;) {
+        DWORD got = 0;
+        if (!GetOverlappedResult(driver.watchDir, &driver.watchOverlapped, &got, FALSE)) {
+            if (GetTickCount() - start > waitMs)
+                return;
+            Sleep(PollMs);
+            continue;
+        }
+        const uint8_t* at = driver.watchBuffer;
+        while (got > 0) {
+            const FILE_NOTIFY_INFORMATION* info = reinterpret_cast<const FILE_NOTIFY_INFORMATION*>(at);
+            char name[MAX_PATH] = {};
+            WideCharToMultiByte(CP_ACP, 0, info->FileName, static_cast<int>(info->FileNameLength / sizeof(WCHAR)),
+                                name, sizeof name - 1, nullptr, nullptr);
+            driver.watchEvents.push_back(std::to_string(info->Action) + ":" + name);
+            if (info->NextEntryOffset == 0)
+                break;
+            at += info->NextEntryOffset;
+        }
+        ResetEvent(driver.watchOverlapped.hEvent);
+        ReadDirectoryChangesW(driver.watchDir, driver.watchBuffer, sizeof driver.watchBuffer, FALSE,
+                              FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_LAST_WRITE | FILE_NOTIFY_CHANGE_SIZE,
+                              nullptr, &driver.watchOverlapped, nullptr);
+    }
+}
+
+// A write of the file ends with it created or renamed into place; each such change counts once.
+int32_t CountCompletedWrites(const std::string& name)
+{
+    int32_t count = 0;
+    for (const std::string& e : driver.watchEvents) {
+        size_t colon = e.find(':');
+        int32_t action = std::atoi(e.substr(0, colon).c_str());
+        std::string file = e.substr(colon + 1);
+        if (_stricmp(file.c_str(), name.c_str()) == 0 &&
+            (action == FILE_ACTION_ADDED || action == FILE_ACTION_RENAMED_NEW_NAME))
+            ++count;
+    }
+    return count;
+}
+
+// --- commands -------------------------------------------------------------------------------------
+
+void Launch(const std::string& tail)
+{
+    std::string commandLine = std::string(GameExe) + (tail.empty() ? "" : " " + tail);
+    std::vector<char> buffer(commandLine.begin(), commandLine.end());
+    buffer.push_back('\0');
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    if (!CreateProcessA(GameExe, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &driver.game))
+        Fail("cannot start %s (error %lu)", GameExe, GetLastError());
+    driver.launched = true;
+    driver.window = nullptr;
+    driver.dialog = nullptr;
+}
+
+void WaitForMainWindow()
+{
+    DWORD start = GetTickCount();
+    while (!(driver.window = FindGameWindow(MainClass, MainTitle))) {
+        if (!GameAlive())
+            Fail("the game ended before its window was shown");
+        if (GetTickCount() - start > driver.timeoutMs)
+            Fail("no visible window of class %s titled %s", MainClass, MainTitle);
+        Sleep(PollMs);
+    }
+    WaitForScreen(
+        "the skin's background in the window",
+        [](const Capture& cap) { return PixelAt(cap, 1, 1) == SkinBackgroundColor; },
+        [](const Capture& cap) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%dx%d, pixel 0x%06X", static_cast<int>(cap.width),
+                          static_cast<int>(cap.height), static_cast<unsigned>(PixelAt(cap, 1, 1)));
+            return std::string(text);
+        });
+}
+
+void NeedWindow()
+{
+    if (!driver.window)
+        Fail("no game window yet (use \"window\" first)");
+}
+
+void PostClick(int32_t x, int32_t y)
+{
+    NeedWindow();
+    LPARAM at = MAKELPARAM(x, y);
+    PostMessageA(driver.window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(driver.window, WM_LBUTTONUP, 0, at);
+}
+
+void WaitForDialog(const std::string& caption)
+{
+    DWORD start = GetTickCount();
+    while (!(driver.dialog = FindGameWindow(DialogClass, caption.c_str()))) {
+        if (!GameAlive())
+            Fail("the game ended while waiting for the dialog \"%s\"", caption.c_str());
+        if (GetTickCount() - start > driver.timeoutMs)
+            Fail("no dialog \"%s\"", caption.c_str());
+        Sleep(PollMs);
+    }
+}
+
+void NeedDialog()
+{
+    if (!driver.dialog || !IsWindow(driver.dialog))
+        Fail("no dialog open (use \"dialog\" first)");
+}
+
+void WaitForExit(int32_t expected)
+{
+    if (!driver.launched)
+        Fail("the game was not started");
+    if (WaitForSingleObject(driver.game.hProcess, driver.timeoutMs) != WAIT_OBJECT_0)
+        Fail("the game did not end");
+    DWORD code = 0;
+    GetExitCodeProcess(driver.game.hProcess, &code);
+    CloseHandle(driver.game.hProcess);
+    CloseHandle(driver.game.hThread);
+    driver.launched = false;
+    driver.window = nullptr;
+    driver.dialog = nullptr;
+    if (static_cast<int32_t>(code) != expected)
+        Fail("exit code %lu, expected %d", code, static_cast<int>(expected));
+}
+
+void ExpectIniField(const std::string& file, const std::string& field, const std::string& expected)
+{
+    bool exists = false;
+    std::vector<uint8_t> bytes = ReadWholeFile(file, &exists);
+    if (!exists)
+        Fail("%s was not written", file.c_str());
+    SettingsImage image;
+    if (!DecodeIniFile(bytes, &image))
+        Fail("%s holds %d bytes, not a settings file", file.c_str(), static_cast<int>(bytes.size()));
+    std::string seen;
+    if (field.compare(0, 8, "slotrow.") == 0)
+        seen = SlotRowText(image, ToInt(field.substr(8)));
+    else
+        seen = IniFieldText(image, field);
+    if (seen.empty() && field != "skin" && field.find(".name") == std::string::npos)
+        Fail("unknown settings field \"%s\"", field.c_str());
+    if (field.compare(0, 8, "slotrow.") == 0 ? !RowMatches(seen, expected) : seen != expected)
+        Fail("%s: %s is \"%s\", expected \"%s\"", file.c_str(), field.c_str(), seen.c_str(), expected.c_str());
+}
+
+std::string Describe(int32_t value)
+{
+    return std::to_string(value);
+}
+
+void RunCommand(const std::vector<std::string>& w, const std::string& rest)
+{
+    const std::string& op = w[0];
+    if (op == "timeout") {
+        NeedWords(w, 2);
+        driver.timeoutMs = static_cast<DWORD>(ToInt(w[1]));
+    } else if (op == "skin") {
+        NeedWords(w, 2);
+        int32_t variant = SkinGood;
+        if (w.size() > 2)
+            variant = w[2] == "wrong-magic" ? SkinWrongMagic : w[2] == "wrong-version" ? SkinWrongVersion : -1;
+        if (variant < 0)
+            Fail("unknown skin variant \"%s\"", w[2].c_str());
+        WriteWholeFile(w[1], BuildTestSkin(variant));
+    } else if (op == "file") {
+        NeedWords(w, 2);
+        // The text after the name, as it stands; nothing after it makes an empty file.
+        size_t at = rest.find(w[1]) + w[1].size();
+        std::string content = at < rest.size() ? rest.substr(at + 1) : std::string();
+        WriteWholeFile(w[1], std::vector<uint8_t>(content.begin(), content.end()));
+    } else if (op == "ini") {
+        NeedWords(w, 3);
+        if (!SetIniField(&driver.ini, w[1], w[2]))
+            Fail("cannot set settings field \"%s\" to \"%s\"", w[1].c_str(), w[2].c_str());
+    } else if (op == "ini-row") {
+        NeedWords(w, 3);
+        if (!SetSlotRow(&driver.ini, ToInt(w[1]), w[2]))
+            Fail("bad slot row \"%s\"", w[2].c_str());
+    } else if (op == "ini-write") {
+        NeedWords(w, 2);
+        WriteWholeFile(w[1], EncodeIniFixture(driver.ini, w.size() > 2 && w[2] == "tampered"));
+    } else if (op == "launch") {
+        Launch(rest);
+    } else if (op == "window") {
+        WaitForMainWindow();
+    } else if (op == "click") {
+        NeedWords(w, 3);
+        PostClick(CellCenterX(ToInt(w[1])), CellCenterY(ToInt(w[2])));
+    } else if (op == "click-at") {
+        NeedWords(w, 3);
+        PostClick(ToInt(w[1]), ToInt(w[2]));
+    } else if (op == "command") {
+        NeedWords(w, 2);
+        NeedWindow();
+        PostMessageA(driver.window, WM_COMMAND, static_cast<WPARAM>(static_cast<uint16_t>(ToInt(w[1]))), 0);
+    } else if (op == "key") {
+        NeedWords(w, 2);
+        PressChord(w[1]);
+    } else if (op == "close") {
+        NeedWindow();
+        PostMessageA(driver.window, WM_CLOSE, 0, 0);
+    } else if (op == "close-box") {
+        NeedWindow();
+        PostMessageA(driver.window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    } else if (op == "sleep") {
+        NeedWords(w, 2);
+        Sleep(static_cast<DWORD>(ToInt(w[1])));
+    } else if (op == "settle") {
+        Settle();
+    } else if (op == "remember-window") {
+        NeedWindow();
+        GetWindowRect(driver.window, &driver.windowRect);
+    } else if (op == "expect-window-size") {
+        NeedWords(w, 3);
+        NeedWindow();
+        RECT client;
+        GetClientRect(driver.window, &client);
+        if (client.right != ToInt(w[1]) || client.bottom != ToInt(w[2]))
+            Fail("client area %ldx%ld, expected %sx%s", client.right, client.bottom, w[1].c_str(), w[2].c_str());
+    } else if (op == "expect-row") {
+        NeedWords(w, 3);
+        int32_t row = ToInt(w[1]);
+        std::string pattern = w[2];
+        WaitForScreen(
+            ("board row " + w[1] + " \"" + pattern + "\"").c_str(),
+            [&](const Capture& cap) { return RowMatches(RowText(cap, row), pattern); },
+            [&](const Capture& cap) { return "\"" + RowText(cap, row) + "\""; });
+    } else if (op == "expect-jumping") {
+        NeedWords(w, 3);
+        int32_t col = ToInt(w[1]), row = ToInt(w[2]);
+        WaitForScreen(
+            "a jumping ball", [&](const Capture& cap) { return CellChar(cap, col, row) == 'j'; },
+            [&](const Capture& cap) { return std::string(1, CellChar(cap, col, row)); });
+    } else if (op == "expect-score" || op == "expect-best" || op == "expect-type") {
+        NeedWords(w, 2);
+        int32_t expected = ToInt(w[1]);
+        int32_t (*read)(const Capture&) = op == "expect-score" ? ReadScore : op == "expect-best" ? ReadBest : ReadGameType;
+        WaitForScreen(
+            op.c_str() + 7, [&](const Capture& cap) { return read(cap) == expected; },
+            [&](const Capture& cap) { return Describe(read(cap)); });
+    } else if (op == "expect-clock") {
+        NeedWords(w, 3);
+        int32_t low = ToInt(w[1]), high = ToInt(w[2]);
+        WaitForScreen(
+            "clock seconds in range", [&](const Capture& cap) {
+                int32_t s = ReadClock(cap);
+                return s >= low && s <= high;
+            },
+            [&](const Capture& cap) { return Describe(ReadClock(cap)); });
+    } else if (op == "expect-preview") {
+        NeedWords(w, 2);
+        WaitForScreen(
+            "top preview", [&](const Capture& cap) { return RowMatches(ReadPreview(cap), w[1]); },
+            [&](const Capture& cap) { return "\"" + ReadPreview(cap) + "\""; });
+    } else if (op == "dialog") {
+        NeedWords(w, 2);
+        WaitForDialog(w[1]);
+    } else if (op == "no-dialog") {
+        NeedWords(w, 3);
+        DWORD start = GetTickCount();
+        while (GetTickCount() - start < static_cast<DWORD>(ToInt(w[2]))) {
+            if (FindGameWindow(DialogClass, w[1].c_str()))
+                Fail("a dialog \"%s\" appeared", w[1].c_str());
+            Sleep(PollMs);
+        }
+    } else if (op == "dialog-has-text") {
+        NeedWords(w, 2);
+        NeedDialog();
+        if (!HasChildText(driver.dialog, w[1]))
+            Fail("the dialog shows %s, not \"%s\"", JoinedChildTexts(driver.dialog).c_str(), w[1].c_str());
+    } else if (op == "dialog-text") {
+        NeedWords(w, 3);
+        NeedDialog();
+        HWND control = GetDlgItem(driver.dialog, ToInt(w[1]));
+        if (!control)
+            Fail("the dialog has no control %s", w[1].c_str());
+        std::string seen = WindowText(control);
+        if (seen != w[2])
+            Fail("control %s shows \"%s\", expected \"%s\"", w[1].c_str(), seen.c_str(), w[2].c_str());
+    } else if (op == "dialog-set") {
+        NeedWords(w, 3);
+        NeedDialog();
+        HWND control = GetDlgItem(driver.dialog, ToInt(w[1]));
+        if (!control)
+            Fail("the dialog has no control %s", w[1].c_str());
+        DWORD_PTR result = 0;
+        SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(w[2].c_str()), SMTO_ABORTIFHUNG, 2000,
+                            &result);
+    } else if (op == "dialog-press") {
+        NeedWords(w, 2);
+        NeedDialog();
+        int32_t id = ToInt(w[1]);
+        HWND control = GetDlgItem(driver.dialog, id);
+        PostMessageA(driver.dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(control));
+    } else if (op == "dialog-gone") {
+        NeedDialog();
+        DWORD start = GetTickCount();
+        while (IsWindow(driver.dialog) && IsWindowVisible(driver.dialog)) {
+            if (GetTickCount() - start > driver.timeoutMs)
+                Fail("the dialog is still open");
+            Sleep(PollMs);
+        }
+        driver.dialog = nullptr;
+    } else if (op == "exit") {
+        NeedWords(w, 2);
+        WaitForExit(ToInt(w[1]));
+    } else if (op == "expect-file-size") {
+        NeedWords(w, 3);
+        bool exists = false;
+        std::vector<uint8_t> bytes = ReadWholeFile(w[1], &exists);
+        if (!exists)
+            Fail("%s does not exist", w[1].c_str());
+        if (static_cast<int32_t>(bytes.size()) != ToInt(w[2]))
+            Fail("%s holds %d bytes, expected %s", w[1].c_str(), static_cast<int>(bytes.size()), w[2].c_str());
+    } else if (op == "expect-no-file") {
+        NeedWords(w, 2);
+        bool exists = false;
+        ReadWholeFile(w[1], &exists);
+        if (exists)
+            Fail("%s exists", w[1].c_str());
+    } else if (op == "remember-file") {
+        NeedWords(w, 2);
+        bool exists = false;
+        driver.remembered = ReadWholeFile(w[1], &exists);
+        if (!exists)
+            Fail("%s does not exist", w[1].c_str());
+    } else if (op == "expect-file-unchanged") {
+        NeedWords(w, 2);
+        bool exists = false;
+        if (ReadWholeFile(w[1], &exists) != driver.remembered)
+            Fail("%s changed", w[1].c_str());
+    } else if (op == "expect-ini") {
+        NeedWords(w, 4);
+        ExpectIniField(w[1], w[2], w[3]);
+    } else if (op == "expect-ini-window") {
+        NeedWords(w, 2);
+        ExpectIniField(w[1], "windowx", std::to_string(driver.windowRect.left));
+        ExpectIniField(w[1], "windowy", std::to_string(driver.windowRect.top));
+    } else if (op == "watch") {
+        StartWatch();
+    } else if (op == "expect-writes") {
+        NeedWords(w, 3);
+        DrainWatch(SettleMs);
+        int32_t count = CountCompletedWrites(w[1]);
+        if (count != ToInt(w[2])) {
+            std::string seen;
+            for (const std::string& e : driver.watchEvents)
+                seen += " " + e;
+            Fail("%s written %d times, expected %s (changes:%s)", w[1].c_str(), static_cast<int>(count), w[2].c_str(),
+                 seen.c_str());
+        }
+    } else {
+        Fail("unknown command \"%s\"", op.c_str());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::printf("usage: orvanta_driver case-file (run in the case's folder, beside orvanta.exe)\n");
+        return 2;
+    }
+    driver.casePath = argv[1];
+    driver.timeoutMs = DefaultTimeoutMs;
+    ResetIniFixture(&driver.ini);
+    std::ifstream in(argv[1]);
+    if (!in)
+        Fail("cannot read the case file");
+    std::string text;
+    while (std::getline(in, text)) {
+        ++driver.line;
+        if (!text.empty() && text.back() == '\r')
+            text.pop_back();
+        std::vector<std::string> words = SplitWords(text);
+        if (words.empty() || words[0][0] == '#')
+            continue;
+        size_t restAt = text.find(words[0]) + words[0].size();
+        while (restAt < text.size() && text[restAt] == ' ')
+            ++restAt;
+        RunCommand(words, text.substr(restAt));
+    }
+    if (GameAlive())
+        Fail("the case ended with the game still running (end it with \"exit\")");
+    std::printf("%s: passed\n", driver.casePath.c_str());
+    return 0;
+}

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# run_case.sh: runs one end-to-end case in a fresh folder holding orvanta.exe, under the shared display and prefix.
+set -euo pipefail
+state=$1
+case_file=$2
+game=$3
+driver=$4
+work=$5
+
+# shellcheck disable=SC1091
+. "$state/env"
+name=$(basename "$case_file" .case)
+dir=$work/$name
+rm -rf "$dir"
+mkdir -p "$dir"
+cp "$game" "$dir/orvanta.exe"
+cp "$driver" "$dir/orvanta_driver.exe"
+cp "$case_file" "$dir/$name.case"
+cd "$dir"
+# The driver ends the game itself on every failure; a driver stopped by the timeout leaves the game to the
+# cleanup fixture, which ends every process of the prefix.
+exec timeout 120 wine orvanta_driver.exe "$name.case"

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# wine_display.sh: starts (start) or stops (stop) the Xvfb display and the 32-bit Wine prefix that the
+# end-to-end cases share; the state folder keeps an env file that run_case.sh reads.
+set -euo pipefail
+action=$1
+state=$2
+mkdir -p "$state"
+
+if [ "$action" = stop ]; then
+  if [ -f "$state/env" ]; then
+    # shellcheck disable=SC1091
+    . "$state/env"
+    WINEPREFIX=$WINEPREFIX wineserver -k 2>/dev/null || true
+    if [ -n "${XVFB_PID:-}" ] && kill -0 "$XVFB_PID" 2>/dev/null; then
+      kill "$XVFB_PID" || true
+    fi
+    rm -f "$state/env"
+  fi
+  exit 0
+fi
+
+# A display number that no other X server holds.
+display=
+for n in $(seq 140 199); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+    display=$n
+    break
+  fi
+done
+[ -n "$display" ] || { echo "no free X display"; exit 1; }
+
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$state/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 1 100); do
+  [ -e "/tmp/.X11-unix/X$display" ] && break
+  sleep 0.1
+done
+[ -e "/tmp/.X11-unix/X$display" ] || { echo "Xvfb did not start"; cat "$state/xvfb.log"; exit 1; }
+
+prefix=$state/prefix
+rm -rf "$prefix"
+export DISPLAY=":$display" WINEPREFIX=$prefix WINEARCH=win32 WINEDEBUG=-all
+timeout 120 wineboot -i >"$state/wineboot.log" 2>&1
+# Keep the Wine server running between cases, so each start is quick.
+wineserver -p
+cat >"$state/env" <<END
+export DISPLAY=:$display
+export WINEPREFIX=$prefix
+export WINEARCH=win32
+export WINEDEBUG=-all
+XVFB_PID=$xvfb_pid
+END
+echo "display :$display, prefix $prefix"
