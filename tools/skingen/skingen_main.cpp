@@ -1,0 +1,70 @@
+// skingen_main.cpp: orvanta_skingen: draws the default skin and writes it as a skin file.
+#include <cairo.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "presentation/skin_format.h"
+#include "tools/skingen/skin_art.h"
+
+namespace {
+
+const char* const SheetNames[SkinRecordCount] = {"background", "balls", "scoredigits", "nextcolors", "clockdigits",
+                                                 "gametypes"};
+
+// Writes the six pictures as PNG files into `folder`, for looking at them up close.
+int32_t WriteSheets(const SkinArt& art, const char* folder)
+{
+    for (int32_t i = 0; i < SkinRecordCount; ++i) {
+        std::string path = std::string(folder) + "/" + SheetNames[i] + ".png";
+        if (cairo_surface_write_to_png(art.pictures[i], path.c_str()) != CAIRO_STATUS_SUCCESS) {
+            std::fprintf(stderr, "orvanta_skingen: cannot write %s\n", path.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int32_t WriteSkin(const SkinArt& art, const char* path)
+{
+    std::vector<uint8_t> pixels[SkinRecordCount];
+    SkinImageSource sources[SkinRecordCount];
+    for (int32_t i = 0; i < SkinRecordCount; ++i) {
+        SurfaceToSkinPixels(art.pictures[i], &pixels[i]);
+        sources[i] = {cairo_image_surface_get_width(art.pictures[i]), cairo_image_surface_get_height(art.pictures[i]),
+                      pixels[i].data()};
+    }
+    std::vector<uint8_t> bytes;
+    if (EncodeSkin(art.layout, sources, &bytes) != 0) {
+        std::fprintf(stderr, "orvanta_skingen: the skin does not fit the file format\n");
+        return 1;
+    }
+    if (WriteFileBytes(path, bytes) != 0) {
+        std::fprintf(stderr, "orvanta_skingen: cannot write %s\n", path);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: orvanta_skingen <out.skn> [<folder for PNG copies of the pictures>]\n");
+        return 2;
+    }
+    SkinArt art;
+    int32_t failed = DrawSkinArt(&art);
+    if (failed) {
+        std::fprintf(stderr, "orvanta_skingen: drawing failed\n");
+    } else {
+        failed = WriteSkin(art, argv[1]);
+    }
+    if (!failed && argc == 3) {
+        failed = WriteSheets(art, argv[2]);
+    }
+    ReleaseSkinArt(&art);
+    return failed ? 1 : 0;
+}
