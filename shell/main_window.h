@@ -5,3 +5,5 @@
 
 extern HWND mainWindow;
 extern HMENU mainMenu;
+
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

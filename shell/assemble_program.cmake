@@ -1,0 +1,11 @@
+# assemble_program.cmake: copies orvanta.exe and the assets that exist into the program folder.
+file(MAKE_DIRECTORY ${PROGRAM_DIR})
+file(COPY ${EXE} DESTINATION ${PROGRAM_DIR})
+foreach(asset orvanta.skn orvanta.hlp orvanta.html)
+  if(EXISTS ${ASSET_DIR}/${asset})
+    file(COPY ${ASSET_DIR}/${asset} DESTINATION ${PROGRAM_DIR})
+  endif()
+endforeach()
+if(IS_DIRECTORY ${ASSET_DIR}/sound)
+  file(COPY ${ASSET_DIR}/sound DESTINATION ${PROGRAM_DIR})
+endif()
