@@ -422,6 +422,12 @@ void PressChord(const std::string& chord)
 
 void StartWatch()
 {
+    if (driver.watchDir && driver.watchDir != INVALID_HANDLE_VALUE) {
+        CancelIo(driver.watchDir);
+        CloseHandle(driver.watchDir);
+        CloseHandle(driver.watchOverlapped.hEvent);
+    }
+    driver.watchEvents.clear();
     driver.watchDir = CreateFileA(".", FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                   nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr);
     if (driver.watchDir == INVALID_HANDLE_VALUE)
@@ -585,6 +591,16 @@ void ExpectIniField(const std::string& file, const std::string& field, const std
         Fail("%s: %s is \"%s\", expected \"%s\"", file.c_str(), field.c_str(), seen.c_str(), expected.c_str());
 }
 
+// "balls": a ball at rest; "markers": a next-ball marker; "empty": an empty cell.
+int32_t CellMatchesKind(char c, const std::string& kind)
+{
+    if (kind == "balls")
+        return c >= '0' && c <= '6';
+    if (kind == "markers")
+        return c >= 'a' && c <= 'g';
+    return c == '.';
+}
+
 std::string Describe(int32_t value)
 {
     return std::to_string(value);
@@ -667,6 +683,22 @@ void RunCommand(const std::vector<std::string>& w, const std::string& rest)
             ("board row " + w[1] + " \"" + pattern + "\"").c_str(),
             [&](const Capture& cap) { return RowMatches(RowText(cap, row), pattern); },
             [&](const Capture& cap) { return "\"" + RowText(cap, row) + "\""; });
+    } else if (op == "expect-count") {
+        NeedWords(w, 3);
+        const std::string& kind = w[1];
+        int32_t expected = ToInt(w[2]);
+        auto count = [&](const Capture& cap) {
+            int32_t n = 0;
+            for (int32_t row = 0; row < 9; ++row)
+                for (int32_t col = 0; col < 9; ++col)
+                    n += CellMatchesKind(CellChar(cap, col, row), kind);
+            return n;
+        };
+        if (kind != "balls" && kind != "markers" && kind != "empty")
+            Fail("unknown kind of cell \"%s\" (balls, markers, empty)", kind.c_str());
+        WaitForScreen(
+            ("cells with " + kind).c_str(), [&](const Capture& cap) { return count(cap) == expected; },
+            [&](const Capture& cap) { return Describe(count(cap)); });
     } else if (op == "expect-jumping") {
         NeedWords(w, 3);
         int32_t col = ToInt(w[1]), row = ToInt(w[2]);
@@ -716,8 +748,12 @@ void RunCommand(const std::vector<std::string>& w, const std::string& rest)
         HWND control = GetDlgItem(driver.dialog, ToInt(w[1]));
         if (!control)
             Fail("the dialog has no control %s", w[1].c_str());
+        // Further texts are accepted alternatives (a time that may have ticked on by a second).
         std::string seen = WindowText(control);
-        if (seen != w[2])
+        bool any = false;
+        for (size_t i = 2; i < w.size(); ++i)
+            any = any || seen == w[i];
+        if (!any)
             Fail("control %s shows \"%s\", expected \"%s\"", w[1].c_str(), seen.c_str(), w[2].c_str());
     } else if (op == "dialog-set") {
         NeedWords(w, 3);
@@ -773,7 +809,14 @@ void RunCommand(const std::vector<std::string>& w, const std::string& rest)
             Fail("%s changed", w[1].c_str());
     } else if (op == "expect-ini") {
         NeedWords(w, 4);
-        ExpectIniField(w[1], w[2], w[3]);
+        // "@date" stands for today's date word: day + 100 * month, UTC.
+        std::string expected = w[3];
+        if (expected == "@date") {
+            SYSTEMTIME now;
+            GetSystemTime(&now);
+            expected = std::to_string(now.wDay + 100 * now.wMonth);
+        }
+        ExpectIniField(w[1], w[2], expected);
     } else if (op == "expect-ini-window") {
         NeedWords(w, 2);
         ExpectIniField(w[1], "windowx", std::to_string(driver.windowRect.left));
