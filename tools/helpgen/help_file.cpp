@@ -17,9 +17,10 @@ constexpr uint16_t ContextTreeFlags = 0x0002;
 constexpr uint16_t ContextPageSize = 0x800;
 constexpr int32_t LeafPageHeaderSize = 8;
 constexpr uint16_t NoPage = 0xFFFF;
-constexpr int32_t HeadingSpaceAbove = 160;
-constexpr int32_t ParagraphSpacing = 80;
-constexpr int32_t ListIndent = 360;
+// Paragraph spacing and indents are in half-points.
+constexpr int32_t HeadingSpaceAbove = 20;
+constexpr int32_t ParagraphSpacing = 12;
+constexpr int32_t ListIndent = 24;
 
 struct FontStyle {
     uint8_t style;  // 1 bold
