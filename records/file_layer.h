@@ -21,6 +21,6 @@ int32_t FileReplace(const char* path, const void* data, int32_t length);
 
 // Bytes per write call of FileReplace.
 constexpr int32_t FileWriteChunk = 512;
-// Test seam: when nonzero, the write call with this number (counted from 1 over every FileReplace
-// since it was set) fails as a full disk would.
-extern int32_t failingWriteNumber;
+// Test seam: from now on the write call with this number (counted from 1 over every FileReplace) fails
+// as a full disk would; 0 = no write fails.
+void SetFailingWrite(int32_t number);

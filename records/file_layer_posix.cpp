@@ -6,10 +6,9 @@
 
 #include <unistd.h>
 
-int32_t failingWriteNumber;
-
 namespace {
 int32_t writeCalls;
+int32_t failingWriteNumber;
 
 constexpr const char* NewFileSuffix = ".new";
 constexpr int32_t NewPathSize = 1100;
@@ -21,6 +20,12 @@ bool WriteChunk(FILE* stream, const uint8_t* data, int32_t count)
     if (failingWriteNumber != 0 && writeCalls == failingWriteNumber) return false;
     return std::fwrite(data, 1, static_cast<size_t>(count), stream) == static_cast<size_t>(count);
 }
+}
+
+void SetFailingWrite(int32_t number)
+{
+    failingWriteNumber = number;
+    writeCalls = 0;
 }
 
 int32_t FileOpenRead(const char* path, FileHandle* file)

@@ -5,10 +5,9 @@
 
 #include <windows.h>
 
-int32_t failingWriteNumber;
-
 namespace {
 int32_t writeCalls;
+int32_t failingWriteNumber;
 
 constexpr const char* NewFileSuffix = ".new";
 constexpr int32_t NewPathSize = 1100;
@@ -21,6 +20,12 @@ bool WriteChunk(HANDLE file, const uint8_t* data, int32_t count)
     DWORD done = 0;
     return WriteFile(file, data, static_cast<DWORD>(count), &done, nullptr) && done == static_cast<DWORD>(count);
 }
+}
+
+void SetFailingWrite(int32_t number)
+{
+    failingWriteNumber = number;
+    writeCalls = 0;
 }
 
 int32_t FileOpenRead(const char* path, FileHandle* file)

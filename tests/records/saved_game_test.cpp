@@ -1,0 +1,298 @@
+// saved_game_test.cpp: saving, loading, the quick-save slot and resuming, with the redraw that follows.
+#include <cstdio>
+#include <cstring>
+
+#include "engine/game_state.h"
+#include "engine/outward.h"
+#include "records/file_layer.h"
+#include "records/saved_game.h"
+#include "records/step_back.h"
+#include "tests/records/records_fixture.h"
+#include "tests/records/scripted_record_services.h"
+#include "tests/support/outward_recorder.h"
+
+using SavedGame = RecordsTest;
+
+namespace {
+// A Squares game with 1234 points and 70000 s on the clock; next balls colour 4 at (7, 2), 6 at (8, 8),
+// 0 at (0, 0); balls 2 at (0, 0), 6 at (8, 0), 0 at (4, 4), 5 at (8, 8).
+void SetSampleGame()
+{
+    ClearGameBoard();
+    game.gameType = GameSquares;
+    game.score = 1234;
+    game.next[0] = NextBall{4, 7, 2};
+    game.next[1] = NextBall{6, 8, 8};
+    game.next[2] = NextBall{0, 0, 0};
+    game.board[0] = 2;
+    game.board[8] = 6;
+    game.board[40] = 0;
+    game.board[80] = 5;
+    StartClock(70000);
+}
+
+Bytes SampleFile()
+{
+    Bytes bytes(100, 255);
+    bytes[0] = 1;
+    PutLe32(bytes, 1, 1234);
+    PutLe32(bytes, 5, 254);
+    PutLe32(bytes, 9, 806);
+    PutLe32(bytes, 13, 0);
+    PutLe16(bytes, 17, 4464);
+    bytes[19 + 0] = 2;
+    bytes[19 + 8] = 6;
+    bytes[19 + 40] = 0;
+    bytes[19 + 80] = 5;
+    return bytes;
+}
+
+// Another running game, to tell whether a load changed anything.
+void SetOtherGame()
+{
+    ClearGameBoard();
+    game.board[10] = 3;
+    game.gameType = GameLines;
+    game.score = 7;
+    game.next[0] = NextBall{1, 1, 1};
+    game.next[1] = NextBall{2, 2, 2};
+    game.next[2] = NextBall{3, 3, 3};
+    StartClock(500);
+}
+
+bool IsOtherGame()
+{
+    for (int32_t i = 0; i < CellCount; i++)
+        if (game.board[i] != (i == 10 ? 3 : EmptyCell)) return false;
+    return game.gameType == GameLines && game.score == 7 && game.next[0].color == 1 && game.next[2].row == 3;
+}
+
+const std::vector<int32_t> ResumeOrderWithHints = {
+    OpSetStepBackAvailable, OpDrawBackground, OpDrawNextPreview, OpDrawBestScore, OpDrawScore,
+    OpDrawGameType,         OpDrawBoard,      OpDrawNextHints,   OpDrawClock,
+};
+}
+
+TEST_F(SavedGame, SavingWritesTheHundredBytesOfTheRunningGame)
+{
+    std::string path = ScratchPath("sample.orv");
+    WriteFileBytes(path, Bytes(300, 1));
+    SetSampleGame();
+    SaveGameFile(path.c_str());
+    // Saving onto an existing file replaces it.
+    EXPECT_EQ(ReadFileBytes(path), SampleFile());
+    std::remove(path.c_str());
+}
+
+TEST_F(SavedGame, LoadingAFileGivesBackTheGameAndItsTimeModulo65536)
+{
+    std::string path = ScratchPath("load.orv");
+    WriteFileBytes(path, SampleFile());
+    SetOtherGame();
+    quickSaveSlot.seconds = 321;
+    SetStepBackAvailable(1);
+    ResetRecorder();
+    ResumeGame(path.c_str());
+    EXPECT_EQ(game.gameType, GameSquares);
+    EXPECT_EQ(game.score, 1234);
+    EXPECT_EQ(game.next[0].color, 4);
+    EXPECT_EQ(game.next[0].col, 7);
+    EXPECT_EQ(game.next[0].row, 2);
+    EXPECT_EQ(game.next[1].col, 8);
+    EXPECT_EQ(game.next[1].row, 8);
+    EXPECT_EQ(game.board[0], 2);
+    EXPECT_EQ(game.board[80], 5);
+    EXPECT_EQ(game.board[1], EmptyCell);
+    EXPECT_EQ(ElapsedSeconds(), 4464u);
+    EXPECT_EQ(StepBackAvailable(), 0);
+    EXPECT_EQ(RecordedOps(), ResumeOrderWithHints);
+    // The loaded time has a field of its own: the slot keeps its seconds.
+    EXPECT_EQ(quickSaveSlot.seconds, 321u);
+    std::remove(path.c_str());
+}
+
+TEST_F(SavedGame, AShortOrDamagedFileIsNotLoadedButTheResumeGoesOn)
+{
+    struct Case {
+        const char* what;
+        int32_t length;
+        int32_t offset;  // -1: nothing changed
+        uint8_t value;
+    };
+    const Case cases[] = {
+        {"empty", 0, -1, 0},         {"99 bytes", 99, -1, 0},        {"game type 3", 100, 0, 3},
+        {"colour 9 next", 100, 5, 9}, {"board byte 200", 100, 60, 200}, {"negative score", 100, 4, 0x80},
+    };
+    std::string path = ScratchPath("bad.orv");
+    for (const Case& c : cases) {
+        Bytes bytes = SampleFile();
+        if (c.offset >= 0) bytes[static_cast<size_t>(c.offset)] = c.value;
+        bytes.resize(static_cast<size_t>(c.length));
+        WriteFileBytes(path, bytes);
+        SetOtherGame();
+        game.running = 0;
+        SetStepBackAvailable(1);
+        ResetRecorder();
+        fakeTick = 9000;
+        StartClock(500);
+        uint32_t now = fakeTick;
+        ResumeGame(path.c_str());
+        EXPECT_TRUE(IsOtherGame()) << c.what;
+        EXPECT_EQ(game.running, 1) << c.what;
+        EXPECT_EQ(game.lastActionTick, now) << c.what;
+        EXPECT_EQ(StepBackAvailable(), 0) << c.what;
+        EXPECT_EQ(RecordedOps(), ResumeOrderWithHints) << c.what;
+        // The clock goes on from where the game stood.
+        EXPECT_EQ(ElapsedSeconds(), 500u) << c.what;
+    }
+    std::remove(path.c_str());
+
+    // A file that is gone by the time it is opened behaves the same.
+    SetOtherGame();
+    ResumeGame(ScratchPath("gone.orv").c_str());
+    EXPECT_TRUE(IsOtherGame());
+}
+
+TEST_F(SavedGame, ACancelledOpenDialogOnlyRestartsTheIdleCountdown)
+{
+    SetOtherGame();
+    game.running = 0;
+    SetStepBackAvailable(1);
+    ResetRecorder();
+    fakeTick = 4242;
+    ResumeGame(nullptr);
+    EXPECT_EQ(game.running, 1);
+    EXPECT_EQ(game.lastActionTick, 4242u);
+    EXPECT_TRUE(IsOtherGame());
+    EXPECT_EQ(StepBackAvailable(), 1);
+    EXPECT_EQ(recordedCount, 0);
+    SaveGameFile(nullptr);
+    LoadGameFile(nullptr);
+    EXPECT_TRUE(IsOtherGame());
+}
+
+TEST_F(SavedGame, AFailedSaveKeepsTheOldFile)
+{
+    std::string path = ScratchPath("keep.orv");
+    Bytes old = SampleFile();
+    WriteFileBytes(path, old);
+    SetOtherGame();
+    SetFailingWrite(1);
+    SaveGameFile(path.c_str());
+    EXPECT_EQ(ReadFileBytes(path), old);
+    std::remove(path.c_str());
+}
+
+TEST_F(SavedGame, QuickSaveFoldsTheGameTypeIntoTheFirstNextBall)
+{
+    SetSampleGame();
+    game.gameType = GameBlocks;
+    QuickSave();
+    EXPECT_EQ(quickSaveSlot.next[0], 254 + 2000);
+    EXPECT_EQ(quickSaveSlot.next[1], 806);
+    EXPECT_EQ(quickSaveSlot.next[2], 0);
+    EXPECT_EQ(quickSaveSlot.score, 1234);
+    EXPECT_EQ(quickSaveSlot.seconds, 70000u);
+    EXPECT_EQ(quickSaveSlot.board[8], 6);
+
+    // Restoring twice gives the same game twice; the slot stays filled.
+    for (int32_t round = 0; round < 2; round++) {
+        SetOtherGame();
+        ResumeGame("*");
+        EXPECT_EQ(game.gameType, GameBlocks) << round;
+        EXPECT_EQ(game.next[0].color, 4) << round;
+        EXPECT_EQ(game.next[0].col, 7) << round;
+        EXPECT_EQ(game.next[0].row, 2) << round;
+        EXPECT_EQ(game.score, 1234) << round;
+        EXPECT_EQ(game.board[40], 0) << round;
+        EXPECT_EQ(ElapsedSeconds(), 70000u) << round;
+    }
+    EXPECT_EQ(quickSaveSlot.next[0], 2254);
+}
+
+TEST_F(SavedGame, TheFirstRunSlotSpellsTwoLettersOfColourZero)
+{
+    SetOtherGame();
+    ResetRecorder();
+    ResumeGame("*");
+    int32_t balls = 0;
+    for (int32_t cell : game.board) {
+        EXPECT_TRUE(cell == EmptyCell || cell == 0);
+        if (cell == 0) balls++;
+    }
+    EXPECT_EQ(balls, 28);
+    const int32_t announced[3][2] = {{0, 0}, {3, 0}, {4, 0}};
+    for (int32_t i = 0; i < 3; i++) {
+        EXPECT_EQ(game.next[i].color, 0);
+        EXPECT_EQ(game.next[i].col, announced[i][0]);
+        EXPECT_EQ(game.next[i].row, announced[i][1]);
+        EXPECT_EQ(game.board[CellIndex(announced[i][0], announced[i][1])], EmptyCell);
+    }
+    EXPECT_EQ(game.score, 0);
+    EXPECT_EQ(game.gameType, GameLines);
+    EXPECT_EQ(ElapsedSeconds(), 0u);
+    EXPECT_EQ(RecordedOps(), ResumeOrderWithHints);
+}
+
+TEST_F(SavedGame, ASlotWithAValueTheGameCannotHoldIsNotRestored)
+{
+    struct Case {
+        const char* what;
+        int32_t field;  // 0 next[0], 1 next[1], 2 a board cell, 3 score, 4 seconds
+        int32_t value;
+    };
+    const Case cases[] = {
+        {"game type 3", 0, 3000},          {"negative first next", 0, -1}, {"first next colour 8", 0, 1008},
+        {"first next 807", 0, 807},        {"next 807", 1, 807},          {"next colour 7", 1, 17},
+        {"board cell 7", 2, 7},            {"board cell -2", 2, -2},      {"negative score", 3, -5},
+        {"seconds beyond int32", 4, -1},
+    };
+    for (const Case& c : cases) {
+        ResetQuickSaveSlot();
+        if (c.field == 0) quickSaveSlot.next[0] = c.value;
+        if (c.field == 1) quickSaveSlot.next[1] = c.value;
+        if (c.field == 2) quickSaveSlot.board[50] = c.value;
+        if (c.field == 3) quickSaveSlot.score = c.value;
+        if (c.field == 4) quickSaveSlot.seconds = static_cast<uint32_t>(c.value);
+        QuickSaveSlot kept = quickSaveSlot;
+        SetOtherGame();
+        ResetRecorder();
+        ResumeGame("*");
+        EXPECT_TRUE(IsOtherGame()) << c.what;
+        EXPECT_EQ(RecordedOps(), ResumeOrderWithHints) << c.what;
+        EXPECT_EQ(std::memcmp(&kept, &quickSaveSlot, sizeof kept), 0) << c.what << ": the slot is carried";
+    }
+}
+
+TEST_F(SavedGame, AFullBoardGetsNewNextColoursInsteadOfItsStoredOnes)
+{
+    // Two empty cells only.
+    for (int32_t& cell : quickSaveSlot.board) cell = 5;
+    quickSaveSlot.board[0] = EmptyCell;
+    quickSaveSlot.board[1] = EmptyCell;
+    quickSaveSlot.next[0] = 0;
+    quickSaveSlot.next[1] = 10;
+    quickSaveSlot.next[2] = 0;
+    const uint32_t colours[] = {3, 4, 6};
+    ResetRecorder();
+    ScriptRandomNumbers(colours, 3);
+    ResumeGame("*");
+    EXPECT_EQ(game.next[0].color, 3);
+    EXPECT_EQ(game.next[1].color, 4);
+    EXPECT_EQ(game.next[2].color, 6);
+    const std::vector<int32_t> order = {
+        OpSetStepBackAvailable, OpDrawBackground, OpDrawNextPreview, OpDrawBestScore,
+        OpDrawScore,            OpDrawGameType,   OpDrawBoard,       OpDrawClock,
+    };
+    EXPECT_EQ(RecordedOps(), order);
+}
+
+TEST_F(SavedGame, ResumingClearsTheSelection)
+{
+    SetOtherGame();
+    game.selected = 1;
+    game.selectedCol = 1;
+    game.selectedRow = 1;
+    ResumeGame("*");
+    EXPECT_EQ(game.selected, 0);
+}

@@ -1,0 +1,331 @@
+// settings_file_test.cpp: reading and writing "orvanta.ini": defaults, the tamper test, ranges and safe writes.
+#include <cstdio>
+#include <cstring>
+
+#include "engine/game_state.h"
+#include "records/file_layer.h"
+#include "records/high_scores.h"
+#include "records/saved_game.h"
+#include "records/settings_file.h"
+#include "shell/shell_items.h"
+#include "tests/records/records_fixture.h"
+#include "tests/records/scripted_record_services.h"
+
+using SettingsFile = RecordsTest;
+
+namespace {
+constexpr char DefaultName[HighScoreNameSize] = {'b', 'r', 'i', 'm', 'l', 'o', 'd', 'e', 0, 0};
+
+int32_t RowAt(int32_t table, int32_t row) { return 365 + 180 * table + 18 * row; }
+
+// The tamper sum worked out from the file's bytes alone.
+int32_t SumOfBytes(const Bytes& bytes)
+{
+    uint32_t sum = static_cast<uint32_t>(GetLe32(bytes, 13));
+    for (int32_t t = 0; t < 3; t++) {
+        for (int32_t r = 0; r < 10; r++) {
+            sum += static_cast<uint32_t>(GetLe32(bytes, RowAt(t, r)));
+            for (int32_t i = 0; i < 10; i++)
+                sum += static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(bytes[static_cast<size_t>(RowAt(t, r) + 4 + i)])));
+        }
+    }
+    return static_cast<int32_t>(sum);
+}
+
+void Seal(Bytes& bytes) { PutLe32(bytes, 913, SumOfBytes(bytes)); }
+
+// The file a first run writes, made again by the program.
+Bytes WrittenDefaultFile()
+{
+    ReadSettings();
+    WriteSettings();
+    return ReadFileBytes(settingsPath);
+}
+}
+
+TEST_F(SettingsFile, WithoutAFileTheDefaultsStayAndA937ByteFileIsWritten)
+{
+    std::memset(&settings, 0x5B, sizeof settings);
+    ASSERT_EQ(ReadSettings(), 0);
+    EXPECT_EQ(settings.hintMode, 3);
+    EXPECT_EQ(settings.defaultGameType, GameLines);
+    EXPECT_EQ(settings.autoSave, 0);
+    EXPECT_EQ(settings.autoLoad, 0);
+    EXPECT_EQ(settings.idleSeconds, 0);
+    EXPECT_EQ(settings.jumpDelay, -60);
+    EXPECT_EQ(settings.appearDelay, 20);
+    EXPECT_EQ(settings.moveDelay, 10);
+    EXPECT_EQ(settings.explodeDelay, 30);
+    EXPECT_EQ(settings.windowX, DefaultWindowPosition);
+    EXPECT_STREQ(settings.skinPath, "orvanta.skn");
+    EXPECT_EQ(reservedWord, 1218);
+    for (auto& table : highScoreTables) {
+        for (const HighScoreEntry& entry : table) {
+            EXPECT_EQ(entry.score, 100);
+            EXPECT_EQ(entry.seconds, 60);
+            EXPECT_EQ(std::memcmp(entry.name, DefaultName, 10), 0);
+        }
+    }
+
+    WriteSettings();
+    Bytes bytes = ReadFileBytes(settingsPath);
+    ASSERT_EQ(bytes.size(), 937u);
+    EXPECT_EQ(bytes[0], 10);
+    EXPECT_EQ(GetLe32(bytes, 1), 40);
+    EXPECT_EQ(GetLe32(bytes, 5), 30);
+    EXPECT_EQ(GetLe32(bytes, 9), 3);
+    EXPECT_EQ(static_cast<uint32_t>(GetLe32(bytes, 13)), 0u ^ ScoreWordMask);
+    EXPECT_EQ(GetLe32(bytes, 17), 0);
+    EXPECT_EQ(GetLe32(bytes, 21), 0);
+    EXPECT_EQ(GetLe32(bytes, 25), 0);
+    EXPECT_EQ(GetLe32(bytes, 29), 0);
+    EXPECT_EQ(GetLe32(bytes, 33), 30);
+    EXPECT_EQ(GetLe32(bytes, 37), 40);
+    int32_t balls = 0;
+    for (int32_t i = 0; i < 81; i++) {
+        int32_t cell = GetLe32(bytes, 41 + 4 * i);
+        EXPECT_TRUE(cell == 0 || cell == EmptyCell) << i;
+        if (cell == 0) balls++;
+    }
+    EXPECT_EQ(balls, 28);
+    for (int32_t cell : {0, 3, 4}) EXPECT_EQ(GetLe32(bytes, 41 + 4 * cell), EmptyCell) << cell;
+    for (int32_t t = 0; t < 3; t++) {
+        for (int32_t r = 0; r < 10; r++) {
+            EXPECT_EQ(static_cast<uint32_t>(GetLe32(bytes, RowAt(t, r))), 100u ^ ScoreWordMask);
+            for (int32_t i = 0; i < 10; i++)
+                EXPECT_EQ(bytes[static_cast<size_t>(RowAt(t, r) + 4 + i)], static_cast<uint8_t>(DefaultName[i]) ^ ScoreByteMask);
+            EXPECT_EQ(GetLe32(bytes, RowAt(t, r) + 14), 60);
+        }
+    }
+    EXPECT_EQ(GetLe16(bytes, 905), -60);
+    EXPECT_EQ(GetLe16(bytes, 907), 20);
+    EXPECT_EQ(GetLe16(bytes, 909), 10);
+    EXPECT_EQ(GetLe16(bytes, 911), 30);
+    EXPECT_EQ(GetLe32(bytes, 913), SumOfBytes(bytes));
+    EXPECT_EQ(GetLe32(bytes, 917), 1218);
+    EXPECT_EQ(GetLe32(bytes, 921), 0);
+    EXPECT_EQ(std::memcmp(bytes.data() + 925, "orvanta.skn", 12), 0);
+    // Memory holds plain values again after the write.
+    EXPECT_EQ(highScoreTables[1][4].score, 100);
+    EXPECT_EQ(quickSaveSlot.score, 0);
+}
+
+TEST_F(SettingsFile, WhatIsWrittenIsReadBackWithTheCarriedWords)
+{
+    ReadSettings();
+    settings.hintMode = 1;
+    settings.defaultGameType = GameSquares;
+    settings.autoLoad = 1;
+    settings.jumpDelay = 75;
+    settings.appearDelay = -5;
+    settings.moveDelay = -1;
+    settings.explodeDelay = 1000;
+    settings.idleSeconds = 12;
+    std::strcpy(settings.skinPath, "C:\\skins\\green.skn");
+    quickSaveSlot.score = 4321;
+    quickSaveSlot.seconds = 99;
+    quickSaveSlot.next[0] = 2806;
+    quickSaveSlot.board[44] = 6;
+    highScoreTables[2][0].score = 900;
+    // Bytes behind the NUL of a name are carried too.
+    std::memcpy(highScoreTables[2][0].name, "ann\0tail\xF0\x81", 10);
+    highScoreTables[2][0].seconds = 3725;
+    formatByte = 77;
+    reservedWord = -9;
+    scriptedWindowX = -8;
+    scriptedWindowY = 700;
+    WriteSettings();
+
+    ResetSettings();
+    ResetQuickSaveSlot();
+    ResetHighScores();
+    formatByte = 0;
+    ASSERT_EQ(ReadSettings(), 0);
+    EXPECT_EQ(settings.hintMode, 1);
+    EXPECT_EQ(settings.defaultGameType, GameSquares);
+    EXPECT_EQ(settings.autoSave, 0);
+    EXPECT_EQ(settings.autoLoad, 1);
+    EXPECT_EQ(settings.jumpDelay, 75);
+    EXPECT_EQ(settings.appearDelay, -5);
+    EXPECT_EQ(settings.moveDelay, -1);
+    EXPECT_EQ(settings.explodeDelay, 1000);
+    EXPECT_EQ(settings.idleSeconds, 12);
+    EXPECT_EQ(settings.windowX, -8);
+    EXPECT_EQ(settings.windowY, 700);
+    EXPECT_STREQ(settings.skinPath, "C:\\skins\\green.skn");
+    EXPECT_EQ(quickSaveSlot.score, 4321);
+    EXPECT_EQ(quickSaveSlot.seconds, 99u);
+    EXPECT_EQ(quickSaveSlot.next[0], 2806);
+    EXPECT_EQ(quickSaveSlot.board[44], 6);
+    EXPECT_EQ(highScoreTables[2][0].score, 900);
+    EXPECT_EQ(std::memcmp(highScoreTables[2][0].name, "ann\0tail\xF0\x81", 10), 0);
+    EXPECT_EQ(highScoreTables[2][0].seconds, 3725);
+    EXPECT_EQ(highScoreTables[2][1].score, 100);
+    EXPECT_EQ(formatByte, 77);
+    EXPECT_EQ(reservedWord, -9);
+}
+
+TEST_F(SettingsFile, AutoSaveQuickSavesTheRunningGameIntoTheFile)
+{
+    ReadSettings();
+    settings.autoSave = 1;
+    ClearGameBoard();
+    game.board[80] = 3;
+    game.score = 55;
+    game.gameType = GameBlocks;
+    game.next[0] = NextBall{1, 2, 3};
+    WriteSettings();
+    Bytes bytes = ReadFileBytes(settingsPath);
+    ASSERT_EQ(bytes.size(), 937u);
+    EXPECT_EQ(static_cast<uint32_t>(GetLe32(bytes, 13)), 55u ^ ScoreWordMask);
+    EXPECT_EQ(GetLe32(bytes, 29), 2000 + 1 + 20 + 270);
+    EXPECT_EQ(GetLe32(bytes, 41 + 4 * 80), 3);
+    EXPECT_EQ(GetLe32(bytes, 41), EmptyCell);
+}
+
+TEST_F(SettingsFile, EditedScoresAndNamesFailTheTamperTestOtherEditsDoNot)
+{
+    struct Case {
+        const char* what;
+        int32_t offset;
+        int32_t fails;
+    };
+    const Case cases[] = {
+        {"slot score", 13, 1},
+        {"a table score", RowAt(0, 0), 1},
+        {"the last table's last score", RowAt(2, 9) + 3, 1},
+        {"a name byte", RowAt(1, 5) + 4, 1},
+        {"a byte behind a name's NUL", RowAt(2, 3) + 13, 1},
+        {"a row's seconds", RowAt(0, 0) + 14, 0},
+        {"a delay", 905, 0},
+        {"the slot board", 41 + 4 * 10, 0},
+        {"the slot next balls", 29, 0},
+        {"the window position", 1, 0},
+        {"the skin path", 926, 0},
+    };
+    Bytes original = WrittenDefaultFile();
+    ASSERT_EQ(original.size(), 937u);
+    for (const Case& c : cases) {
+        Bytes bytes = original;
+        bytes[static_cast<size_t>(c.offset)] ^= 0x01;
+        WriteFileBytes(settingsPath, bytes);
+        EXPECT_EQ(ReadSettings(), c.fails) << c.what;
+        // A refused file is left as it was.
+        EXPECT_EQ(ReadFileBytes(settingsPath), bytes) << c.what;
+    }
+}
+
+TEST_F(SettingsFile, AnEmptyFileFailsAndOneEndingAfterTheFixedPartKeepsTheDefaultSkin)
+{
+    WriteFileBytes(settingsPath, Bytes());
+    EXPECT_EQ(ReadSettings(), 1);
+
+    Bytes bytes = WrittenDefaultFile();
+    bytes.resize(925);
+    WriteFileBytes(settingsPath, bytes);
+    std::strcpy(settings.skinPath, "other.skn");
+    EXPECT_EQ(ReadSettings(), 0);
+    EXPECT_STREQ(settings.skinPath, "orvanta.skn");
+}
+
+TEST_F(SettingsFile, AHugeFileReadsAPathBoundedToItsBuffer)
+{
+    Bytes bytes = WrittenDefaultFile();
+    bytes.resize(925);
+    bytes.insert(bytes.end(), 200000, 'p');
+    WriteFileBytes(settingsPath, bytes);
+    EXPECT_EQ(ReadSettings(), 0);
+    EXPECT_EQ(std::strlen(settings.skinPath), 1023u);
+}
+
+TEST_F(SettingsFile, TheHintWordSplitsAndOutOfRangeOptionsFallBackOneByOne)
+{
+    struct Case {
+        int32_t hintWord;
+        int32_t idleSeconds;
+        uint8_t gameType;
+        int32_t hintMode;
+        int32_t idleAfter;
+    };
+    const Case cases[] = {
+        {2003, 30, GameBlocks, 3, 30},
+        {1000, 0, GameSquares, 0, 0},
+        {2, 5, GameLines, 2, 5},
+        {3002, 5, GameLines, 2, 5},     // game type 3: Lines, the hint mode stays
+        {1004, 5, GameSquares, 3, 5},   // hint mode 4: 3, the game type stays
+        {-1, -7, GameLines, 3, 0},      // negative words and a negative idle time
+        {INT32_MIN, INT32_MIN, GameLines, 3, 0},
+    };
+    Bytes original = WrittenDefaultFile();
+    for (const Case& c : cases) {
+        Bytes bytes = original;
+        PutLe32(bytes, 9, c.hintWord);
+        PutLe32(bytes, 921, c.idleSeconds);
+        WriteFileBytes(settingsPath, bytes);
+        ASSERT_EQ(ReadSettings(), 0) << c.hintWord;
+        EXPECT_EQ(settings.defaultGameType, c.gameType) << c.hintWord;
+        EXPECT_EQ(settings.hintMode, c.hintMode) << c.hintWord;
+        EXPECT_EQ(settings.idleSeconds, c.idleAfter) << c.hintWord;
+    }
+}
+
+TEST_F(SettingsFile, AWindowBeyondTheFullScreenClientAreaIsPlacedByTheSystem)
+{
+    struct Case {
+        int32_t x, y;
+        int32_t keeps;
+    };
+    // The scripted full-screen client area is 1024 x 768.
+    const Case cases[] = {
+        {1024, 768, 1}, {1025, 0, 0}, {0, 769, 0}, {-50, -20, 1}, {INT32_MIN, 5, 1}, {2000, -1, 0},
+    };
+    Bytes original = WrittenDefaultFile();
+    for (const Case& c : cases) {
+        Bytes bytes = original;
+        PutLe32(bytes, 1, c.x);
+        PutLe32(bytes, 5, c.y);
+        WriteFileBytes(settingsPath, bytes);
+        ASSERT_EQ(ReadSettings(), 0);
+        EXPECT_EQ(settings.windowX, c.keeps ? c.x : DefaultWindowPosition) << c.x << "," << c.y;
+        EXPECT_EQ(settings.windowY, c.keeps ? c.y : DefaultWindowPosition) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(SettingsFile, ATableThatPassesButIsDamagedIsMadeSafe)
+{
+    Bytes bytes = WrittenDefaultFile();
+    // A name with no NUL in its ten bytes, and rows out of order, in a file whose sum was fixed up.
+    for (int32_t i = 0; i < 10; i++) bytes[static_cast<size_t>(RowAt(0, 0) + 4 + i)] = static_cast<uint8_t>('z' ^ ScoreByteMask);
+    PutLe32(bytes, RowAt(1, 4), static_cast<int32_t>(500u ^ ScoreWordMask));
+    PutLe32(bytes, RowAt(1, 4) + 14, 4);
+    PutLe32(bytes, RowAt(1, 7), static_cast<int32_t>(500u ^ ScoreWordMask));
+    PutLe32(bytes, RowAt(1, 7) + 14, 7);
+    Seal(bytes);
+    WriteFileBytes(settingsPath, bytes);
+    ASSERT_EQ(ReadSettings(), 0);
+    EXPECT_EQ(std::memcmp(highScoreTables[0][0].name, "zzzzzzzzz", 10), 0);
+    // Sorted best first, the two 500s in their stored order.
+    EXPECT_EQ(highScoreTables[1][0].score, 500);
+    EXPECT_EQ(highScoreTables[1][0].seconds, 4);
+    EXPECT_EQ(highScoreTables[1][1].score, 500);
+    EXPECT_EQ(highScoreTables[1][1].seconds, 7);
+    for (int32_t r = 2; r < HighScoreRows; r++) EXPECT_EQ(highScoreTables[1][r].score, 100) << r;
+    // The slot is carried even when it could not be restored.
+    EXPECT_EQ(quickSaveSlot.next[1], 30);
+}
+
+TEST_F(SettingsFile, AFailedSettingsWriteKeepsTheOldFile)
+{
+    Bytes old = WrittenDefaultFile();
+    ASSERT_EQ(old.size(), 937u);
+    highScoreTables[0][0].score = 12345;
+    settings.hintMode = 0;
+    // 937 bytes take two write calls; the second fails as a full disk would.
+    SetFailingWrite(2);
+    WriteSettings();
+    EXPECT_EQ(ReadFileBytes(settingsPath), old);
+    EXPECT_FALSE(FileExists(std::string(settingsPath) + ".new"));
+    ResetHighScores();
+    ASSERT_EQ(ReadSettings(), 0);
+    EXPECT_EQ(highScoreTables[0][0].score, 100);
+}
