@@ -198,6 +198,12 @@ std::string IniFieldText(const SettingsImage& image, const std::string& name)
         int32_t v = image.slotNext[name[4] - '0'] % 1000;
         return std::to_string(v % 10) + "," + std::to_string(v / 10 % 9) + "," + std::to_string(v / 90);
     }
+    if (name == "slotballs") {
+        int32_t balls = 0;
+        for (int32_t cell : image.slotBoard)
+            balls += cell != EmptyCell;
+        return std::to_string(balls);
+    }
     struct Field {
         const char* name;
         int64_t value;

@@ -307,9 +307,12 @@ bool RowMatches(const std::string& seen, const std::string& pattern)
 {
     if (seen.size() != pattern.size())
         return false;
-    for (size_t i = 0; i < seen.size(); ++i)
-        if (pattern[i] != '?' && pattern[i] != seen[i])
+    for (size_t i = 0; i < seen.size(); ++i) {
+        char p = pattern[i], c = seen[i];
+        bool ok = p == '?' || p == c || (p == '+' && c >= '0' && c <= '6') || (p == 'm' && c >= 'a' && c <= 'g');
+        if (!ok)
             return false;
+    }
     return true;
 }
 
@@ -546,6 +549,12 @@ void WaitForDialog(const std::string& caption)
             Fail("no dialog \"%s\"", caption.c_str());
         Sleep(PollMs);
     }
+    // Dialogs open centred over the board; move this one to the right edge of the screen so the board and
+    // the displays stay in sight.
+    RECT box;
+    GetWindowRect(driver.dialog, &box);
+    SetWindowPos(driver.dialog, nullptr, GetSystemMetrics(SM_CXSCREEN) - (box.right - box.left), 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void NeedDialog()
@@ -721,6 +730,13 @@ void RunCommand(const std::vector<std::string>& w, const std::string& rest)
                 return s >= low && s <= high;
             },
             [&](const Capture& cap) { return Describe(ReadClock(cap)); });
+    } else if (op == "expect-clock-steady") {
+        NeedWords(w, 2);
+        int32_t before = ReadClock(CaptureClient());
+        Sleep(static_cast<DWORD>(ToInt(w[1])));
+        int32_t after = ReadClock(CaptureClient());
+        if (before < 0 || after != before)
+            Fail("the clock went from %d to %d seconds", static_cast<int>(before), static_cast<int>(after));
     } else if (op == "expect-preview") {
         NeedWords(w, 2);
         WaitForScreen(
