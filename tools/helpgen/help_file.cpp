@@ -215,7 +215,11 @@ std::vector<TopicRecord> TopicRecords(const HelpDocument& document)
         std::string title = ToWindowsLatin(topic.title);
         records.push_back(TopicHeaderRecord(title, static_cast<int32_t>(t)));
         records.push_back(ParagraphRecord({Run{title, FontTitle}}, ParagraphSpaceBelow, 0, ParagraphSpacing, 0));
+        int32_t previousKind = HelpParagraph;
         for (const HelpBlock& block : topic.blocks) {
+            // A paragraph after a list stands apart from its last item.
+            int32_t afterList = previousKind == HelpListItem && block.kind == HelpParagraph;
+            previousKind = block.kind;
             std::vector<Run> runs;
             if (block.kind == HelpListItem) {
                 runs.push_back(Run{"\x95 ", FontBody});
@@ -230,6 +234,9 @@ std::vector<TopicRecord> TopicRecords(const HelpDocument& document)
             } else if (block.kind == HelpListItem) {
                 records.push_back(ParagraphRecord(runs, ParagraphSpaceBelow | ParagraphLeftIndent, 0,
                                                   ParagraphSpacing / 2, ListIndent));
+            } else if (afterList) {
+                records.push_back(ParagraphRecord(runs, ParagraphSpaceAbove | ParagraphSpaceBelow, ParagraphSpacing / 2,
+                                                  ParagraphSpacing, 0));
             } else {
                 records.push_back(ParagraphRecord(runs, ParagraphSpaceBelow, 0, ParagraphSpacing, 0));
             }
