@@ -1,6 +1,8 @@
 // about_dialog.cpp: the About dialog.
 #include <windows.h>
 
+#include <cstdint>
+
 #include "resources/resource.h"
 #include "shell/about_dialog.h"
 #include "shell/main_window.h"

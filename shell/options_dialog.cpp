@@ -1,6 +1,8 @@
 // options_dialog.cpp: the "Game options" dialog: it shows the settings and stores them on OK.
 #include <windows.h>
 
+#include <cstdint>
+
 #include "resources/resource.h"
 #include "shell/main_window.h"
 #include "shell/options_dialog.h"
