@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/outward.h"
+#include "engine/turn.h"
 #include "records/file_layer.h"
 #include "records/saved_game_format.h"
 
@@ -66,23 +67,43 @@ void SaveGameFile(const char* path)
     FileReplace(path, bytes, SavedGameSize);
 }
 
-void LoadGameFile(const char* path)
+namespace {
+// 0 = the file's game is now the running game; 1 = nothing changed.
+int32_t LoadGame(const char* path)
 {
-    if (!path) return;
+    if (!path) return 1;
     FileHandle file;
-    if (FileOpenRead(path, &file) != 0) return;
+    if (FileOpenRead(path, &file) != 0) return 1;
     uint8_t bytes[SavedGameSize];
     int32_t length = FileRead(&file, bytes, SavedGameSize);
     FileClose(&file);
     SavedGameRecord record;
-    if (DecodeSavedGame(bytes, length, &record) != 0) return;
+    if (DecodeSavedGame(bytes, length, &record) != 0) return 1;
 
     game.gameType = record.gameType;
     game.score = record.score;
     for (int32_t i = 0; i < NextBallCount; i++) game.next[i] = UnpackNextBall(record.next[i]);
     std::memcpy(game.board, record.board, sizeof game.board);
     resumeSeconds = record.seconds;
+    return 0;
 }
+
+// 0 = the slot's game is now the running game; 1 = the slot holds a value the game cannot hold.
+int32_t RestoreSlot()
+{
+    const QuickSaveSlot& slot = quickSaveSlot;
+    if (!IsValidQuickSaveSlot(slot)) return 1;
+    std::memcpy(game.board, slot.board, sizeof game.board);
+    game.score = slot.score;
+    game.gameType = static_cast<uint8_t>(slot.next[0] / SlotTypeFactor);
+    game.next[0] = UnpackNextBall(slot.next[0] % SlotTypeFactor);
+    for (int32_t i = 1; i < NextBallCount; i++) game.next[i] = UnpackNextBall(slot.next[i]);
+    resumeSeconds = slot.seconds;
+    return 0;
+}
+}
+
+void LoadGameFile(const char* path) { LoadGame(path); }
 
 void QuickSave()
 {
@@ -93,29 +114,22 @@ void QuickSave()
     quickSaveSlot.next[0] += SlotTypeFactor * game.gameType;
 }
 
-void RestoreQuickSave()
-{
-    const QuickSaveSlot& slot = quickSaveSlot;
-    if (!IsValidQuickSaveSlot(slot)) return;
-    std::memcpy(game.board, slot.board, sizeof game.board);
-    game.score = slot.score;
-    game.gameType = static_cast<uint8_t>(slot.next[0] / SlotTypeFactor);
-    game.next[0] = UnpackNextBall(slot.next[0] % SlotTypeFactor);
-    for (int32_t i = 1; i < NextBallCount; i++) game.next[i] = UnpackNextBall(slot.next[i]);
-    resumeSeconds = slot.seconds;
-}
+void RestoreQuickSave() { RestoreSlot(); }
 
 void ResumeGame(const char* source)
 {
+    int32_t wasRunning = game.running;
     game.running = 1;
     game.lastActionTick = TickCount();
     if (!source) return;
     // A source that is refused leaves the game as it was, its clock included.
     resumeSeconds = ElapsedSeconds();
-    if (source[0] == '*')
-        RestoreQuickSave();
-    else
-        LoadGameFile(source);
+    int32_t refused = source[0] == '*' ? RestoreSlot() : LoadGame(source);
+    // At start-up there is no game to stay with: a refused slot starts a new game instead.
+    if (refused && !wasRunning) {
+        NewGame(DefaultTypeCode);
+        return;
+    }
     SetStepBackAvailable(0);
     StartClock(static_cast<int32_t>(resumeSeconds));
 

@@ -31,6 +31,7 @@ void QuickSave();
 // Refuses a slot holding a value the game cannot hold (from a settings file); the game then stays.
 void RestoreQuickSave();
 // source: "*..." = the quick-save slot, a path = a saved-game file, nullptr = a cancelled dialog.
+// A refused source keeps the running game; before the first game (start-up) it starts a new one.
 void ResumeGame(const char* source);
 
 // The slot of a first run: 28 colour-0 balls spelling "OV", score 0, time 0, Lines, and three colour-0

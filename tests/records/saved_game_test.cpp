@@ -57,6 +57,7 @@ void SetOtherGame()
     game.next[0] = NextBall{1, 1, 1};
     game.next[1] = NextBall{2, 2, 2};
     game.next[2] = NextBall{3, 3, 3};
+    game.running = 1;
     StartClock(500);
 }
 
@@ -130,7 +131,6 @@ TEST_F(SavedGame, AShortOrDamagedFileIsNotLoadedButTheResumeGoesOn)
         bytes.resize(static_cast<size_t>(c.length));
         WriteFileBytes(path, bytes);
         SetOtherGame();
-        game.running = 0;
         SetStepBackAvailable(1);
         ResetRecorder();
         fakeTick = 9000;
@@ -138,7 +138,6 @@ TEST_F(SavedGame, AShortOrDamagedFileIsNotLoadedButTheResumeGoesOn)
         uint32_t now = fakeTick;
         ResumeGame(path.c_str());
         EXPECT_TRUE(IsOtherGame()) << c.what;
-        EXPECT_EQ(game.running, 1) << c.what;
         EXPECT_EQ(game.lastActionTick, now) << c.what;
         EXPECT_EQ(StepBackAvailable(), 0) << c.what;
         EXPECT_EQ(RecordedOps(), ResumeOrderWithHints) << c.what;
@@ -295,4 +294,25 @@ TEST_F(SavedGame, ResumingClearsTheSelection)
     game.selectedRow = 1;
     ResumeGame("*");
     EXPECT_EQ(game.selected, 0);
+}
+
+TEST_F(SavedGame, ARefusedSlotAtStartUpStartsANewGameOfTheDefaultType)
+{
+    // Start-up: no game has run yet, the board is still all zero.
+    std::memset(&game, 0, sizeof game);
+    quickSaveSlot.board[7] = 12;
+    settings.defaultGameType = GameBlocks;
+    SetStepBackAvailable(1);
+    ResumeGame("*");
+    EXPECT_EQ(game.running, 1);
+    EXPECT_EQ(game.gameType, GameBlocks);
+    EXPECT_EQ(game.score, 0);
+    EXPECT_EQ(StepBackAvailable(), 0);
+    int32_t balls = 0;
+    for (int32_t cell : game.board) {
+        EXPECT_TRUE(cell == EmptyCell || (cell >= 0 && cell < ColorCount));
+        if (cell != EmptyCell) balls++;
+    }
+    EXPECT_GT(balls, 0);
+    EXPECT_LT(balls, 10);
 }
