@@ -45,9 +45,20 @@ bool HoldsColor(int32_t col, int32_t row, int32_t color)
 // Whether the L cells from (col, row) in direction d lie on the board and all hold scanColor.
 bool IsCompleteLine(int32_t col, int32_t row, int32_t d, int32_t length)
 {
+    int32_t lastCol = col + (length - 1) * LineStepCol[d];
+    int32_t lastRow = row + (length - 1) * LineStepRow[d];
+    if (!IsInsideBoard(lastCol, lastRow)) return false;
     for (int32_t b = 0; b < length; b++)
-        if (!HoldsColor(col + b * LineStepCol[d], row + b * LineStepRow[d], scanColor)) return false;
+        if (game.board[CellIndex(col + b * LineStepCol[d], row + b * LineStepRow[d])] != scanColor) return false;
     return true;
+}
+
+int32_t CountColor(int32_t color)
+{
+    int32_t n = 0;
+    for (int32_t i = 0; i < CellCount; i++)
+        if (game.board[i] == color) n++;
+    return n;
 }
 
 // One direction yields at most one line per colour and pass: the longest, then the first in scan order.
@@ -60,9 +71,13 @@ int32_t FindLines()
         int32_t open[DirectionCount] = {1, 1, 1, 1};
         int32_t count = 0;
         ClearMarkGrid();
+        // Too few balls of the colour for any line: the scan would find nothing.
+        if (CountColor(color) < LinesMinimum) continue;
         for (int32_t length = BoardSize; length >= LinesMinimum; length--) {
             for (int32_t row = 0; row < BoardSize; row++) {
                 for (int32_t col = 0; col < BoardSize; col++) {
+                    // Every direction's line starts in this cell.
+                    if (game.board[CellIndex(col, row)] != scanColor) continue;
                     for (int32_t d = 0; d < DirectionCount; d++) {
                         if (!open[d]) continue;
                         if (!IsCompleteLine(col, row, d, length)) continue;

@@ -1,0 +1,150 @@
+// engine_bench.cpp: how fast the path search, the shape rules and whole games run.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+#include "bench/null_outward.h"
+#include "engine/game_state.h"
+#include "engine/move.h"
+#include "engine/outward.h"
+#include "engine/turn.h"
+#include "tests/engine/reference_path.h"
+
+namespace {
+
+// Serpentine walls with gaps at alternating ends: the path from the top-left corner to the bottom-left
+// corner runs the whole board, 41 cells.
+const char* const WindingMaze =
+    "........." "00000000." "........." ".00000000" "........." "00000000." "........." ".00000000" ".........";
+
+void SetPicture(const char* picture)
+{
+    for (int32_t i = 0; i < CellCount; i++) game.board[i] = picture[i] == '.' ? EmptyCell : picture[i] - '0';
+}
+
+void EmptyBoardWithBall(int32_t col, int32_t row)
+{
+    for (int32_t& cell : game.board) cell = EmptyCell;
+    game.board[CellIndex(col, row)] = 1;
+}
+
+void BM_FindPathEmptyCornerToCorner(benchmark::State& state)
+{
+    EmptyBoardWithBall(8, 8);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FindPath(8, 8, 0, 0));
+        benchmark::ClobberMemory();
+    }
+    state.counters["length"] = movePath.length;
+}
+BENCHMARK(BM_FindPathEmptyCornerToCorner);
+
+void BM_FindPathWindingMaze(benchmark::State& state)
+{
+    SetPicture(WindingMaze);
+    game.board[0] = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FindPath(0, 0, 0, 8));
+        benchmark::ClobberMemory();
+    }
+    state.counters["length"] = movePath.length;
+}
+BENCHMARK(BM_FindPathWindingMaze);
+
+void BM_ReferenceFloodEmptyCornerToCorner(benchmark::State& state)
+{
+    EmptyBoardWithBall(8, 8);
+    ReferencePath path{};
+    for (auto _ : state) {
+        path = FindReferencePath(game.board, 8, 8, 0, 0);
+        benchmark::DoNotOptimize(path);
+    }
+    state.counters["floodCalls"] = static_cast<double>(path.floodCalls);
+}
+BENCHMARK(BM_ReferenceFloodEmptyCornerToCorner);
+
+void BM_ReferenceFloodWindingMaze(benchmark::State& state)
+{
+    SetPicture(WindingMaze);
+    game.board[0] = 1;
+    ReferencePath path{};
+    for (auto _ : state) {
+        path = FindReferencePath(game.board, 0, 0, 0, 8);
+        benchmark::DoNotOptimize(path);
+    }
+    state.counters["floodCalls"] = static_cast<double>(path.floodCalls);
+}
+BENCHMARK(BM_ReferenceFloodWindingMaze);
+
+// A crowded board without any shape: 70 balls, no two neighbours (straight or diagonal) of one colour,
+// so every rule scans its whole pass and removes nothing, as in most turns.
+void BM_FindShapesCrowded(benchmark::State& state)
+{
+    for (int32_t row = 0; row < BoardSize; row++)
+        for (int32_t col = 0; col < BoardSize; col++) game.board[CellIndex(col, row)] = (col + 3 * row) % ColorCount;
+    for (int32_t i = 0; i < 11; i++) game.board[(i * 37) % CellCount] = EmptyCell;
+    game.gameType = static_cast<uint8_t>(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FindShapes());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FindShapesCrowded)->ArgName("type")->DenseRange(GameLines, GameBlocks);
+
+void ClickCell(int32_t cell)
+{
+    HandleBoardClick(static_cast<uint32_t>(BenchBoardX + (cell % BoardSize) * BenchCellPitch + 1),
+                     static_cast<uint32_t>(BenchBoardY + (cell / BoardSize) * BenchCellPitch + 1));
+}
+
+// One random legal move: a random ball to a random empty cell it can reach, tried at random first and
+// then by going through every pair; false when no ball can move anywhere.
+bool ChooseMove(int32_t& from, int32_t& to)
+{
+    for (int32_t attempt = 0; attempt < 200; attempt++) {
+        from = static_cast<int32_t>(RandomNumber() % CellCount);
+        to = static_cast<int32_t>(RandomNumber() % CellCount);
+        if (game.board[from] == EmptyCell || game.board[to] != EmptyCell) continue;
+        if (FindPath(from % BoardSize, from / BoardSize, to % BoardSize, to / BoardSize) == 0) return true;
+    }
+    for (from = 0; from < CellCount; from++) {
+        if (game.board[from] == EmptyCell) continue;
+        for (to = 0; to < CellCount; to++)
+            if (FindPath(from % BoardSize, from / BoardSize, to % BoardSize, to / BoardSize) == 0) return true;
+    }
+    return false;
+}
+
+// Whole games of one type by a bot making random legal moves through the click handler, every delay 0.
+void BM_BotTurns(benchmark::State& state)
+{
+    ResetSettings();
+    settings.jumpDelay = 0;
+    settings.appearDelay = 0;
+    settings.explodeDelay = 0;
+    settings.moveDelay = 0;
+    SeedBenchRandom(12345);
+    NewGame(static_cast<int32_t>(state.range(0)));
+    int64_t gamesBefore = gamesOver;
+    int64_t turns = 0;
+    for (auto _ : state) {
+        int32_t from = 0;
+        int32_t to = 0;
+        if (!ChooseMove(from, to)) {
+            GameOver();
+            continue;
+        }
+        ClickCell(from);
+        ClickCell(to);
+        turns++;
+    }
+    state.counters["turns/s"] = benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kIsRate);
+    state.counters["games"] = static_cast<double>(gamesOver - gamesBefore);
+    state.counters["turns/game"] =
+        gamesOver > gamesBefore ? static_cast<double>(turns) / static_cast<double>(gamesOver - gamesBefore) : 0;
+}
+BENCHMARK(BM_BotTurns)->ArgName("type")->DenseRange(GameLines, GameBlocks);
+
+}  // namespace
+
+BENCHMARK_MAIN();
