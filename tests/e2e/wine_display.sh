@@ -39,10 +39,6 @@ done
 
 prefix=$state/prefix
 rm -rf "$prefix"
-export DISPLAY=":$display" WINEPREFIX=$prefix WINEARCH=win32 WINEDEBUG=-all
-timeout 120 wineboot -i >"$state/wineboot.log" 2>&1
-# Keep the Wine server running between cases, so each start is quick.
-wineserver -p
 cat >"$state/env" <<END
 export DISPLAY=:$display
 export WINEPREFIX=$prefix
@@ -50,4 +46,10 @@ export WINEARCH=win32
 export WINEDEBUG=-all
 XVFB_PID=$xvfb_pid
 END
+# From here on a failure still leaves the env file, so "stop" can end what was started.
+. "$state/env"
+# A persistent Wine server, so each case starts quickly; "stop" ends it.
+mkdir -p "$prefix"
+wineserver -p
+timeout 120 wineboot -i >"$state/wineboot.log" 2>&1
 echo "display :$display, prefix $prefix"
