@@ -62,6 +62,27 @@ void SetDerivedFields(const ParsedSkin& skin, SkinLayout* layout)
 
 }  // namespace
 
+int32_t InstallSkin(const ParsedSkin& skin, const char* path)
+{
+    if (std::strlen(path) >= static_cast<size_t>(SkinPathSize)) {
+        return Fail(SkinMessageCannotOpen, path);
+    }
+    if (PrepareSkinPictures(skin) != 0) {
+        return Fail(SkinMessageNotValid, path);
+    }
+
+    SkinLayout layout = skinLayout;
+    SetLayoutFields(&layout, skin.layout);
+    SetDerivedFields(skin, &layout);
+    skinLayout = layout;
+    CommitSkinPictures();
+    DrawBackground();
+    ResizeMainWindowClient(skinLayout.backgroundWidth, skinLayout.backgroundHeight);
+    // At start-up the path is settings.skinPath itself, so the copy may overlap.
+    std::memmove(settings.skinPath, path, std::strlen(path) + 1);
+    return 0;
+}
+
 std::string SkinMessageText(int32_t message, const char* path)
 {
     if (message <= 0 || message >= SkinMessageCount) {
@@ -96,18 +117,5 @@ int32_t LoadSkin(const char* path)
     if (result != SkinParsed) {
         return Fail(result, path);
     }
-    if (PrepareSkinPictures(skin) != 0) {
-        return Fail(SkinMessageNotValid, path);
-    }
-
-    SkinLayout layout = skinLayout;
-    SetLayoutFields(&layout, skin.layout);
-    SetDerivedFields(skin, &layout);
-    skinLayout = layout;
-    CommitSkinPictures();
-    DrawBackground();
-    ResizeMainWindowClient(skinLayout.backgroundWidth, skinLayout.backgroundHeight);
-    // At start-up the path is settings.skinPath itself, so the copy may overlap.
-    std::memmove(settings.skinPath, path, std::strlen(path) + 1);
-    return 0;
+    return InstallSkin(skin, path);
 }

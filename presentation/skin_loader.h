@@ -10,6 +10,13 @@ const char* ChooseSkinFile();
 
 #include <string>
 
+#include "presentation/skin_format.h"
+
+// Makes a checked skin current: layout and derived sizes, pictures, the background drawn, the window
+// sized, the path (shorter than SkinPathSize) stored. 1 = the platform could not make a picture
+// (message 2 shown, nothing changed).
+int32_t InstallSkin(const ParsedSkin& skin, const char* path);
+
 // The caption and text of loader message 1, 2 or 3; %s in a text stands for the path as it was passed.
 extern const char SkinMessageCaption[];
 std::string SkinMessageText(int32_t message, const char* path);
