@@ -19,10 +19,10 @@ uint32_t ReadNumber(const uint8_t* bytes, size_t size, size_t offset, int32_t co
     return value;
 }
 
-void WriteNumber(std::vector<uint8_t>* out, uint32_t value, int32_t count)
+void PutNumber(uint8_t* at, uint32_t value, int32_t count)
 {
     for (int32_t i = 0; i < count; ++i) {
-        out->push_back(static_cast<uint8_t>(value >> (8 * i)));
+        at[i] = static_cast<uint8_t>(value >> (8 * i));
     }
 }
 
@@ -159,24 +159,32 @@ int32_t EncodeSkin(const int32_t layout[SkinLayoutFieldCount], const SkinImageSo
             return 1;
         }
     }
-    out->clear();
-    out->insert(out->end(), SkinMagic, SkinMagic + SkinMagicSize);
-    out->push_back(SkinVersion);
+    size_t total = SkinHeaderSize;
     for (uint32_t recordSize : sizes) {
-        WriteNumber(out, recordSize, SkinRecordSizeBytes);
+        total += recordSize;
+    }
+    out->assign(total, 0);
+    uint8_t* at = out->data();
+    std::memcpy(at, SkinMagic, SkinMagicSize);
+    at[SkinVersionOffset] = SkinVersion;
+    for (int32_t i = 0; i < SkinRecordCount; ++i) {
+        PutNumber(at + SkinRecordSizeOffset + i * SkinRecordSizeBytes, sizes[i], SkinRecordSizeBytes);
     }
     for (int32_t i = 0; i < SkinLayoutFieldCount; ++i) {
-        WriteNumber(out, static_cast<uint32_t>(layout[i]), SkinLayoutFieldBytes);
+        PutNumber(at + SkinLayoutOffset + i * SkinLayoutFieldBytes, static_cast<uint32_t>(layout[i]),
+                  SkinLayoutFieldBytes);
     }
+    at += SkinHeaderSize;
     for (int32_t i = 0; i < SkinRecordCount; ++i) {
         if (sizes[i] == 0) {
             continue;
         }
         const SkinImageSource& image = images[i];
-        out->push_back(0);
-        WriteNumber(out, static_cast<uint32_t>(image.width), 2);
-        WriteNumber(out, static_cast<uint32_t>(image.height), 2);
-        out->insert(out->end(), image.pixels, image.pixels + (sizes[i] - SkinRecordHeaderSize));
+        // The first byte of a record is not interpreted; it is written as 0.
+        PutNumber(at + SkinRecordWidthOffset, static_cast<uint32_t>(image.width), 2);
+        PutNumber(at + SkinRecordHeightOffset, static_cast<uint32_t>(image.height), 2);
+        std::memcpy(at + SkinRecordHeaderSize, image.pixels, sizes[i] - SkinRecordHeaderSize);
+        at += sizes[i];
     }
     return 0;
 }
