@@ -99,6 +99,9 @@ uint32_t ElapsedSeconds();
 // Spins on the tick counter for |ms| milliseconds.
 void Delay(int32_t ms);
 
+// A random number 0..n-1 (n > 0): one draw of the platform's generator, taken mod n.
+int32_t RandomBelow(int32_t n);
+
 void PickNextCell(int32_t code);
 void ChooseNextBalls();
 void PlaceNextBalls();

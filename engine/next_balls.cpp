@@ -2,10 +2,10 @@
 #include "engine/game_state.h"
 #include "engine/outward.h"
 
-namespace {
-
 // RandomNumber() is uniform over 32 bits, so taking it mod 7 or mod 9 leaves a bias below 1 in 10^8: negligible.
 int32_t RandomBelow(int32_t n) { return static_cast<int32_t>(RandomNumber() % static_cast<uint32_t>(n)); }
+
+namespace {
 
 // Whether next[j] (for a j that PickNextCell(code) must avoid) sits on (col, row).
 bool ClashesWithOtherNext(int32_t code, int32_t i, int32_t col, int32_t row)

@@ -145,8 +145,6 @@ bool IsBoardEmpty()
     return true;
 }
 
-int32_t RandomBelow(int32_t n) { return static_cast<int32_t>(RandomNumber() % static_cast<uint32_t>(n)); }
-
 }  // namespace
 
 void MarkCell(int32_t col, int32_t row, int32_t& count, int32_t& directionOpen)
