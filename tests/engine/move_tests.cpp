@@ -139,6 +139,13 @@ TEST_F(MoveTest, ClicksSelectMoveTheSelectionAndComplainAboutUnreachableCells)
     settings.explodeDelay = -30;
     ClickCell(7, 4);
     EXPECT_EQ(CountCalls(OpPlaySound, "cantmove"), 2);
+
+    // The move starts from the ball selected last.
+    ClickCell(2, 2);
+    EXPECT_EQ(game.selected, 0);
+    EXPECT_EQ(game.board[CellIndex(2, 2)], 2);
+    EXPECT_EQ(game.board[CellIndex(2, 0)], EmptyCell);
+    EXPECT_EQ(game.board[CellIndex(0, 0)], 1);
 }
 
 TEST_F(MoveTest, JumpCyclesItsFramesAndAsksForTheSoundOnlyWhenSwitchedOn)
