@@ -17,6 +17,11 @@ namespace {
 const char* const WindingMaze =
     "........." "00000000." "........." ".00000000" "........." "00000000." "........." ".00000000" ".........";
 
+// The same turns with corridors two cells wide, where routes branch and the depth-first flood relaxes cells
+// over and over.
+const char* const WideWindingMaze =
+    "........." "........." "0000000.." "........." "........." "..0000000" "........." "........." ".........";
+
 void SetPicture(const char* picture)
 {
     for (int32_t i = 0; i < CellCount; i++) game.board[i] = picture[i] == '.' ? EmptyCell : picture[i] - '0';
@@ -51,6 +56,18 @@ void BM_FindPathWindingMaze(benchmark::State& state)
 }
 BENCHMARK(BM_FindPathWindingMaze);
 
+void BM_FindPathWideWindingMaze(benchmark::State& state)
+{
+    SetPicture(WideWindingMaze);
+    game.board[0] = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FindPath(0, 0, 0, 8));
+        benchmark::ClobberMemory();
+    }
+    state.counters["length"] = movePath.length;
+}
+BENCHMARK(BM_FindPathWideWindingMaze);
+
 void BM_ReferenceFloodEmptyCornerToCorner(benchmark::State& state)
 {
     EmptyBoardWithBall(8, 8);
@@ -75,6 +92,19 @@ void BM_ReferenceFloodWindingMaze(benchmark::State& state)
     state.counters["floodCalls"] = static_cast<double>(path.floodCalls);
 }
 BENCHMARK(BM_ReferenceFloodWindingMaze);
+
+void BM_ReferenceFloodWideWindingMaze(benchmark::State& state)
+{
+    SetPicture(WideWindingMaze);
+    game.board[0] = 1;
+    ReferencePath path{};
+    for (auto _ : state) {
+        path = FindReferencePath(game.board, 0, 0, 0, 8);
+        benchmark::DoNotOptimize(path);
+    }
+    state.counters["floodCalls"] = static_cast<double>(path.floodCalls);
+}
+BENCHMARK(BM_ReferenceFloodWideWindingMaze);
 
 // A crowded board without any shape: 70 balls, no two neighbours (straight or diagonal) of one colour,
 // so every rule scans its whole pass and removes nothing, as in most turns.
