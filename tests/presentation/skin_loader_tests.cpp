@@ -217,6 +217,12 @@ TEST_F(SkinLoader, MissingFileAndOverlongPathGiveMessage1)
     EXPECT_EQ(memorySurface.lastMessageText, "Unable to open Skin file \"" + longPath + "\"!");
     ExpectUnchanged(before, "long path");
 
+    // Refused before it is read: a long name of a file that is no skin still gives message 1.
+    std::string notSkin = WriteTestFile("notskin.skn", {'x'});
+    std::string longNotSkin = PathOfLength(dir, notSkin.substr(notSkin.rfind('/')), SkinPathSize + 10);
+    EXPECT_EQ(LoadSkin(longNotSkin.c_str()), 1);
+    EXPECT_EQ(memorySurface.lastMessage, 1);
+
     // One byte shorter fits with its terminator and loads.
     std::string fits = PathOfLength(dir, name, SkinPathSize - 1);
     ASSERT_EQ(fits.size(), static_cast<size_t>(SkinPathSize - 1));

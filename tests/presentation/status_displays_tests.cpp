@@ -49,18 +49,25 @@ std::string ScoreShown(int32_t x, int32_t y)
     return shown;
 }
 
-// The clock as H:MM:SS, read at the five places the layout puts them (w = 5 + 1, g = 3).
+// The clock as H:MM:SS, read at the five places the layout puts them (w = 5 + 1, g = 3): each digit
+// must fill its cell exactly, with background on both sides.
 std::string ClockShown()
 {
     const int32_t w = TestClockDigitWidth + 1;
     const int32_t g = 3;
     const int32_t places[] = {2, 2 + w + g, 2 + 2 * w + g, 2 + 3 * w + 2 * g, 2 + 4 * w + 2 * g};
+    const int32_t y = 135;
     std::string shown;
     for (int32_t i = 0; i < 5; ++i) {
         if (i == 1 || i == 3) {
             shown += ':';
         }
-        shown += CellAt(places[i] + 2, 135 + 3, 0x40);
+        int32_t x = places[i];
+        char digit = CellAt(x, y, 0x40);
+        bool whole = CellAt(x + TestClockDigitWidth - 1, y + TestClockDigitHeight - 1, 0x40) == digit &&
+                     BackPixel(x - 1, y) == BackgroundColor(x - 1, y) &&
+                     BackPixel(x + TestClockDigitWidth, y) == BackgroundColor(x + TestClockDigitWidth, y);
+        shown += whole ? digit : '?';
     }
     return shown;
 }
