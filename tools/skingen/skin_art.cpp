@@ -1,6 +1,7 @@
 // skin_art.cpp: drawing the default skin with cairo: background, ball sheet, digits, next colours, game types.
 #include "tools/skingen/skin_art.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -80,7 +81,7 @@ constexpr int32_t GameTypeY = GamePanelY + PanelLabelHeight;
 // A resting ball: its radius, the centre's x and the floor it stands on, in sprite pixels.
 constexpr double BallRadius = 15.0;
 constexpr double BallCentreX = TileSize / 2.0;
-constexpr double FloorY = 38.5;
+constexpr double FloorY = 37.5;
 
 constexpr const char* SansFont = "DejaVu Sans";
 constexpr const char* SerifFont = "DejaVu Serif";
@@ -148,8 +149,8 @@ struct BallStyle {
 
 const BallStyle BallStyles[BallColors] = {
     {0xdc3a2e, EmblemDot, 0},       // red (50)
-    {0x1f6e2c, EmblemRing, 0},      // green (40)
-    {0x2745b4, EmblemStar, 0},      // blue (33)
+    {0x246e31, EmblemRing, 0},      // green (40)
+    {0x2238a8, EmblemStar, 0},      // blue (29)
     {0xf7dc3c, EmblemTriangle, 1},  // yellow (88)
     {0x52d0ea, EmblemDiamond, 1},   // cyan (78)
     {0xd65ac8, EmblemCross, 1},     // magenta (58)
@@ -303,7 +304,7 @@ void DrawShadow(cairo_t* cr, double cx, double floorY, double rx, double strengt
 {
     cairo_save(cr);
     cairo_translate(cr, cx, floorY - 0.5);
-    cairo_scale(cr, rx * 1.05, rx * 0.3);
+    cairo_scale(cr, rx * 1.05, rx * 0.22);
     cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
     AddStop(p, 0, {0.05, 0.08, 0.14}, 0.55 * strength);
     AddStop(p, 0.6, {0.05, 0.08, 0.14}, 0.25 * strength);
@@ -436,12 +437,12 @@ struct Pose {
 
 const Pose JumpPoses[7] = {
     {0, 1.0},     // 0: at rest
-    {5.5, 1.08},  // 1: top of the jump
-    {3.6, 1.05},  // 2
-    {1.5, 1.02},  // 3: just off the floor
-    {0, 0.92},    // 4: touching down
-    {0, 0.85},    // 5
-    {0, 0.78},    // 6: flattest
+    {4.6, 1.08},  // 1: top of the jump
+    {3.2, 1.05},  // 2
+    {1.4, 1.02},  // 3: just off the floor
+    {0, 0.9},     // 4: touching down
+    {0, 0.8},     // 5
+    {0, 0.7},     // 6: flattest
 };
 
 void DrawPose(cairo_t* cr, int32_t color, Pose pose)
@@ -457,10 +458,10 @@ void DrawPose(cairo_t* cr, int32_t color, Pose pose)
 // just before it bursts. The cells are light, so glows are coloured rather than white.
 void DrawHeat(cairo_t* cr, int32_t color, double swell, double flash)
 {
-    double cy = FloorY - BallRadius;
+    double cy = TileSize / 2.0;  // the middle of the cell, so the glow has room all round
     double r = BallRadius * swell;
     Rgb c = BallColor(color);
-    cairo_pattern_t* halo = cairo_pattern_create_radial(BallCentreX, cy, r * 0.8, BallCentreX, cy, r * 1.38);
+    cairo_pattern_t* halo = cairo_pattern_create_radial(BallCentreX, cy, r * 0.8, BallCentreX, cy, r * 1.18);
     AddStop(halo, 0, c, 0.9 * flash);
     AddStop(halo, 1, c, 0.0);
     cairo_set_source(cr, halo);
@@ -476,6 +477,14 @@ constexpr int32_t ShardCount = 14;
 const double ShardAngle[ShardCount] = {0.05, 0.5, 0.98, 1.4, 1.87, 2.3, 2.75, 3.2, 3.68, 4.1, 4.55, 5.0, 5.45, 5.9};
 const double ShardReach[ShardCount] = {1.0, 0.55, 0.9, 0.7, 1.0, 0.5, 0.85, 0.95, 0.6, 1.0, 0.75, 0.5, 0.92, 0.65};
 const double ShardSize[ShardCount] = {1.0, 0.7, 0.9, 1.15, 0.8, 0.75, 1.1, 0.85, 0.7, 1.0, 0.9, 0.65, 1.05, 0.8};
+
+// Pulls a piece of the burst of radius `reach` back inside the sprite, clear of its outer
+// pixels: a sprite that touched its edge would leave a cut-off piece against the next cell.
+double KeepInside(double centre, double reach)
+{
+    constexpr double Margin = 1.5;
+    return std::clamp(centre, reach + Margin, TileSize - reach - Margin);
+}
 
 void DrawShard(cairo_t* cr, int32_t color, double x, double y, double size, double spin, double alpha)
 {
@@ -495,6 +504,7 @@ void DrawShard(cairo_t* cr, int32_t color, double x, double y, double size, doub
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(face);
     SetColor(cr, Darker(c, 0.55), 0.5 * alpha);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);  // a mitred point would reach far past the corner
     cairo_set_line_width(cr, 0.6);
     cairo_stroke(cr);
     cairo_restore(cr);
@@ -503,7 +513,7 @@ void DrawShard(cairo_t* cr, int32_t color, double x, double y, double size, doub
 void DrawBurst(cairo_t* cr, int32_t color, int32_t step)
 {
     double p = (step + 1) / 10.0;
-    double cy = FloorY - BallRadius;
+    double cy = TileSize / 2.0;
     Rgb c = BallColor(color);
 
     // The flash at the heart of the blast, gone by the fourth step.
@@ -520,7 +530,7 @@ void DrawBurst(cairo_t* cr, int32_t color, int32_t step)
     }
     // The shock ring.
     double ring = 1 - p;
-    cairo_arc(cr, BallCentreX, cy, BallRadius * (0.55 + 0.8 * p), 0, 2 * M_PI);
+    cairo_arc(cr, BallCentreX, cy, BallRadius * (0.5 + 0.7 * p), 0, 2 * M_PI);
     SetColor(cr, Darker(c, 0.1), 0.85 * ring);
     cairo_set_line_width(cr, 0.5 + 3.2 * ring);
     cairo_stroke(cr);
@@ -532,7 +542,7 @@ void DrawBurst(cairo_t* cr, int32_t color, int32_t step)
         double y = cy + distance * std::sin(ShardAngle[i]) + 5 * p * p;
         double size = ShardSize[i] * (5.5 - 3.3 * p);
         double spin = ShardAngle[i] * 2 + p * (i % 2 == 0 ? 4 : -4);
-        DrawShard(cr, color, x, y, size, spin, fade);
+        DrawShard(cr, color, KeepInside(x, size), KeepInside(y, size), size, spin, fade);
     }
     // Glints among the shards in the middle of the burst.
     if (step >= 1 && step <= 7) {
@@ -540,9 +550,9 @@ void DrawBurst(cairo_t* cr, int32_t color, int32_t step)
         for (int32_t i = 1; i < ShardCount; i += 3) {
             double a = ShardAngle[i] + 0.22;
             double distance = BallRadius * (0.5 + 0.8 * p);
-            double x = BallCentreX + distance * std::cos(a);
-            double y = cy + distance * std::sin(a);
             double g = 2.2;
+            double x = KeepInside(BallCentreX + distance * std::cos(a), g);
+            double y = KeepInside(cy + distance * std::sin(a), g);
             cairo_move_to(cr, x - g, y);
             cairo_line_to(cr, x + g, y);
             cairo_move_to(cr, x, y - g);
@@ -592,9 +602,9 @@ void DrawSprite(cairo_t* cr, int32_t color, int32_t frame)
     if (frame == 0 || (frame >= 1 && frame <= 6)) {
         DrawPose(cr, color, JumpPoses[frame]);
     } else if (frame == 7) {
-        DrawHeat(cr, color, 1.07, 0.75);
+        DrawHeat(cr, color, 1.05, 0.75);
     } else if (frame == 8) {
-        DrawHeat(cr, color, 1.1, 0.9);
+        DrawHeat(cr, color, 1.08, 0.9);
     } else if (frame >= 9 && frame <= 18) {
         DrawBurst(cr, color, frame - 9);
     } else if (frame >= 19 && frame <= 23) {
@@ -940,7 +950,7 @@ int32_t DrawSkinArt(SkinArt* art)
         DrawDigitSheet(ScoreDigitWidth, ScoreDigitHeight, 34, ScoreInkTop, ScoreInkBottom);
     art->pictures[RoleNextColors] = DrawNextColorSheet();
     art->pictures[RoleClockDigits] =
-        DrawDigitSheet(ClockDigitWidth, ClockDigitHeight, 26, ClockInkTop, ClockInkBottom);
+        DrawDigitSheet(ClockDigitWidth, ClockDigitHeight, 24, ClockInkTop, ClockInkBottom);
     art->pictures[RoleGameTypes] = DrawGameTypeSheet();
     cairo_surface_destroy(cellTile);
     for (cairo_surface_t* picture : art->pictures) {

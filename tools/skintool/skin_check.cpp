@@ -28,7 +28,8 @@ std::string Number(int64_t value) { return std::to_string(value); }
 
 std::string RecordName(int32_t i) { return "record " + Number(i) + " (" + SkinRoleNames[i] + ")"; }
 
-// ParseSkin refuses a malformed record without saying which; walk the records to tell.
+// ParseSkin refuses a malformed record without saying which; walk the records to tell. The
+// first fault is the one that matters: what follows it is not where its header says.
 void ExplainRecords(const uint8_t* bytes, size_t size, std::vector<std::string>* problems)
 {
     size_t offset = SkinHeaderSize;
@@ -56,9 +57,12 @@ void ExplainRecords(const uint8_t* bytes, size_t size, std::vector<std::string>*
                 problems->push_back(RecordName(i) + " size does not match its picture: " + Number(width) + " x " +
                                     Number(height) + " needs " + Number(need) + " pixel bytes, the record holds " +
                                     Number(recordSize - SkinRecordHeaderSize));
+            } else {
+                offset += recordSize;
+                continue;
             }
         }
-        offset += recordSize;
+        return;
     }
 }
 

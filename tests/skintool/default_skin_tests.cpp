@@ -1,0 +1,291 @@
+// default_skin_tests.cpp: the default skin as the game loads it: clean, reproducible, and drawn to fit the game.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "presentation/skin_format.h"
+#include "tools/skingen/skin_art.h"
+#include "tools/skintool/skin_tool.h"
+
+namespace {
+
+constexpr int32_t Frames = 25;
+constexpr int32_t Colors = 7;
+
+std::vector<uint8_t> DrawDefaultSkin()
+{
+    SkinArt art;
+    EXPECT_EQ(DrawSkinArt(&art), 0);
+    std::vector<uint8_t> pixels[SkinRecordCount];
+    SkinImageSource sources[SkinRecordCount];
+    for (int32_t i = 0; i < SkinRecordCount; ++i) {
+        SurfaceToSkinPixels(art.pictures[i], &pixels[i]);
+        sources[i] = {cairo_image_surface_get_width(art.pictures[i]), cairo_image_surface_get_height(art.pictures[i]),
+                      pixels[i].data()};
+    }
+    std::vector<uint8_t> bytes;
+    EXPECT_EQ(EncodeSkin(art.layout, sources, &bytes), 0);
+    ReleaseSkinArt(&art);
+    return bytes;
+}
+
+// The skin is drawn once for all tests here and looked at through the game's own parser.
+const std::vector<uint8_t>& SkinBytes()
+{
+    static const std::vector<uint8_t> bytes = DrawDefaultSkin();
+    return bytes;
+}
+
+const ParsedSkin& Skin()
+{
+    static ParsedSkin parsed;
+    static int32_t result = ParseSkin(SkinBytes().data(), SkinBytes().size(), &parsed);
+    EXPECT_EQ(result, SkinParsed);
+    return parsed;
+}
+
+struct Pixel {
+    int32_t b;
+    int32_t g;
+    int32_t r;
+};
+
+// Pixel (x, y) of a picture, y from the top.
+Pixel At(const SkinImage& image, int32_t x, int32_t y)
+{
+    const uint8_t* p = image.pixels.data() + static_cast<size_t>(image.height - 1 - y) * image.stride + x * 3;
+    return {p[0], p[1], p[2]};
+}
+
+int32_t Distance(Pixel a, Pixel b) { return std::abs(a.b - b.b) + std::abs(a.g - b.g) + std::abs(a.r - b.r); }
+
+int32_t Layout(int32_t field) { return Skin().layout[field]; }
+
+// What a sprite draws over the empty cell: the box and count of pixels that differ from it.
+struct Ink {
+    int32_t count;
+    int32_t top;
+    int32_t bottom;
+    int32_t left;
+    int32_t right;
+};
+
+Ink SpriteInk(int32_t color, int32_t frame, int32_t threshold)
+{
+    const SkinImage& balls = Skin().images[RoleBalls];
+    const SkinImage& background = Skin().images[RoleBackground];
+    int32_t tile = Layout(FieldTileSize);
+    Ink ink = {0, tile, -1, tile, -1};
+    for (int32_t y = 0; y < tile; ++y) {
+        for (int32_t x = 0; x < tile; ++x) {
+            Pixel sprite = At(balls, frame * tile + x, color * tile + y);
+            Pixel cell = At(background, Layout(FieldBoardX) + x, Layout(FieldBoardY) + y);
+            if (Distance(sprite, cell) > threshold) {
+                ++ink.count;
+                ink.top = std::min(ink.top, y);
+                ink.bottom = std::max(ink.bottom, y);
+                ink.left = std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+            }
+        }
+    }
+    return ink;
+}
+
+TEST(DefaultSkin, IsCleanReproducibleAndSurvivesTheSkinTool)
+{
+    std::vector<std::string> problems;
+    EXPECT_EQ(CheckSkinBytes(SkinBytes().data(), SkinBytes().size(), &problems), 0);
+    for (const std::string& p : problems) {
+        ADD_FAILURE() << p;
+    }
+    EXPECT_EQ(DrawDefaultSkin(), SkinBytes()) << "two drawings of the skin differ";
+    EXPECT_EQ(Skin().images[RoleBackground].width, 640);
+    EXPECT_EQ(Skin().images[RoleBackground].height, 480);
+
+    std::string folder = testing::TempDir() + "default_skin_unpacked";
+    std::string skin = testing::TempDir() + "default_skin.skn";
+    ASSERT_EQ(WriteFileBytes(skin.c_str(), SkinBytes()), 0);
+    std::string error;
+    ASSERT_EQ(UnpackSkin(skin.c_str(), folder.c_str(), &error), 0) << error;
+    std::string names[SkinRecordCount];
+    const char* pictures[SkinRecordCount];
+    for (int32_t i = 0; i < SkinRecordCount; ++i) {
+        names[i] = folder + "/" + SkinRoleNames[i] + ".png";
+        pictures[i] = names[i].c_str();
+    }
+    std::string repacked = testing::TempDir() + "default_skin_repacked.skn";
+    ASSERT_EQ(PackSkin(repacked.c_str(), (folder + "/layout.txt").c_str(), pictures, &error), 0) << error;
+    std::vector<uint8_t> again;
+    ASSERT_EQ(ReadSkinFile(repacked.c_str(), &again), 0);
+    EXPECT_TRUE(again == SkinBytes()) << "pack after unpack changed the skin";
+}
+
+// Sprites are copied opaque over a cell, and erasing copies the board's top-left cell: where a
+// sprite shows no ball it must show exactly that cell, so no frame leaves a seam or a smear.
+TEST(DefaultSkin, EverySpriteSitsOnTheEmptyCell)
+{
+    const int32_t tile = Layout(FieldTileSize);
+    for (int32_t color = 0; color < Colors; ++color) {
+        for (int32_t frame = 0; frame < Frames; ++frame) {
+            Ink ink = SpriteInk(color, frame, 0);
+            EXPECT_GT(ink.top, 0) << "colour " << color << " frame " << frame << " touches the top edge";
+            EXPECT_LT(ink.bottom, tile - 1) << "colour " << color << " frame " << frame << " touches the bottom";
+            EXPECT_GT(ink.left, 0) << "colour " << color << " frame " << frame << " touches the left edge";
+            EXPECT_LT(ink.right, tile - 1) << "colour " << color << " frame " << frame << " touches the right";
+        }
+    }
+}
+
+// The frames read as the animations that show them: a bounce (3,2,1 going up, 1 highest; 4,5,6
+// squashing on landing, 6 flattest), an explosion that fades to a nearly empty cell at 18, an
+// appearance that grows from a dot at 23 to nearly full at 19, and a small marker at 24.
+TEST(DefaultSkin, FramesReadAsTheirAnimations)
+{
+    constexpr int32_t Visible = 24;  // differences a player can see
+    const int32_t tile = Layout(FieldTileSize);
+    const int32_t area = tile * tile;
+    for (int32_t color = 0; color < Colors; ++color) {
+        Ink f[Frames];
+        for (int32_t frame = 0; frame < Frames; ++frame) {
+            f[frame] = SpriteInk(color, frame, Visible);
+        }
+        SCOPED_TRACE("colour " + std::to_string(color));
+        EXPECT_LT(f[1].top, f[2].top);
+        EXPECT_LT(f[2].top, f[3].top);
+        EXPECT_LT(f[3].top, f[0].top);
+        for (int32_t frame : {1, 2, 3}) {  // stretched upwards: taller and narrower than at rest
+            EXPECT_LE(f[frame].right - f[frame].left, f[0].right - f[0].left) << frame;
+        }
+        EXPECT_GT(f[6].right - f[6].left, f[5].right - f[5].left);
+        EXPECT_GT(f[5].right - f[5].left, f[4].right - f[4].left);
+        EXPECT_GT(f[4].right - f[4].left, f[0].right - f[0].left);
+        EXPECT_GT(f[6].top, f[5].top);
+        EXPECT_GT(f[5].top, f[4].top);
+        EXPECT_GT(f[4].top, f[0].top);
+        for (int32_t frame : {4, 5, 6}) {  // squashed on the floor: the bottom stays put
+            EXPECT_NEAR(f[frame].bottom, f[0].bottom, 1) << frame;
+        }
+
+        EXPECT_GT(f[7].count, f[0].count / 2) << "the ball before it bursts";
+        EXPECT_LT(f[18].count, area / 12) << "the last explosion frame is nearly the empty cell";
+        EXPECT_LT(f[18].count, f[14].count);
+        EXPECT_LT(f[14].count, f[10].count);
+
+        EXPECT_LT(f[23].count, area / 25) << "the appearance starts from a dot";
+        for (int32_t frame = 23; frame > 19; --frame) {
+            EXPECT_LT(f[frame].count, f[frame - 1].count) << frame;
+        }
+        EXPECT_LT(f[19].count, f[0].count);
+        EXPECT_GT(f[19].count, f[0].count * 2 / 3) << "frame 19 is nearly full size";
+
+        EXPECT_LT(f[24].count, f[0].count * 3 / 4) << "the marker is smaller than a ball";
+        EXPECT_GT(f[24].count, area / 12) << "the marker is clearly visible";
+    }
+}
+
+double Lightness(Pixel p)
+{
+    auto linear = [](int32_t c) {
+        double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    double y = 0.2126 * linear(p.r) + 0.7152 * linear(p.g) + 0.0722 * linear(p.b);
+    return y > 0.008856 ? 116 * std::cbrt(y) - 16 : 903.3 * y;
+}
+
+// Players who cannot tell some hues apart still see the balls differ in lightness.
+TEST(DefaultSkin, BallColoursDifferInLightness)
+{
+    const SkinImage& balls = Skin().images[RoleBalls];
+    const int32_t tile = Layout(FieldTileSize);
+    double median[Colors];
+    for (int32_t color = 0; color < Colors; ++color) {
+        Ink ink = SpriteInk(color, 0, 24);
+        double cx = (ink.left + ink.right) / 2.0;
+        double cy = ink.top + (ink.right - ink.left) / 2.0;  // the ball is round, the shadow lies below
+        std::vector<double> values;
+        for (int32_t y = 0; y < tile; ++y) {
+            for (int32_t x = 0; x < tile; ++x) {
+                if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= 11 * 11) {
+                    values.push_back(Lightness(At(balls, x, color * tile + y)));
+                }
+            }
+        }
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        median[color] = values[values.size() / 2];
+    }
+    for (int32_t a = 0; a < Colors; ++a) {
+        for (int32_t b = a + 1; b < Colors; ++b) {
+            EXPECT_GE(std::fabs(median[a] - median[b]), 6.0)
+                << "colours " << a << " and " << b << ": L* " << median[a] << " and " << median[b];
+        }
+    }
+}
+
+// Every sheet cell is copied opaque onto its display place, so its edges must be the very
+// background it lands on; the clock's separators sit in the background between the groups.
+TEST(DefaultSkin, DisplayCellsMatchTheBackgroundUnderThem)
+{
+    struct Display {
+        const char* name;
+        int32_t role;
+        std::vector<int32_t> xs;
+        int32_t y;
+    };
+    const ParsedSkin& skin = Skin();
+    int32_t scoreW = skin.images[RoleScoreDigits].width / 10;
+    int32_t clockW = skin.images[RoleClockDigits].width / 10;
+    int32_t w = clockW + Layout(FieldClockDigitGap);
+    int32_t g = Layout(FieldClockGroupGap);
+    int32_t clockX = Layout(FieldClockX);
+    std::vector<int32_t> score;
+    std::vector<int32_t> best;
+    for (int32_t place = 0; place < 5; ++place) {
+        score.push_back(Layout(FieldScoreX) + place * (scoreW + Layout(FieldScoreDigitGap)));
+        best.push_back(Layout(FieldBestScoreX) + place * (scoreW + Layout(FieldScoreDigitGap)));
+    }
+    const Display displays[] = {
+        {"score", RoleScoreDigits, score, Layout(FieldScoreY)},
+        {"best score", RoleScoreDigits, best, Layout(FieldBestScoreY)},
+        {"clock", RoleClockDigits, {clockX, clockX + w + g, clockX + 2 * w + g, clockX + 3 * w + 2 * g,
+                                    clockX + 4 * w + 2 * g}, Layout(FieldClockY)},
+        {"next colours", RoleNextColors, {Layout(FieldPreviewX0), Layout(FieldPreviewX1), Layout(FieldPreviewX2)},
+         Layout(FieldPreviewY0)},
+        {"game type", RoleGameTypes, {Layout(FieldGameTypeX)}, Layout(FieldGameTypeY)},
+    };
+    const SkinImage& background = skin.images[RoleBackground];
+    for (const Display& d : displays) {
+        const SkinImage& sheet = skin.images[d.role];
+        int32_t cells = SkinSheetCells[d.role];
+        int32_t cellW = sheet.width / cells;
+        for (int32_t x : d.xs) {
+            for (int32_t cell = 0; cell < cells; ++cell) {
+                for (int32_t y = 0; y < sheet.height; ++y) {
+                    for (int32_t edge : {0, cellW - 1}) {
+                        ASSERT_EQ(Distance(At(sheet, cell * cellW + edge, y), At(background, x + edge, d.y + y)), 0)
+                            << d.name << " cell " << cell << " at x " << x << ", row " << y << ", column " << edge;
+                    }
+                }
+            }
+        }
+    }
+    for (int32_t gap = 0; gap < 2; ++gap) {
+        int32_t from = clockX + clockW + gap * (2 * w + g);
+        int32_t lit = 0;
+        for (int32_t y = 0; y < skin.images[RoleClockDigits].height; ++y) {
+            for (int32_t x = from; x < from + w - clockW + g; ++x) {
+                lit += Lightness(At(background, x, Layout(FieldClockY) + y)) > 50;
+            }
+        }
+        EXPECT_GE(lit, 4) << "no separator between the clock's groups " << gap << " and " << gap + 1;
+    }
+}
+
+}  // namespace
