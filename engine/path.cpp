@@ -7,10 +7,14 @@ MovePathRecord movePath;
 
 namespace {
 
-// Fills distanceGrid breadth-first from the start, stopping as soon as the target is labelled. The walk back
-// from the target only ever reads cells on shortest routes, and there this gives the same exact distances
-// as a depth-first relaxation, at one visit per cell instead of up to ~180,000 calls on an empty board.
-// Like that relaxation, the fill never goes on from the target.
+// Fills distanceGrid breadth-first from the start, stopping as soon as the target is labelled: one visit per
+// cell, where a depth-first relaxation makes up to ~180,000 calls on an empty board. Both give the same path.
+// The walk back steps from a cell at distance k only to a neighbour whose entry is k - 1. A relaxation's
+// entries are never below the true distance, and a neighbour of a cell at distance k is at distance k - 1
+// or more, so entry k - 1 there means distance exactly k - 1, and such a neighbour lies on a shortest route,
+// where the relaxation's entries are exact. The breadth-first labels are exact everywhere they are written,
+// and when the target is labelled every cell nearer than it already is. Like the relaxation, the fill never
+// goes on from the target.
 void FloodDistances(int32_t startIndex, int32_t targetIndex)
 {
     int32_t queue[CellCount];
