@@ -61,7 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (result != SkinParsed) {
         return 0;
     }
-    ResetMemorySurface();
+    // The back buffer is made once; each input starts without pictures.
+    static bool surfaceMade = false;
+    if (!surfaceMade) {
+        ResetMemorySurface();
+        surfaceMade = true;
+    }
+    ReleaseMemorySkinPictures();
     std::memset(&skinLayout, 0, sizeof skinLayout);
     std::memset(&game, 0, sizeof game);
     ResetSettings();
