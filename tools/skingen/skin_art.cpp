@@ -79,9 +79,9 @@ constexpr int32_t GameTypeX = ColumnCentre - GameTypeWidth / 2;
 constexpr int32_t GameTypeY = GamePanelY + PanelLabelHeight;
 
 // A resting ball: its radius, the centre's x and the floor it stands on, in sprite pixels.
-constexpr double BallRadius = 15.0;
+constexpr double BallRadius = 15.5;
 constexpr double BallCentreX = TileSize / 2.0;
-constexpr double FloorY = 37.5;
+constexpr double FloorY = 38.0;
 
 constexpr const char* SansFont = "DejaVu Sans";
 constexpr const char* SerifFont = "DejaVu Serif";
@@ -148,8 +148,8 @@ struct BallStyle {
 };
 
 const BallStyle BallStyles[BallColors] = {
-    {0xdc3a2e, EmblemDot, 0},       // red (50)
-    {0x246e31, EmblemRing, 0},      // green (40)
+    {0xdc3a2e, EmblemDot, 1},       // red (50)
+    {0x1f662b, EmblemRing, 0},      // green (37)
     {0x2238a8, EmblemStar, 0},      // blue (29)
     {0xf7dc3c, EmblemTriangle, 1},  // yellow (88)
     {0x52d0ea, EmblemDiamond, 1},   // cyan (78)
@@ -304,7 +304,7 @@ void DrawShadow(cairo_t* cr, double cx, double floorY, double rx, double strengt
 {
     cairo_save(cr);
     cairo_translate(cr, cx, floorY - 0.5);
-    cairo_scale(cr, rx * 1.05, rx * 0.22);
+    cairo_scale(cr, rx * 1.05, std::min(rx, BallRadius) * 0.22);  // a squashed ball's shadow widens only
     cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
     AddStop(p, 0, {0.05, 0.08, 0.14}, 0.55 * strength);
     AddStop(p, 0.6, {0.05, 0.08, 0.14}, 0.25 * strength);
@@ -336,7 +336,10 @@ void DrawGlossyBall(cairo_t* cr, int32_t color, double cx, double cy, double rx,
     cairo_fill_preserve(cr);
     cairo_clip(cr);
     if (look.emblem) {
+        cairo_save(cr);
+        cairo_scale(cr, 1.15, 1.15);
         EmblemPath(cr, BallStyles[color].emblem);
+        cairo_restore(cr);
         SetColor(cr, EmblemTone(color), 0.92);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         cairo_fill(cr);
@@ -437,9 +440,9 @@ struct Pose {
 
 const Pose JumpPoses[7] = {
     {0, 1.0},     // 0: at rest
-    {4.6, 1.08},  // 1: top of the jump
-    {3.2, 1.05},  // 2
-    {1.4, 1.02},  // 3: just off the floor
+    {4.0, 1.07},  // 1: top of the jump
+    {2.7, 1.045},  // 2
+    {1.2, 1.02},  // 3: just off the floor
     {0, 0.9},     // 4: touching down
     {0, 0.8},     // 5
     {0, 0.7},     // 6: flattest
