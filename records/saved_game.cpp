@@ -32,7 +32,6 @@ constexpr QuickSaveSlot DefaultSlot()
     for (int32_t i = 0; i < NextBallCount; i++) slot.next[i] = DefaultSlotNext[i];
     return slot;
 }
-
 }
 
 // Built at compile time, so the slot holds the default picture before any code runs.
