@@ -1,6 +1,8 @@
 // memory_surface.cpp: the platform seam over memory: pictures, Blit into both buffers, messages, resizing.
 #include "presentation/memory_surface.h"
 
+#include <algorithm>
+
 #include "presentation/skin_layout.h"
 #include "presentation/skin_loader.h"
 #include "presentation/skin_platform.h"
@@ -20,23 +22,27 @@ void ClearPicture(MemoryPicture* picture)
 }
 
 // Copies the rectangle, clipped to the source and to the target; never touches anything outside either.
-void CopyRect(const uint32_t* source, int32_t sourceWidth, int32_t sourceHeight, uint32_t* target, int32_t targetWidth, int32_t targetHeight, int32_t x,
-              int32_t y, int32_t width, int32_t height, int32_t sourceX, int32_t sourceY)
+void CopyRect(const uint32_t* source, int32_t sourceWidth, int32_t sourceHeight, uint32_t* target,
+              int32_t targetWidth, int32_t targetHeight, int32_t x, int32_t y, int32_t width, int32_t height,
+              int32_t sourceX, int32_t sourceY)
 {
-    for (int64_t dy = 0; dy < height; ++dy) {
-        int64_t ty = y + dy;
-        int64_t sy = sourceY + dy;
-        if (ty < 0 || ty >= targetHeight || sy < 0 || sy >= sourceHeight) {
-            continue;
-        }
-        for (int64_t dx = 0; dx < width; ++dx) {
-            int64_t tx = x + dx;
-            int64_t sx = sourceX + dx;
-            if (tx < 0 || tx >= targetWidth || sx < 0 || sx >= sourceWidth) {
-                continue;
-            }
-            target[ty * targetWidth + tx] = source[sy * sourceWidth + sx];
-        }
+    // Work in 64 bits: positions and sizes may each be anything an int32 holds.
+    int64_t left = 0;
+    int64_t top = 0;
+    int64_t right = width;
+    int64_t bottom = height;
+    left = std::max<int64_t>({left, -static_cast<int64_t>(x), -static_cast<int64_t>(sourceX)});
+    top = std::max<int64_t>({top, -static_cast<int64_t>(y), -static_cast<int64_t>(sourceY)});
+    right = std::min<int64_t>({right, static_cast<int64_t>(targetWidth) - x, static_cast<int64_t>(sourceWidth) - sourceX});
+    bottom = std::min<int64_t>({bottom, static_cast<int64_t>(targetHeight) - y,
+                                static_cast<int64_t>(sourceHeight) - sourceY});
+    if (left >= right) {
+        return;
+    }
+    for (int64_t dy = top; dy < bottom; ++dy) {
+        const uint32_t* from = source + (sourceY + dy) * sourceWidth + sourceX + left;
+        uint32_t* to = target + (y + dy) * targetWidth + x + left;
+        std::copy(from, from + (right - left), to);
     }
 }
 

@@ -122,6 +122,22 @@ TEST_F(BoardView, ZeroPitchDrawsEveryCellAtTheCorner)
     EXPECT_EQ(BackPixel(TestBoardX, TestBoardY), BallColorOf(2, 0));
 }
 
+// A board placed outside the background (the format allows any position) draws nothing anywhere else.
+TEST_F(BoardView, BoardOutsideTheBackgroundTouchesNothingElse)
+{
+    std::vector<uint32_t> back = memorySurface.back;
+    std::vector<uint32_t> window = memorySurface.window;
+    skinLayout.boardX = 65535;
+    skinLayout.boardY = 65535;
+    skinLayout.cellPitch = 65535;
+    skinLayout.tileSize = 65535;
+    game.board[CellIndex(8, 8)] = 6;
+    DrawBoard();
+    EraseCell(8, 8);
+    EXPECT_TRUE(memorySurface.back == back);
+    EXPECT_TRUE(memorySurface.window == window);
+}
+
 // The back buffer is 1024 x 768 whatever the skin: a larger background reaches the window in full,
 // while a repaint from the back buffer restores only its top-left 1024 x 768 part.
 TEST(BoardViewLarge, BackBufferClipsAt1024By768)
