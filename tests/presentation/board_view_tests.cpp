@@ -57,6 +57,14 @@ TEST_F(BoardView, BallsLandOnTheirCellsAndEraseCopiesTheTopLeftCell)
     EXPECT_EQ(BackPixel(1, 2), BallColorOf(6, 24));
     EXPECT_EQ(BackPixel(10, 11), BallColorOf(6, 24));
     EXPECT_EQ(BackPixel(11, 12), BackgroundColor(11, 12));
+
+    // Cut by the top-left corner: the part inside shows, nothing wraps round.
+    DrawBallAt(-3, -4, 2, 0);
+    EXPECT_EQ(WindowPixel(0, 0), BallColorOf(2, 0));
+    EXPECT_EQ(WindowPixel(6, 5), BallColorOf(2, 0));
+    EXPECT_EQ(WindowPixel(7, 0), BackgroundColor(7, 0));
+    EXPECT_EQ(WindowPixel(0, 6), BackgroundColor(0, 6));
+    EXPECT_EQ(WindowPixel(TestBackgroundWidth - 1, 0), BackgroundColor(TestBackgroundWidth - 1, 0));
 }
 
 TEST_F(BoardView, DrawBoardDrawsBallsAtRestAndLeavesEmptyCells)
