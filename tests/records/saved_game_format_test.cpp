@@ -125,3 +125,36 @@ TEST(SavedGameFormat, AcceptsTheLimitsOfEveryValue)
     EXPECT_EQ(record.board[1], 0);
     EXPECT_EQ(record.board[2], EmptyCell);
 }
+
+TEST(SavedGameFormat, RandomBytesAreRefusedOrGiveAGameInsideItsLimits)
+{
+    uint32_t state = 2463534242u;
+    auto next = [&state]() {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return state;
+    };
+    int32_t accepted = 0;
+    for (int32_t round = 0; round < 4000; round++) {
+        int32_t length = static_cast<int32_t>(next() % 120);
+        Bytes bytes(static_cast<size_t>(length) + 1);
+        // Mostly plausible values, so that some files pass and their values are checked.
+        for (uint8_t& byte : bytes) byte = next() % 300 == 0 ? static_cast<uint8_t>(next()) : static_cast<uint8_t>(next() % 7);
+        if (length >= 19) {
+            bytes[0] = static_cast<uint8_t>(next() % 4);
+            for (int32_t i = 0; i < 3; i++) PutLe32(bytes, 5 + 4 * i, static_cast<int32_t>(next() % 820));
+            for (size_t i = 19; i < static_cast<size_t>(length); i++)
+                if (next() % 2) bytes[i] = 255;
+        }
+        SavedGameRecord record;
+        if (DecodeSavedGame(bytes.data(), length, &record) != 0) continue;
+        accepted++;
+        EXPECT_GE(length, 100);
+        EXPECT_LE(record.gameType, 2);
+        EXPECT_GE(record.score, 0);
+        for (int32_t value : record.next) EXPECT_TRUE(value >= 0 && value <= 806 && value % 10 < 7) << value;
+        for (int32_t cell : record.board) EXPECT_TRUE(cell >= -1 && cell <= 6) << cell;
+    }
+    EXPECT_GT(accepted, 0);
+}

@@ -1,4 +1,5 @@
 // settings_format_test.cpp: every offset of the settings file against hand-placed bytes, cut and hostile files.
+#include <algorithm>
 #include <cstring>
 
 #include "records/settings_format.h"
@@ -187,4 +188,26 @@ TEST(SettingsFormat, TheSumTakesNameBytesAsSigned8BitValuesAndWraps)
     EXPECT_EQ(SettingsScoreSum(5, tables), 5 - 1 - 128 + 127);
     tables[1][0].score = INT32_MAX;
     EXPECT_EQ(SettingsScoreSum(6, tables), static_cast<int32_t>(static_cast<uint32_t>(INT32_MAX) + 6u - 2u));
+}
+
+TEST(SettingsFormat, AnyLengthOfAnyBytesDecodesInsideTheRecord)
+{
+    uint32_t state = 88172645u;
+    Bytes bytes(SettingsFileMaxSize + 64);
+    for (int32_t length = 0; length <= static_cast<int32_t>(bytes.size()); length += 37) {
+        for (uint8_t& byte : bytes) {
+            state = state * 1664525u + 1013904223u;
+            byte = static_cast<uint8_t>(state >> 24 | 1);
+        }
+        SettingsImage image = SampleImage();
+        DecodeSettingsFixed(bytes.data(), length, &image);
+        DecodeSettingsSkinPath(bytes.data(), length, &image);
+        size_t pathLength = std::strlen(image.skinPath);
+        EXPECT_LT(pathLength, static_cast<size_t>(SkinPathSize)) << length;
+        if (length > 925) {
+            EXPECT_EQ(pathLength, static_cast<size_t>(std::min(length - 925, 1023))) << length;
+        }
+        uint8_t out[SettingsFileMaxSize];
+        EXPECT_LE(EncodeSettings(image, out), SettingsFileMaxSize) << length;
+    }
 }

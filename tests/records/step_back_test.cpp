@@ -135,6 +135,39 @@ TEST_F(StepBackTest, StepBackAfterAnExplosionBringsTheBallsAndTheScoreBack)
     EXPECT_EQ(game.next[1].col, 8);
 }
 
+TEST_F(StepBackTest, StepBackAfterAPlainMoveTakesBackTheAppearedBallsAndKeepsTheColoursToCome)
+{
+    ClearGameBoard();
+    game.gameType = GameLines;
+    game.board[CellIndex(2, 2)] = 3;
+    game.score = 20;
+    AnnounceNext();
+    settings.appearDelay = 0;
+    int32_t before[CellCount];
+    std::memcpy(before, game.board, sizeof before);
+
+    TakeUndoSnapshot();
+    game.board[CellIndex(2, 2)] = EmptyCell;
+    game.board[CellIndex(6, 6)] = 3;
+    // The colours and cells of the next announcement.
+    const uint32_t numbers[] = {4, 4, 4, 10, 20, 30, 40, 50, 60, 70, 11, 21, 31};
+    ScriptRandomNumbers(numbers, 13);
+    EXPECT_EQ(EndTurn(), 0);
+    ASSERT_EQ(game.board[CellIndex(0, 8)], 1);
+    ASSERT_EQ(game.board[CellIndex(8, 8)], 2);
+    ASSERT_EQ(game.board[CellIndex(4, 0)], 6);
+
+    StepBack();
+    EXPECT_EQ(std::memcmp(game.board, before, sizeof before), 0);
+    EXPECT_EQ(game.score, 20);
+    const int32_t announced[3][3] = {{1, 0, 8}, {2, 8, 8}, {6, 4, 0}};
+    for (int32_t i = 0; i < 3; i++) {
+        EXPECT_EQ(game.next[i].color, announced[i][0]) << i;
+        EXPECT_EQ(game.next[i].col, announced[i][1]) << i;
+        EXPECT_EQ(game.next[i].row, announced[i][2]) << i;
+    }
+}
+
 TEST_F(StepBackTest, AQuickSaveBetweenAMoveAndAStepBackKeepsTheLaterPosition)
 {
     ClearGameBoard();
