@@ -29,7 +29,7 @@ for n in $(seq 140 199); do
 done
 [ -n "$display" ] || { echo "no free X display"; exit 1; }
 
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$state/xvfb.log" 2>&1 &
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$state/xvfb.log" 2>&1 </dev/null &
 xvfb_pid=$!
 for _ in $(seq 1 100); do
   [ -e "/tmp/.X11-unix/X$display" ] && break
@@ -50,6 +50,6 @@ END
 . "$state/env"
 # A persistent Wine server, so each case starts quickly; "stop" ends it.
 mkdir -p "$prefix"
-wineserver -p
-timeout 120 wineboot -i >"$state/wineboot.log" 2>&1
+wineserver -p >"$state/wineserver.log" 2>&1 </dev/null
+timeout 120 wineboot -i >"$state/wineboot.log" 2>&1 </dev/null
 echo "display :$display, prefix $prefix"
