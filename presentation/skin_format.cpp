@@ -28,16 +28,15 @@ void PutNumber(uint8_t* at, uint32_t value, int32_t count)
 
 }  // namespace
 
-// The record must be exactly its header
-// plus 3 * W * H pixel bytes with W and H at least 1, so the buffer (H * stride, under twice
-// the record's size) is always justified by bytes that are in the file.
+// A record must be exactly its header plus 3 * W * H pixel bytes with W and H at least 1, so the
+// buffer (H * stride, under twice the record's size) is always justified by bytes in the file.
 int32_t DecodeSkinImage(const uint8_t* record, uint32_t recordSize, SkinImage* image)
 {
     if (recordSize < static_cast<uint32_t>(SkinRecordHeaderSize)) {
         return SkinMessageNotValid;
     }
-    uint32_t width = ReadNumber(record, recordSize, SkinRecordWidthOffset, 2);
-    uint32_t height = ReadNumber(record, recordSize, SkinRecordHeightOffset, 2);
+    uint32_t width = ReadNumber(record, recordSize, SkinRecordWidthOffset, SkinRecordDimensionBytes);
+    uint32_t height = ReadNumber(record, recordSize, SkinRecordHeightOffset, SkinRecordDimensionBytes);
     if (width == 0 || height == 0) {
         return SkinMessageNotValid;
     }
@@ -181,8 +180,8 @@ int32_t EncodeSkin(const int32_t layout[SkinLayoutFieldCount], const SkinImageSo
         }
         const SkinImageSource& image = images[i];
         // The first byte of a record is not interpreted; it is written as 0.
-        PutNumber(at + SkinRecordWidthOffset, static_cast<uint32_t>(image.width), 2);
-        PutNumber(at + SkinRecordHeightOffset, static_cast<uint32_t>(image.height), 2);
+        PutNumber(at + SkinRecordWidthOffset, static_cast<uint32_t>(image.width), SkinRecordDimensionBytes);
+        PutNumber(at + SkinRecordHeightOffset, static_cast<uint32_t>(image.height), SkinRecordDimensionBytes);
         std::memcpy(at + SkinRecordHeaderSize, image.pixels, sizes[i] - SkinRecordHeaderSize);
         at += sizes[i];
     }

@@ -26,6 +26,7 @@ constexpr int32_t SkinMaxLayoutValue = 0xFFFF;
 constexpr int32_t SkinRecordHeaderSize = 5;
 constexpr int32_t SkinRecordWidthOffset = 1;
 constexpr int32_t SkinRecordHeightOffset = 3;
+constexpr int32_t SkinRecordDimensionBytes = 2;
 constexpr int32_t SkinBytesPerPixel = 3;
 constexpr int32_t SkinMaxDimension = 0xFFFF;
 
