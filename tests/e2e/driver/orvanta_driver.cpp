@@ -637,7 +637,13 @@ void RunCommand(const std::vector<std::string>& w, const std::string& rest)
         WriteWholeFile(w[1], std::vector<uint8_t>(content.begin(), content.end()));
     } else if (op == "ini") {
         NeedWords(w, 3);
-        if (!SetIniField(&driver.ini, w[1], w[2]))
+        // "@cxfull+N" / "@cyfull+N": the full-screen client size plus N, the limits of a stored position.
+        std::string value = w[2];
+        if (value.compare(0, 7, "@cxfull") == 0 || value.compare(0, 7, "@cyfull") == 0) {
+            int32_t size = GetSystemMetrics(value[1] == 'c' && value[2] == 'x' ? SM_CXFULLSCREEN : SM_CYFULLSCREEN);
+            value = std::to_string(size + (value.size() > 7 ? ToInt(value.substr(7)) : 0));
+        }
+        if (!SetIniField(&driver.ini, w[1], value))
             Fail("cannot set settings field \"%s\" to \"%s\"", w[1].c_str(), w[2].c_str());
     } else if (op == "ini-row") {
         NeedWords(w, 3);
@@ -677,6 +683,16 @@ void RunCommand(const std::vector<std::string>& w, const std::string& rest)
     } else if (op == "remember-window") {
         NeedWindow();
         GetWindowRect(driver.window, &driver.windowRect);
+    } else if (op == "expect-window-at") {
+        NeedWords(w, 3);
+        NeedWindow();
+        RECT outer;
+        GetWindowRect(driver.window, &outer);
+        if (outer.left != ToInt(w[1]) || outer.top != ToInt(w[2]))
+            Fail("the window stands at %ld, %ld, expected %s, %s", outer.left, outer.top, w[1].c_str(), w[2].c_str());
+    } else if (op == "expect-no-window") {
+        if (FindGameWindow(MainClass, MainTitle))
+            Fail("the main window is visible");
     } else if (op == "expect-window-size") {
         NeedWords(w, 3);
         NeedWindow();
