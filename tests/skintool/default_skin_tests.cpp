@@ -18,6 +18,13 @@ namespace {
 constexpr int32_t Frames = 25;
 constexpr int32_t Colors = 7;
 
+// cairo and fontconfig keep caches for the whole process; give them back so the leak checker
+// sees only what the code under test leaves behind.
+struct ReleaseDrawingAtExit : testing::Environment {
+    void TearDown() override { ReleaseDrawingLibraries(); }
+};
+const testing::Environment* const releaseDrawing = testing::AddGlobalTestEnvironment(new ReleaseDrawingAtExit);
+
 std::vector<uint8_t> DrawDefaultSkin()
 {
     SkinArt art;

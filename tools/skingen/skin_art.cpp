@@ -1,6 +1,8 @@
 // skin_art.cpp: drawing the default skin with cairo: background, ball sheet, digits, next colours, game types.
 #include "tools/skingen/skin_art.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -416,6 +418,7 @@ cairo_surface_t* DrawCellTile()
     cairo_set_source(cr, bevel);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
+    cairo_pattern_destroy(bevel);
     // A faint hollow where the ball rests.
     double hy = FloorY - BallRadius;
     cairo_pattern_t* hollow = cairo_pattern_create_radial(BallCentreX, hy - 3, 2, BallCentreX, hy, 19);
@@ -811,6 +814,7 @@ void DrawPanel(cairo_t* cr, int32_t y, int32_t height, const char* label)
     cairo_set_source(cr, edge);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
+    cairo_pattern_destroy(edge);
     UseFont(cr, SansFont, 12.5);
     cairo_move_to(cr, ColumnX + 14, y + 18);
     cairo_text_path(cr, label);
@@ -993,4 +997,10 @@ void SurfaceToSkinPixels(cairo_surface_t* surface, std::vector<uint8_t>* out)
             out->push_back(static_cast<uint8_t>(pixel >> 16));
         }
     }
+}
+
+void ReleaseDrawingLibraries()
+{
+    cairo_debug_reset_static_data();
+    FcFini();
 }

@@ -19,3 +19,6 @@ int32_t DrawSkinArt(SkinArt* art);
 void ReleaseSkinArt(SkinArt* art);
 // A picture as a skin record holds it: bottom row first, blue-green-red, rows tightly packed.
 void SurfaceToSkinPixels(cairo_surface_t* surface, std::vector<uint8_t>* out);
+// Gives back what cairo and fontconfig keep for the whole process, so leak checkers see a clean
+// exit. Call once, after the last drawing.
+void ReleaseDrawingLibraries();

@@ -66,5 +66,6 @@ int main(int argc, char** argv)
         failed = WriteSheets(art, argv[2]);
     }
     ReleaseSkinArt(&art);
+    ReleaseDrawingLibraries();
     return failed ? 1 : 0;
 }
