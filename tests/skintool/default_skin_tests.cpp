@@ -9,14 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_state.h"
 #include "presentation/skin_format.h"
 #include "tools/skingen/skin_art.h"
 #include "tools/skintool/skin_tool.h"
 
 namespace {
 
-constexpr int32_t Frames = 25;
-constexpr int32_t Colors = 7;
 
 // cairo and fontconfig keep caches for the whole process; give them back so the leak checker
 // sees only what the code under test leaves behind.
@@ -139,8 +138,8 @@ TEST(DefaultSkin, IsCleanReproducibleAndSurvivesTheSkinTool)
 TEST(DefaultSkin, EverySpriteSitsOnTheEmptyCell)
 {
     const int32_t tile = Layout(FieldTileSize);
-    for (int32_t color = 0; color < Colors; ++color) {
-        for (int32_t frame = 0; frame < Frames; ++frame) {
+    for (int32_t color = 0; color < ColorCount; ++color) {
+        for (int32_t frame = 0; frame < BallSheetFrames; ++frame) {
             Ink ink = SpriteInk(color, frame, 0);
             EXPECT_GT(ink.top, 0) << "colour " << color << " frame " << frame << " touches the top edge";
             EXPECT_LT(ink.bottom, tile - 1) << "colour " << color << " frame " << frame << " touches the bottom";
@@ -158,9 +157,9 @@ TEST(DefaultSkin, FramesReadAsTheirAnimations)
     constexpr int32_t Visible = 24;  // differences a player can see
     const int32_t tile = Layout(FieldTileSize);
     const int32_t area = tile * tile;
-    for (int32_t color = 0; color < Colors; ++color) {
-        Ink f[Frames];
-        for (int32_t frame = 0; frame < Frames; ++frame) {
+    for (int32_t color = 0; color < ColorCount; ++color) {
+        Ink f[BallSheetFrames];
+        for (int32_t frame = 0; frame < BallSheetFrames; ++frame) {
             f[frame] = SpriteInk(color, frame, Visible);
         }
         SCOPED_TRACE("colour " + std::to_string(color));
@@ -212,8 +211,8 @@ TEST(DefaultSkin, BallColoursDifferInLightness)
 {
     const SkinImage& balls = Skin().images[RoleBalls];
     const int32_t tile = Layout(FieldTileSize);
-    double median[Colors];
-    for (int32_t color = 0; color < Colors; ++color) {
+    double median[ColorCount];
+    for (int32_t color = 0; color < ColorCount; ++color) {
         Ink ink = SpriteInk(color, 0, 24);
         double cx = (ink.left + ink.right) / 2.0;
         double cy = ink.top + (ink.right - ink.left) / 2.0;  // the ball is round, the shadow lies below
@@ -228,8 +227,8 @@ TEST(DefaultSkin, BallColoursDifferInLightness)
         std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
         median[color] = values[values.size() / 2];
     }
-    for (int32_t a = 0; a < Colors; ++a) {
-        for (int32_t b = a + 1; b < Colors; ++b) {
+    for (int32_t a = 0; a < ColorCount; ++a) {
+        for (int32_t b = a + 1; b < ColorCount; ++b) {
             EXPECT_GE(std::fabs(median[a] - median[b]), 6.0)
                 << "colours " << a << " and " << b << ": L* " << median[a] << " and " << median[b];
         }

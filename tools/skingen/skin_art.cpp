@@ -7,23 +7,23 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/game_state.h"
+#include "presentation/status_displays.h"
+
 namespace {
 
 
 constexpr int32_t BackgroundWidth = 640;
 constexpr int32_t BackgroundHeight = 480;
 
-constexpr int32_t BoardCells = 9;
 constexpr int32_t TileSize = 42;
 constexpr int32_t CellPitch = 44;
-constexpr int32_t BoardSpan = (BoardCells - 1) * CellPitch + TileSize;
+constexpr int32_t BoardSpan = (BoardSize - 1) * CellPitch + TileSize;
 constexpr int32_t BoardX = 224;
 constexpr int32_t BoardY = (BackgroundHeight - BoardSpan) / 2;
 constexpr int32_t BoardFrame = 10;  // the raised frame around the board
 constexpr int32_t BoardRim = 2;     // grid-coloured strip between the outer cells and the frame
 
-constexpr int32_t BallFrames = 25;
-constexpr int32_t BallColors = 7;
 
 // The left column of panels.
 constexpr int32_t ColumnX = 14;
@@ -39,14 +39,13 @@ constexpr int32_t WellMargin = 4;         // dark frame drawn around each displa
 constexpr int32_t ScoreDigitWidth = 26;
 constexpr int32_t ScoreDigitHeight = 38;
 constexpr int32_t ScoreDigitGap = 3;
-constexpr int32_t ScorePlaces = 5;
-constexpr int32_t ScoreSpan = ScorePlaces * ScoreDigitWidth + (ScorePlaces - 1) * ScoreDigitGap;
+constexpr int32_t ScoreSpan = DigitPlaces * ScoreDigitWidth + (DigitPlaces - 1) * ScoreDigitGap;
 
 constexpr int32_t ClockDigitWidth = 20;
 constexpr int32_t ClockDigitHeight = 30;
 constexpr int32_t ClockDigitGap = 2;
 constexpr int32_t ClockGroupGap = 12;  // room for the ":" drawn in the background
-constexpr int32_t ClockSpan = 5 * ClockDigitWidth + 4 * ClockDigitGap + 2 * ClockGroupGap;
+constexpr int32_t ClockSpan = DigitPlaces * ClockDigitWidth + (DigitPlaces - 1) * ClockDigitGap + 2 * ClockGroupGap;
 
 constexpr int32_t PreviewCell = 36;
 constexpr int32_t PreviewSpacing = 48;
@@ -54,7 +53,6 @@ constexpr int32_t PreviewPlaces = 3;
 
 constexpr int32_t GameTypeWidth = 160;
 constexpr int32_t GameTypeHeight = 30;
-constexpr int32_t GameTypeCount = 3;
 
 // Panels from the top: score, best score, clock, next colours, game type.
 constexpr int32_t ScorePanelY = FirstPanelY;
@@ -149,7 +147,7 @@ struct BallStyle {
     int32_t darkEmblem;  // 1: the emblem is a darker tone (light balls), 0: a lighter one
 };
 
-const BallStyle BallStyles[BallColors] = {
+const BallStyle BallStyles[ColorCount] = {
     {0xdc3a2e, EmblemDot, 1},       // red (50)
     {0x1f662b, EmblemRing, 0},      // green (37)
     {0x2238a8, EmblemStar, 0},      // blue (29)
@@ -159,11 +157,11 @@ const BallStyle BallStyles[BallColors] = {
     {0xf5951f, EmblemSquare, 1},    // orange (70)
 };
 
-Rgb BallColor(int32_t color) { return Hex(BallStyles[color].color); }
+Rgb BallRgb(int32_t color) { return Hex(BallStyles[color].color); }
 
 Rgb EmblemTone(int32_t color)
 {
-    Rgb c = BallColor(color);
+    Rgb c = BallRgb(color);
     return BallStyles[color].darkEmblem ? Darker(c, 0.5) : Lighter(c, 0.6);
 }
 
@@ -327,7 +325,7 @@ struct BallLook {
 // A glossy ball of `color` with radii rx, ry centred on (cx, cy).
 void DrawGlossyBall(cairo_t* cr, int32_t color, double cx, double cy, double rx, double ry, BallLook look)
 {
-    Rgb c = BallColor(color);
+    Rgb c = BallRgb(color);
     cairo_push_group(cr);
 
     cairo_save(cr);
@@ -466,7 +464,7 @@ void DrawHeat(cairo_t* cr, int32_t color, double swell, double flash)
 {
     double cy = TileSize / 2.0;  // the middle of the cell, so the glow has room all round
     double r = BallRadius * swell;
-    Rgb c = BallColor(color);
+    Rgb c = BallRgb(color);
     cairo_pattern_t* halo = cairo_pattern_create_radial(BallCentreX, cy, r * 0.8, BallCentreX, cy, r * 1.18);
     AddStop(halo, 0, c, 0.9 * flash);
     AddStop(halo, 1, c, 0.0);
@@ -494,7 +492,7 @@ double KeepInside(double centre, double reach)
 
 void DrawShard(cairo_t* cr, int32_t color, double x, double y, double size, double spin, double alpha)
 {
-    Rgb c = BallColor(color);
+    Rgb c = BallRgb(color);
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, spin);
@@ -520,7 +518,7 @@ void DrawBurst(cairo_t* cr, int32_t color, int32_t step)
 {
     double p = (step + 1) / 10.0;
     double cy = TileSize / 2.0;
-    Rgb c = BallColor(color);
+    Rgb c = BallRgb(color);
 
     // The flash at the heart of the blast, gone by the fourth step.
     double core = 1 - p * 2.6;
@@ -581,8 +579,8 @@ void DrawAppearing(cairo_t* cr, int32_t color, double scale)
     if (scale < 0.4) {
         // A tiny ball needs a glint around it to be seen at all.
         cairo_pattern_t* glint = cairo_pattern_create_radial(BallCentreX, cy, 0, BallCentreX, cy, r * 2.4);
-        AddStop(glint, 0, Lighter(BallColor(color), 0.7), 0.65);
-        AddStop(glint, 1, Lighter(BallColor(color), 0.7), 0.0);
+        AddStop(glint, 0, Lighter(BallRgb(color), 0.7), 0.65);
+        AddStop(glint, 1, Lighter(BallRgb(color), 0.7), 0.0);
         cairo_set_source(cr, glint);
         cairo_paint(cr);
         cairo_pattern_destroy(glint);
@@ -594,7 +592,7 @@ void DrawAppearing(cairo_t* cr, int32_t color, double scale)
 void DrawMarker(cairo_t* cr, int32_t color)
 {
     double cy = FloorY - BallRadius;
-    Rgb c = BallColor(color);
+    Rgb c = BallRgb(color);
     cairo_arc(cr, BallCentreX, cy, 11.5, 0, 2 * M_PI);
     SetColor(cr, Darker(c, 0.15), 0.7);
     cairo_set_line_width(cr, 2.0);
@@ -622,10 +620,10 @@ void DrawSprite(cairo_t* cr, int32_t color, int32_t frame)
 
 cairo_surface_t* DrawBallSheet(cairo_surface_t* cellTile)
 {
-    cairo_surface_t* sheet = NewSurface(BallFrames * TileSize, BallColors * TileSize);
+    cairo_surface_t* sheet = NewSurface(BallSheetFrames * TileSize, ColorCount * TileSize);
     cairo_t* cr = cairo_create(sheet);
-    for (int32_t color = 0; color < BallColors; ++color) {
-        for (int32_t frame = 0; frame < BallFrames; ++frame) {
+    for (int32_t color = 0; color < ColorCount; ++color) {
+        for (int32_t frame = 0; frame < BallSheetFrames; ++frame) {
             int32_t x = frame * TileSize;
             int32_t y = color * TileSize;
             cairo_save(cr);
@@ -685,10 +683,10 @@ cairo_surface_t* DrawDigitSheet(int32_t cellWidth, int32_t cellHeight, double fo
 
 cairo_surface_t* DrawNextColorSheet()
 {
-    cairo_surface_t* sheet = NewSurface(BallColors * PreviewCell, PreviewCell);
+    cairo_surface_t* sheet = NewSurface(ColorCount * PreviewCell, PreviewCell);
     cairo_t* cr = cairo_create(sheet);
-    PaintWellInterior(cr, 0, 0, BallColors * PreviewCell, PreviewCell);
-    for (int32_t color = 0; color < BallColors; ++color) {
+    PaintWellInterior(cr, 0, 0, ColorCount * PreviewCell, PreviewCell);
+    for (int32_t color = 0; color < ColorCount; ++color) {
         cairo_save(cr);
         cairo_rectangle(cr, color * PreviewCell, 0, PreviewCell, PreviewCell);
         cairo_clip(cr);
@@ -794,7 +792,7 @@ void DrawTitle(cairo_t* cr)
     cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
     // The seven colours in a row beneath the name.
-    for (int32_t color = 0; color < BallColors; ++color) {
+    for (int32_t color = 0; color < ColorCount; ++color) {
         double bx = ColumnCentre + (color - 3) * 15.0;
         DrawGlossyBall(cr, color, bx, TitleBaseline + 11, 4.5, 4.5, {0, 0, 1});
     }
@@ -884,8 +882,8 @@ void DrawBoardFrame(cairo_t* cr, cairo_surface_t* cellTile)
     cairo_rectangle(cr, BoardX - BoardRim, BoardY - BoardRim, inner, inner);
     SetColor(cr, GridColor);
     cairo_fill(cr);
-    for (int32_t row = 0; row < BoardCells; ++row) {
-        for (int32_t col = 0; col < BoardCells; ++col) {
+    for (int32_t row = 0; row < BoardSize; ++row) {
+        for (int32_t col = 0; col < BoardSize; ++col) {
             int32_t cx = BoardX + col * CellPitch;
             int32_t cy = BoardY + row * CellPitch;
             cairo_set_source_surface(cr, cellTile, cx, cy);

@@ -3,15 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_state.h"
+#include "presentation/status_displays.h"
 #include "tools/skintool/skin_tool.h"
 
 namespace {
 
-constexpr int32_t BoardCells = 9;
-constexpr int32_t BallSheetFrames = 25;
-constexpr int32_t BallSheetColors = 7;
-constexpr int32_t DigitPlaces = 5;
-constexpr int32_t ClockGroupGaps = 2;
+constexpr int32_t ClockGroupGaps = 2;  // hours : minutes : seconds
 
 uint32_t Little(const uint8_t* bytes, size_t size, size_t offset, int32_t count)
 {
@@ -94,9 +92,9 @@ void CheckCellsAlike(const int32_t* layout, const SkinImage& background, std::ve
         return background.pixels.data() + (background.height - 1 - y) * background.stride + x * SkinBytesPerPixel;
     };
     int32_t differing = 0;
-    for (int32_t cell = 1; cell < BoardCells * BoardCells; ++cell) {
-        int64_t cx = layout[FieldBoardX] + static_cast<int64_t>(cell % BoardCells) * pitch;
-        int64_t cy = layout[FieldBoardY] + static_cast<int64_t>(cell / BoardCells) * pitch;
+    for (int32_t cell = 1; cell < BoardSize * BoardSize; ++cell) {
+        int64_t cx = layout[FieldBoardX] + static_cast<int64_t>(cell % BoardSize) * pitch;
+        int64_t cy = layout[FieldBoardY] + static_cast<int64_t>(cell / BoardSize) * pitch;
         for (int32_t y = 0; y < tile; ++y) {
             if (std::memcmp(pixel(cx, cy + y), pixel(layout[FieldBoardX], layout[FieldBoardY] + y),
                             static_cast<size_t>(tile) * SkinBytesPerPixel) != 0) {
@@ -128,10 +126,10 @@ void CheckGeometry(const ParsedSkin& skin, std::vector<std::string>* problems)
                             ": neighbouring cells overlap");
     }
     const SkinImage& balls = skin.images[RoleBalls];
-    if (balls.present && (balls.width < BallSheetFrames * tile || balls.height < BallSheetColors * tile)) {
+    if (balls.present && (balls.width < BallSheetFrames * tile || balls.height < ColorCount * tile)) {
         problems->push_back("the ball sheet is " + Number(balls.width) + " x " + Number(balls.height) + "; 25 x 7 "
                             "sprites of tileSize " + Number(tile) + " need at least " +
-                            Number(BallSheetFrames * tile) + " x " + Number(BallSheetColors * tile));
+                            Number(BallSheetFrames * tile) + " x " + Number(ColorCount * tile));
     }
     for (int32_t i = 0; i < SkinRecordCount; ++i) {
         const SkinImage& sheet = skin.images[i];
@@ -149,7 +147,7 @@ void CheckGeometry(const ParsedSkin& skin, std::vector<std::string>* problems)
     if (!background.present) {
         return;
     }
-    int64_t boardSpan = static_cast<int64_t>(BoardCells - 1) * pitch + tile;
+    int64_t boardSpan = static_cast<int64_t>(BoardSize - 1) * pitch + tile;
     Box board = {layout[FieldBoardX], layout[FieldBoardY], boardSpan, boardSpan};
     CheckInside("the board", board, background, problems);
     int32_t boardInside = board.x + board.width <= background.width && board.y + board.height <= background.height;
