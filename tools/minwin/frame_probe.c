@@ -7,7 +7,8 @@
          brush nor black; then closes it (WM_CLOSE) and waits for its end.
      frame_probe watch <class> <x> <y> <milliseconds>
          samples client pixel (x, y) of the window of class <class> as fast as it can and prints each
-         change as "<ms> <rrggbb>", the time counted from the first sample. */
+         change as "<ms> <rrggbb>", the time counted from the first sample, and at the end how many
+         samples it took. */
 #include <windows.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -90,6 +91,7 @@ static int Watch(const char* windowClass, int x, int y, int milliseconds)
     HWND window = NULL;
     double start = NowMs();
     COLORREF last = CLR_INVALID;
+    long samples = 0;
     while (window == NULL && NowMs() - start < PROBE_WAIT_LIMIT_MS) {
         window = FindWindowA(windowClass, NULL);
         Sleep(1);
@@ -101,12 +103,15 @@ static int Watch(const char* windowClass, int x, int y, int milliseconds)
     start = NowMs();
     while (NowMs() - start < milliseconds) {
         COLORREF color = ClientPixel(window, x, y);
+        ++samples;
         if (color != last) {
             printf("%.1f %02x%02x%02x\n", NowMs() - start, GetRValue(color), GetGValue(color), GetBValue(color));
             fflush(stdout);
             last = color;
         }
     }
+    /* The sampling rate bounds how finely the changes are timed. */
+    printf("# %ld samples in %d ms\n", samples, milliseconds);
     return 0;
 }
 
