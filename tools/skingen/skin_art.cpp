@@ -707,12 +707,12 @@ struct IconDot {
 
 void DrawGameTypeIcon(cairo_t* cr, int32_t type, double x, double cy)
 {
-    static const IconDot Lines[] = {{0, 6, 0}, {6, 3, 0}, {12, 0, 0}, {18, -3, 0}, {24, -6, 0}};
+    static const IconDot Lines[] = {{0, 8, 0}, {6.5, 4, 0}, {13, 0, 0}, {19.5, -4, 0}, {26, -8, 0}};
     static const IconDot Squares[] = {{6, -4.5, 4}, {15, -4.5, 4}, {6, 4.5, 4}, {15, 4.5, 4}};
     static const IconDot Blocks[] = {{3, -6, 6}, {11, -6, 6}, {11, 2, 6}, {19, 2, 6}, {3, 10, 6}, {11, 10, 6}};
     const IconDot* dots = type == 0 ? Lines : type == 1 ? Squares : Blocks;
     int32_t count = type == 0 ? 5 : type == 1 ? 4 : 6;
-    double radius = type == 0 ? 3.4 : 4.2;
+    double radius = type == 0 ? 3.8 : 4.2;
     double shift = type == 2 ? -2 : 0;
     for (int32_t i = 0; i < count; ++i) {
         DrawGlossyBall(cr, dots[i].color, x + dots[i].x, cy + dots[i].y + shift, radius, radius, {0, 0, 1});
