@@ -240,7 +240,10 @@ struct Fixture {
     SkinPicture pictures[SkinRecordCount];
 };
 
-SkinPicture Plain(int32_t width, int32_t height, uint8_t shade)
+// Every picture of the fixture is one grey, so sprites and cells carry the background.
+constexpr uint8_t FixtureGrey = 90;
+
+SkinPicture Plain(int32_t width, int32_t height, uint8_t shade = FixtureGrey)
 {
     SkinPicture picture;
     picture.width = width;
@@ -252,14 +255,15 @@ SkinPicture Plain(int32_t width, int32_t height, uint8_t shade)
 Fixture CleanFixture()
 {
     Fixture f;
-    const int32_t layout[SkinLayoutFieldCount] = {2, 3, 1, 1, 0, 30, 1, 30, 4, 0, 1, 30, 7, 30, 13, 30, 10, 32, 10, 34, 10};
+    const int32_t layout[SkinLayoutFieldCount] = {2,  3, 1,  1,  0, 30, 1,  30, 4,  0, 1,
+                                                  30, 7, 30, 13, 30, 10, 32, 10, 34, 10};
     std::memcpy(f.layout, layout, sizeof layout);
-    f.pictures[RoleBackground] = Plain(40, 40, 90);
-    f.pictures[RoleBalls] = Plain(50, 14, 10);
-    f.pictures[RoleScoreDigits] = Plain(10, 2, 20);
-    f.pictures[RoleNextColors] = Plain(7, 2, 30);
-    f.pictures[RoleClockDigits] = Plain(10, 2, 40);
-    f.pictures[RoleGameTypes] = Plain(3, 2, 50);
+    f.pictures[RoleBackground] = Plain(40, 40);
+    f.pictures[RoleBalls] = Plain(50, 14);
+    f.pictures[RoleScoreDigits] = Plain(10, 2);
+    f.pictures[RoleNextColors] = Plain(7, 2);
+    f.pictures[RoleClockDigits] = Plain(10, 2);
+    f.pictures[RoleGameTypes] = Plain(3, 2);
     return f;
 }
 
@@ -300,17 +304,17 @@ TEST(SkinToolCheck, ReportsLayoutAndSheetFaults)
         const char* problem;
     };
     const Case cases[] = {
-        {"ball sheet one sprite short", [](Fixture* f) { f->pictures[RoleBalls] = Plain(48, 14, 10); },
+        {"ball sheet one sprite short", [](Fixture* f) { f->pictures[RoleBalls] = Plain(48, 14); },
          "the ball sheet is 48 x 14; 25 x 7 sprites of tileSize 2 need at least 50 x 14"},
-        {"ball sheet one row short", [](Fixture* f) { f->pictures[RoleBalls] = Plain(50, 12, 10); },
+        {"ball sheet one row short", [](Fixture* f) { f->pictures[RoleBalls] = Plain(50, 12); },
          "the ball sheet is 50 x 12"},
-        {"score digits 11 wide", [](Fixture* f) { f->pictures[RoleScoreDigits] = Plain(11, 2, 20); },
+        {"score digits 11 wide", [](Fixture* f) { f->pictures[RoleScoreDigits] = Plain(11, 2); },
          "the scoredigits sheet is 11 wide, not a multiple of its 10 cells: the last 1 pixel columns"},
-        {"next colours 8 wide", [](Fixture* f) { f->pictures[RoleNextColors] = Plain(8, 2, 30); },
+        {"next colours 8 wide", [](Fixture* f) { f->pictures[RoleNextColors] = Plain(8, 2); },
          "the nextcolors sheet is 8 wide, not a multiple of its 7 cells"},
-        {"clock digits 9 wide", [](Fixture* f) { f->pictures[RoleClockDigits] = Plain(9, 2, 40); },
+        {"clock digits 9 wide", [](Fixture* f) { f->pictures[RoleClockDigits] = Plain(9, 2); },
          "not a multiple of its 10 cells: the last 9 pixel columns are never shown and the cells have no width"},
-        {"game types 4 wide", [](Fixture* f) { f->pictures[RoleGameTypes] = Plain(4, 2, 50); },
+        {"game types 4 wide", [](Fixture* f) { f->pictures[RoleGameTypes] = Plain(4, 2); },
          "the gametypes sheet is 4 wide, not a multiple of its 3 cells"},
         {"board one pixel too far right", [](Fixture* f) { f->layout[FieldBoardX] = 15; },
          "the board (15, 1) to (41, 27) falls outside the 40 x 40 background"},
@@ -335,6 +339,26 @@ TEST(SkinToolCheck, ReportsLayoutAndSheetFaults)
          "1 board cells differ from the top-left cell"},
         {"ball sheet absent", [](Fixture* f) { f->pictures[RoleBalls] = SkinPicture{0, 0, {}}; },
          "record 1 (balls) is absent"},
+        {"a sprite without the cell around it",
+         [](Fixture* f) {
+             // Frame 24 of colour 6: its top-right pixel is (49, 12), row 1 counted from the bottom.
+             f->pictures[RoleBalls].pixels[(1 * 50 + 49) * 3] = 0;
+         },
+         "1 of the 175 ball sprites differ at their corners from the board's top-left cell"},
+        {"score digits on black", [](Fixture* f) { f->pictures[RoleScoreDigits] = Plain(10, 2, 0); },
+         "the score: 10 of the 10 scoredigits cells differ at their corners"},
+        {"a clock digit on another colour",
+         [](Fixture* f) {
+             f->pictures[RoleClockDigits].pixels[3 * 7] = 0;  // bottom-left pixel of digit 7
+         },
+         "the clock: 1 of the 10 clockdigits cells differ"},
+        {"the third next place on a different background",
+         [](Fixture* f) {
+             f->pictures[RoleBackground].pixels[((40 - 1 - 10) * 40 + 34) * 3] = 0;  // (34, 10)
+         },
+         "next colour place 3: 7 of the 7 nextcolors cells differ"},
+        {"game types on black", [](Fixture* f) { f->pictures[RoleGameTypes] = Plain(3, 2, 0); },
+         "the game type: 3 of the 3 gametypes cells differ"},
     };
     for (const Case& c : cases) {
         Fixture f = CleanFixture();
@@ -410,7 +434,7 @@ TEST(SkinToolRoundTrip, PackUnpackPackIsByteIdentical)
 {
     Fixture f = CleanFixture();
     f.pictures[RoleBackground].pixels[5] = 200;  // somewhere off the board, so it stays clean
-    f.pictures[RoleBalls] = Plain(51, 15, 10);
+    f.pictures[RoleBalls] = Plain(51, 15);
     for (size_t i = 0; i < f.pictures[RoleBalls].pixels.size(); ++i) {
         f.pictures[RoleBalls].pixels[i] = static_cast<uint8_t>(i * 37);
     }

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int32_t ClockGroupGaps = 2;  // hours : minutes : seconds
 
 uint32_t Little(const uint8_t* bytes, size_t size, size_t offset, int32_t count)
 {
@@ -71,10 +70,40 @@ struct Box {
     int64_t height;
 };
 
-void CheckInside(const char* what, Box box, const SkinImage& background, std::vector<std::string>* problems)
+// Pixel (x, y) of a decoded picture, y from the top (rows are stored bottom-up).
+const uint8_t* PixelAt(const SkinImage& image, int64_t x, int64_t y)
 {
-    if (box.x + box.width > background.width || box.y + box.height > background.height) {
-        problems->push_back(std::string(what) + " (" + Number(box.x) + ", " + Number(box.y) + ") to (" +
+    return image.pixels.data() + (image.height - 1 - y) * image.stride + x * SkinBytesPerPixel;
+}
+
+int32_t SamePixel(const SkinImage& a, int64_t ax, int64_t ay, const SkinImage& b, int64_t bx, int64_t by)
+{
+    return std::memcmp(PixelAt(a, ax, ay), PixelAt(b, bx, by), SkinBytesPerPixel) == 0;
+}
+
+// Sprites and sheet cells are copied opaque, so where they show nothing of their own they must
+// show what lies under them. Their four corners tell.
+int32_t SameCorners(const SkinImage& a, Box inA, const SkinImage& b, Box inB)
+{
+    for (int64_t dy : {int64_t{0}, inA.height - 1}) {
+        for (int64_t dx : {int64_t{0}, inA.width - 1}) {
+            if (!SamePixel(a, inA.x + dx, inA.y + dy, b, inB.x + dx, inB.y + dy)) {
+                return 0;
+            }
+        }
+    }
+    return 1;
+}
+
+int32_t Inside(Box box, const SkinImage& background)
+{
+    return box.x + box.width <= background.width && box.y + box.height <= background.height;
+}
+
+void CheckInside(const std::string& what, Box box, const SkinImage& background, std::vector<std::string>* problems)
+{
+    if (!Inside(box, background)) {
+        problems->push_back(what + " (" + Number(box.x) + ", " + Number(box.y) + ") to (" +
                             Number(box.x + box.width) + ", " + Number(box.y + box.height) +
                             ") falls outside the " + Number(background.width) + " x " + Number(background.height) +
                             " background");
@@ -87,17 +116,14 @@ void CheckCellsAlike(const int32_t* layout, const SkinImage& background, std::ve
 {
     int32_t tile = layout[FieldTileSize];
     int32_t pitch = layout[FieldCellPitch];
-    auto pixel = [&](int64_t x, int64_t y) {
-        // Rows are stored bottom-up.
-        return background.pixels.data() + (background.height - 1 - y) * background.stride + x * SkinBytesPerPixel;
-    };
     int32_t differing = 0;
     for (int32_t cell = 1; cell < BoardSize * BoardSize; ++cell) {
         int64_t cx = layout[FieldBoardX] + static_cast<int64_t>(cell % BoardSize) * pitch;
         int64_t cy = layout[FieldBoardY] + static_cast<int64_t>(cell / BoardSize) * pitch;
         for (int32_t y = 0; y < tile; ++y) {
-            if (std::memcmp(pixel(cx, cy + y), pixel(layout[FieldBoardX], layout[FieldBoardY] + y),
-                            static_cast<size_t>(tile) * SkinBytesPerPixel) != 0) {
+            const uint8_t* topLeft = PixelAt(background, layout[FieldBoardX], layout[FieldBoardY] + y);
+            size_t row = static_cast<size_t>(tile) * SkinBytesPerPixel;
+            if (std::memcmp(PixelAt(background, cx, cy + y), topLeft, row) != 0) {
                 ++differing;
                 break;
             }
@@ -108,6 +134,104 @@ void CheckCellsAlike(const int32_t* layout, const SkinImage& background, std::ve
                             " board cells differ from the top-left cell in the background; an erased cell always "
                             "shows the top-left cell");
     }
+}
+
+void CheckSpriteCorners(const int32_t* layout, const SkinImage& balls, const SkinImage& background,
+                        std::vector<std::string>* problems)
+{
+    int32_t tile = layout[FieldTileSize];
+    Box cell = {layout[FieldBoardX], layout[FieldBoardY], tile, tile};
+    int32_t differing = 0;
+    for (int32_t color = 0; color < ColorCount; ++color) {
+        for (int32_t frame = 0; frame < BallSheetFrames; ++frame) {
+            Box sprite = {static_cast<int64_t>(frame) * tile, static_cast<int64_t>(color) * tile, tile, tile};
+            differing += !SameCorners(balls, sprite, background, cell);
+        }
+    }
+    if (differing > 0) {
+        problems->push_back(Number(differing) + " of the " + Number(ColorCount * BallSheetFrames) +
+                            " ball sprites differ at their corners from the board's top-left cell; sprites are "
+                            "copied opaque, so each must carry the empty cell around its ball");
+    }
+}
+
+// One status display: the sheet it copies cells from and the places they land on.
+struct Display {
+    std::string name;
+    int32_t role;
+    std::vector<Box> places;
+};
+
+void CheckDisplay(const Display& display, const ParsedSkin& skin, std::vector<std::string>* problems)
+{
+    const SkinImage& background = skin.images[RoleBackground];
+    const SkinImage& sheet = skin.images[display.role];
+    const Box& first = display.places.front();
+    const Box& last = display.places.back();
+    Box all = {first.x, first.y, last.x + last.width - first.x, last.y + last.height - first.y};
+    CheckInside(display.name, all, background, problems);
+    if (!Inside(all, background) || first.width == 0) {
+        return;
+    }
+    int32_t cells = SkinSheetCells[display.role];
+    int32_t differing = 0;
+    for (int32_t cell = 0; cell < cells; ++cell) {
+        Box source = {cell * first.width, 0, first.width, first.height};
+        for (const Box& place : display.places) {
+            if (!SameCorners(sheet, source, background, place)) {
+                ++differing;
+                break;
+            }
+        }
+    }
+    if (differing > 0) {
+        problems->push_back(display.name + ": " + Number(differing) + " of the " + Number(cells) + " " +
+                            SkinRoleNames[display.role] + " cells differ at their corners from the background "
+                            "under the display; cells are copied opaque, so each must carry that background");
+    }
+}
+
+std::vector<Display> Displays(const ParsedSkin& skin)
+{
+    const int32_t* layout = skin.layout;
+    std::vector<Display> displays;
+    auto cellOf = [&](int32_t role) {
+        const SkinImage& sheet = skin.images[role];
+        return Box{0, 0, sheet.width / SkinSheetCells[role], sheet.height};
+    };
+    auto digits = [&](const char* name, int32_t role, int64_t x, int64_t y, int64_t gap, int64_t groupGap) {
+        Box cell = cellOf(role);
+        Display display = {name, role, {}};
+        for (int32_t place = 0; place < DigitPlaces; ++place) {
+            // The clock's groups: the hour, the minutes from place 1, the seconds from place 3.
+            int64_t groups = (place >= 1) + (place >= 3);
+            int64_t px = x + place * (cell.width + gap) + groups * groupGap;
+            display.places.push_back({px, y, cell.width, cell.height});
+        }
+        displays.push_back(display);
+    };
+    if (skin.images[RoleScoreDigits].present) {
+        digits("the score", RoleScoreDigits, layout[FieldScoreX], layout[FieldScoreY], layout[FieldScoreDigitGap], 0);
+        digits("the best score", RoleScoreDigits, layout[FieldBestScoreX], layout[FieldBestScoreY],
+               layout[FieldScoreDigitGap], 0);
+    }
+    if (skin.images[RoleClockDigits].present) {
+        digits("the clock", RoleClockDigits, layout[FieldClockX], layout[FieldClockY], layout[FieldClockDigitGap],
+               layout[FieldClockGroupGap]);
+    }
+    if (skin.images[RoleNextColors].present) {
+        Box cell = cellOf(RoleNextColors);
+        for (int32_t i = 0; i < PreviewPlaceCount; ++i) {
+            Box place = {layout[FieldPreviewX0 + 2 * i], layout[FieldPreviewY0 + 2 * i], cell.width, cell.height};
+            displays.push_back({"next colour place " + Number(i + 1), RoleNextColors, {place}});
+        }
+    }
+    if (skin.images[RoleGameTypes].present) {
+        Box cell = cellOf(RoleGameTypes);
+        Box place = {layout[FieldGameTypeX], layout[FieldGameTypeY], cell.width, cell.height};
+        displays.push_back({"the game type", RoleGameTypes, {place}});
+    }
+    return displays;
 }
 
 void CheckGeometry(const ParsedSkin& skin, std::vector<std::string>* problems)
@@ -126,7 +250,8 @@ void CheckGeometry(const ParsedSkin& skin, std::vector<std::string>* problems)
                             ": neighbouring cells overlap");
     }
     const SkinImage& balls = skin.images[RoleBalls];
-    if (balls.present && (balls.width < BallSheetFrames * tile || balls.height < ColorCount * tile)) {
+    int32_t ballsComplete = balls.present && balls.width >= BallSheetFrames * tile && balls.height >= ColorCount * tile;
+    if (balls.present && !ballsComplete) {
         problems->push_back("the ball sheet is " + Number(balls.width) + " x " + Number(balls.height) + "; 25 x 7 "
                             "sprites of tileSize " + Number(tile) + " need at least " +
                             Number(BallSheetFrames * tile) + " x " + Number(ColorCount * tile));
@@ -150,40 +275,14 @@ void CheckGeometry(const ParsedSkin& skin, std::vector<std::string>* problems)
     int64_t boardSpan = static_cast<int64_t>(BoardSize - 1) * pitch + tile;
     Box board = {layout[FieldBoardX], layout[FieldBoardY], boardSpan, boardSpan};
     CheckInside("the board", board, background, problems);
-    int32_t boardInside = board.x + board.width <= background.width && board.y + board.height <= background.height;
-    if (boardInside && tile > 0) {
+    if (Inside(board, background) && tile > 0) {
         CheckCellsAlike(layout, background, problems);
-    }
-
-    const SkinImage& score = skin.images[RoleScoreDigits];
-    if (score.present) {
-        int64_t digit = score.width / SkinSheetCells[RoleScoreDigits];
-        int64_t span = DigitPlaces * digit + (DigitPlaces - 1) * static_cast<int64_t>(layout[FieldScoreDigitGap]);
-        CheckInside("the score", {layout[FieldScoreX], layout[FieldScoreY], span, score.height}, background, problems);
-        CheckInside("the best score", {layout[FieldBestScoreX], layout[FieldBestScoreY], span, score.height},
-                    background, problems);
-    }
-    const SkinImage& clock = skin.images[RoleClockDigits];
-    if (clock.present) {
-        int64_t digit = clock.width / SkinSheetCells[RoleClockDigits];
-        int64_t span = DigitPlaces * digit + (DigitPlaces - 1) * static_cast<int64_t>(layout[FieldClockDigitGap]) +
-                       ClockGroupGaps * static_cast<int64_t>(layout[FieldClockGroupGap]);
-        CheckInside("the clock", {layout[FieldClockX], layout[FieldClockY], span, clock.height}, background, problems);
-    }
-    const SkinImage& next = skin.images[RoleNextColors];
-    if (next.present) {
-        int64_t cell = next.width / SkinSheetCells[RoleNextColors];
-        const char* names[PreviewPlaceCount] = {"next colour place 1", "next colour place 2", "next colour place 3"};
-        for (int32_t i = 0; i < PreviewPlaceCount; ++i) {
-            Box place = {layout[FieldPreviewX0 + 2 * i], layout[FieldPreviewY0 + 2 * i], cell, next.height};
-            CheckInside(names[i], place, background, problems);
+        if (ballsComplete) {
+            CheckSpriteCorners(layout, balls, background, problems);
         }
     }
-    const SkinImage& types = skin.images[RoleGameTypes];
-    if (types.present) {
-        int64_t cell = types.width / SkinSheetCells[RoleGameTypes];
-        CheckInside("the game type", {layout[FieldGameTypeX], layout[FieldGameTypeY], cell, types.height}, background,
-                    problems);
+    for (const Display& display : Displays(skin)) {
+        CheckDisplay(display, skin, problems);
     }
 }
 
