@@ -12,7 +12,6 @@
 
 namespace {
 
-
 constexpr int32_t BackgroundWidth = 640;
 constexpr int32_t BackgroundHeight = 480;
 
@@ -23,7 +22,6 @@ constexpr int32_t BoardX = 224;
 constexpr int32_t BoardY = (BackgroundHeight - BoardSpan) / 2;
 constexpr int32_t BoardFrame = 10;  // the raised frame around the board
 constexpr int32_t BoardRim = 2;     // grid-coloured strip between the outer cells and the frame
-
 
 // The left column of panels.
 constexpr int32_t ColumnX = 14;
@@ -49,7 +47,6 @@ constexpr int32_t ClockSpan = DigitPlaces * ClockDigitWidth + (DigitPlaces - 1) 
 
 constexpr int32_t PreviewCell = 36;
 constexpr int32_t PreviewSpacing = 48;
-constexpr int32_t PreviewPlaces = 3;
 
 constexpr int32_t GameTypeWidth = 160;
 constexpr int32_t GameTypeHeight = 30;
@@ -85,7 +82,6 @@ constexpr double FloorY = 38.0;
 
 constexpr const char* SansFont = "DejaVu Sans";
 constexpr const char* SerifFont = "DejaVu Serif";
-
 
 struct Rgb {
     double r;
@@ -144,7 +140,7 @@ enum Emblem : int32_t { EmblemDot, EmblemRing, EmblemStar, EmblemTriangle, Emble
 struct BallStyle {
     uint32_t color;
     Emblem emblem;
-    int32_t darkEmblem;  // 1: the emblem is a darker tone (light balls), 0: a lighter one
+    int32_t darkEmblem;  // 1: the emblem is a darker tone than the ball, 0: a lighter one
 };
 
 const BallStyle BallStyles[ColorCount] = {
@@ -164,7 +160,6 @@ Rgb EmblemTone(int32_t color)
     Rgb c = BallRgb(color);
     return BallStyles[color].darkEmblem ? Darker(c, 0.5) : Lighter(c, 0.6);
 }
-
 
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r)
 {
@@ -237,7 +232,6 @@ void DrawWell(cairo_t* cr, int32_t x, int32_t y, int32_t w, int32_t h)
     cairo_pattern_destroy(p);
     PaintWellInterior(cr, x, y, w, h);
 }
-
 
 void EmblemPath(cairo_t* cr, Emblem emblem)
 {
@@ -396,7 +390,6 @@ void DrawGlossyBall(cairo_t* cr, int32_t color, double cx, double cy, double rx,
     cairo_paint_with_alpha(cr, look.alpha);
 }
 
-
 // One empty cell: a softly recessed tile on the grid colour. Every board cell and every sprite
 // starts from this same picture, so erasing a cell and copying a sprite never leave a seam.
 cairo_surface_t* DrawCellTile()
@@ -430,7 +423,6 @@ cairo_surface_t* DrawCellTile()
     cairo_destroy(cr);
     return tile;
 }
-
 
 // Jump poses 1..6: 1 to 3 in the air (1 highest) stretched upwards, 4 to 6 squashed on landing
 // (6 flattest). Shown as 3,2,1,2,3,0,4,5,6,5,4,0 they read as one bounce.
@@ -640,7 +632,6 @@ cairo_surface_t* DrawBallSheet(cairo_surface_t* cellTile)
     return sheet;
 }
 
-
 // One digit: a soft glow behind a glyph lit from above.
 void DrawDigitGlyph(cairo_t* cr, int32_t digit, double cx, double height, double fontSize, Rgb top, Rgb bottom)
 {
@@ -746,7 +737,6 @@ cairo_surface_t* DrawGameTypeSheet()
     cairo_destroy(cr);
     return sheet;
 }
-
 
 void DrawBackdrop(cairo_t* cr)
 {
@@ -907,7 +897,7 @@ cairo_surface_t* DrawBackground(cairo_surface_t* cellTile)
     DrawWell(cr, ClockX, ClockY, ClockSpan, ClockDigitHeight);
     DrawClockSeparators(cr);
     DrawPanel(cr, NextPanelY, NextPanelHeight, "Next");
-    for (int32_t i = 0; i < PreviewPlaces; ++i) {
+    for (int32_t i = 0; i < PreviewPlaceCount; ++i) {
         DrawWell(cr, PreviewX0 + i * PreviewSpacing, PreviewY, PreviewCell, PreviewCell);
     }
     DrawPanel(cr, GamePanelY, GamePanelHeight, "Game");
