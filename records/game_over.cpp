@@ -1,11 +1,7 @@
-// game_over.cpp: the end of a game: the name dialog, the leaders table and "Play again?" (Windows).
+// game_over.cpp: the game-over dialogs 123, 124 and 126 and their procedure (Windows).
 #include <windows.h>
 
-#include <cstring>
-
 #include "engine/game_state.h"
-#include "engine/outward.h"
-#include "engine/turn.h"
 #include "records/game_over.h"
 #include "records/high_scores.h"
 #include "resources/resource.h"
@@ -16,10 +12,6 @@ INT_PTR CALLBACK ScoreDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 
 namespace {
 
-// The typed name (9 characters and a NUL) and, as scratch, a leaders-table time.
-constexpr int32_t NameBufferSize = LeaderTimeTextSize > HighScoreNameSize ? LeaderTimeTextSize : HighScoreNameSize;
-
-char nameBuffer[NameBufferSize];
 int32_t fillLeaders;
 
 void FillLeaders(HWND dialog)
@@ -36,22 +28,6 @@ void FillLeaders(HWND dialog)
         FormatLeaderTime(table[row].seconds, nameBuffer, NameBufferSize);
         SetDlgItemTextA(dialog, IDC_LEADER_TIME0 + row, nameBuffer);
     }
-}
-
-INT_PTR ShowScoreDialog(int32_t templateId)
-{
-    return DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId), mainWindow,
-                           ScoreDialogProc, 0);
-}
-
-void EnterName()
-{
-    std::memset(nameBuffer, 0, sizeof nameBuffer);
-    ShowScoreDialog(IDD_ENTER_NAME);
-    if (game.gameType >= GameTypeCount || insertRow < 0 || insertRow >= HighScoreRows) {
-        return;
-    }
-    StoreHighScoreName(&highScoreTables[game.gameType][insertRow], nameBuffer);
 }
 
 }  // namespace
@@ -75,7 +51,8 @@ INT_PTR CALLBACK ScoreDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         return TRUE;
     case IDOK:
     case IDCANCEL:
-        // Dialogs 123 and 126 have no edit box; there only the closing matters.
+        // Enter and Esc both keep what was typed, cut to 9 characters. Dialogs 123 and 126 have no
+        // edit box; there only the closing matters.
         if (GetDlgItem(dialog, IDC_NAME_EDIT) != nullptr) {
             GetDlgItemTextA(dialog, IDC_NAME_EDIT, nameBuffer, HighScoreNameSize);
         }
@@ -86,32 +63,14 @@ INT_PTR CALLBACK ScoreDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
     }
 }
 
+void ShowScoreDialog(int32_t templateId)
+{
+    DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId), mainWindow, ScoreDialogProc, 0);
+}
+
 void ShowHighScores()
 {
     fillLeaders = 1;
     ShowScoreDialog(IDD_LEADERS);
     fillLeaders = 0;
-}
-
-void GameOver()
-{
-    game.running = 0;
-    finalSeconds = static_cast<int32_t>(ElapsedSeconds());
-    if (InsertHighScore()) {
-        EnterName();
-    }
-    // The main window may be destroyed behind a dialog (a close request from outside): then the run is over.
-    if (shutdownDone) {
-        return;
-    }
-    ShowHighScores();
-    if (shutdownDone) {
-        return;
-    }
-    ShowScoreDialog(IDD_PLAY_AGAIN);
-    // "No" has run Shutdown: the skin and the drawing surface are gone, so no new game may start.
-    if (shutdownDone) {
-        return;
-    }
-    NewGame(game.gameType);
 }
