@@ -428,6 +428,25 @@ TEST(SkinToolCheck, AFileEndingAfterTheVersionLoadsButHasNothing)
     EXPECT_NE(all.find("cellPitch is 0"), std::string::npos) << all;
 }
 
+// Every cut of a clean skin is a skin with something to fix, and every cut of a BMP is refused;
+// run under the sanitizers this also shows that no cut makes them read outside the bytes.
+TEST(SkinToolCheck, EveryTruncationIsReportedAndNoneReadsPastTheEnd)
+{
+    std::vector<uint8_t> skin = Encode(CleanFixture());
+    for (size_t size = 0; size < skin.size(); ++size) {
+        std::vector<uint8_t> cut(skin.begin(), skin.begin() + size);  // its own buffer, so ASan sees its end
+        std::vector<std::string> problems;
+        EXPECT_GT(CheckSkinBytes(cut.data(), cut.size(), &problems), 0) << "cut at " << size;
+    }
+    std::vector<uint8_t> bmp = MakeBmp(5, 3, 1);
+    for (size_t size = 0; size < bmp.size(); ++size) {
+        std::vector<uint8_t> cut(bmp.begin(), bmp.begin() + size);
+        SkinPicture picture;
+        std::string error;
+        EXPECT_EQ(DecodeBmp(cut.data(), cut.size(), &picture, &error), 1) << "cut at " << size;
+    }
+}
+
 // Packs the fixture from BMP files (odd widths, so their rows are padded), then unpacks to PNG
 // and packs again: the two skin files are the same bytes, and equal the direct encoding.
 TEST(SkinToolRoundTrip, PackUnpackPackIsByteIdentical)
