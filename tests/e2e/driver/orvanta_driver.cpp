@@ -198,6 +198,15 @@ std::string JoinedChildTexts(HWND dialog)
     return joined;
 }
 
+BOOL CALLBACK PrintChild(HWND w, LPARAM)
+{
+    char name[64] = {};
+    GetClassNameA(w, name, sizeof name);
+    std::printf("  id %d, class %s, text \"%s\"%s\n", GetDlgCtrlID(w), name, WindowText(w).c_str(),
+                IsWindowVisible(w) ? "" : " (hidden)");
+    return TRUE;
+}
+
 bool HasChildText(HWND dialog, const std::string& text)
 {
     ChildTexts all;
@@ -774,6 +783,12 @@ void RunCommand(const std::vector<std::string>& w, const std::string& rest)
         NeedDialog();
         if (!HasChildText(driver.dialog, w[1]))
             Fail("the dialog shows %s, not \"%s\"", JoinedChildTexts(driver.dialog).c_str(), w[1].c_str());
+    } else if (op == "dump-dialog") {
+        // For writing cases: lists the current dialog's controls.
+        NeedDialog();
+        std::printf("dialog \"%s\":\n", WindowText(driver.dialog).c_str());
+        EnumChildWindows(driver.dialog, PrintChild, 0);
+        std::fflush(stdout);
     } else if (op == "dialog-text") {
         NeedWords(w, 3);
         NeedDialog();
@@ -793,6 +808,12 @@ void RunCommand(const std::vector<std::string>& w, const std::string& rest)
         HWND control = GetDlgItem(driver.dialog, ToInt(w[1]));
         if (!control)
             Fail("the dialog has no control %s", w[1].c_str());
+        // A file dialog's name field is an edit inside a combo box (inside another): set the edit itself.
+        for (const char* inner : {"ComboBox", "Edit"})
+            if (HWND child = FindWindowExA(control, nullptr, inner, nullptr))
+                control = child;
+        if (HWND edit = FindWindowExA(control, nullptr, "Edit", nullptr))
+            control = edit;
         DWORD_PTR result = 0;
         SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(w[2].c_str()), SMTO_ABORTIFHUNG, 2000,
                             &result);
@@ -828,6 +849,37 @@ void RunCommand(const std::vector<std::string>& w, const std::string& rest)
         ReadWholeFile(w[1], &exists);
         if (exists)
             Fail("%s exists", w[1].c_str());
+    } else if (op == "write-bytes") {
+        // write-bytes <file> <offset> <hex byte>...: patches a file (made or lengthened as needed).
+        NeedWords(w, 4);
+        bool exists = false;
+        std::vector<uint8_t> bytes = ReadWholeFile(w[1], &exists);
+        size_t at = static_cast<size_t>(ToInt(w[2]));
+        for (size_t i = 3; i < w.size(); ++i, ++at) {
+            if (bytes.size() <= at)
+                bytes.resize(at + 1);
+            bytes[at] = static_cast<uint8_t>(ToInt("0x" + w[i]));
+        }
+        WriteWholeFile(w[1], bytes);
+    } else if (op == "expect-number") {
+        // expect-number <file> <offset> <size 1|2|4> <low> [high]: a little-endian unsigned field.
+        NeedWords(w, 5);
+        bool exists = false;
+        std::vector<uint8_t> bytes = ReadWholeFile(w[1], &exists);
+        size_t at = static_cast<size_t>(ToInt(w[2]));
+        size_t size = static_cast<size_t>(ToInt(w[3]));
+        if (size != 1 && size != 2 && size != 4)
+            Fail("a field is 1, 2 or 4 bytes");
+        if (!exists || bytes.size() < at + size)
+            Fail("%s holds no %d bytes at %d", w[1].c_str(), static_cast<int>(size), static_cast<int>(at));
+        uint32_t value = 0;
+        for (size_t i = size; i-- > 0;)
+            value = value << 8 | bytes[at + i];
+        int64_t low = std::strtoll(w[4].c_str(), nullptr, 0);
+        int64_t high = w.size() > 5 ? std::strtoll(w[5].c_str(), nullptr, 0) : low;
+        if (value < low || value > high)
+            Fail("%s: %lu at offset %s, expected %s..%s", w[1].c_str(), static_cast<unsigned long>(value), w[2].c_str(),
+                 w[4].c_str(), w.size() > 5 ? w[5].c_str() : w[4].c_str());
     } else if (op == "remember-file") {
         NeedWords(w, 2);
         bool exists = false;
