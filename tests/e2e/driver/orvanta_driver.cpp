@@ -566,6 +566,15 @@ void WaitForDialog(const std::string& caption)
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// A file dialog's name field is an edit inside a combo box inside another: the edit holds the text.
+HWND InnerEdit(HWND control)
+{
+    for (const char* inner : {"ComboBox", "Edit"})
+        if (HWND child = FindWindowExA(control, nullptr, inner, nullptr))
+            control = child;
+    return control;
+}
+
 void NeedDialog()
 {
     if (!driver.dialog || !IsWindow(driver.dialog))
@@ -796,7 +805,7 @@ void RunCommand(const std::vector<std::string>& w, const std::string& rest)
         if (!control)
             Fail("the dialog has no control %s", w[1].c_str());
         // Further texts are accepted alternatives (a time that may have ticked on by a second).
-        std::string seen = WindowText(control);
+        std::string seen = WindowText(InnerEdit(control));
         bool any = false;
         for (size_t i = 2; i < w.size(); ++i)
             any = any || seen == w[i];
@@ -808,12 +817,7 @@ void RunCommand(const std::vector<std::string>& w, const std::string& rest)
         HWND control = GetDlgItem(driver.dialog, ToInt(w[1]));
         if (!control)
             Fail("the dialog has no control %s", w[1].c_str());
-        // A file dialog's name field is an edit inside a combo box (inside another): set the edit itself.
-        for (const char* inner : {"ComboBox", "Edit"})
-            if (HWND child = FindWindowExA(control, nullptr, inner, nullptr))
-                control = child;
-        if (HWND edit = FindWindowExA(control, nullptr, "Edit", nullptr))
-            control = edit;
+        control = InnerEdit(control);
         DWORD_PTR result = 0;
         SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(w[2].c_str()), SMTO_ABORTIFHUNG, 2000,
                             &result);
