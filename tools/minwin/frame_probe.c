@@ -1,14 +1,15 @@
 /* frame_probe.c: measures, from inside Wine, how long a program takes to show its first frame, and
-   how the colour of one window pixel changes over time (an animation's frames). Console program.
+   how long a move with its animations takes to reach the screen. Console program.
 
      frame_probe launch <exe> <class> <x> <y> <runs>
          starts <exe> <runs> times; each time reports the milliseconds from CreateProcess until the
          window of class <class> is visible and its client pixel (x, y) shows neither the gray class
          brush nor black; then closes it (WM_CLOSE) and waits for its end.
-     frame_probe watch <class> <x> <y> <milliseconds>
-         samples client pixel (x, y) of the window of class <class> as fast as it can and prints each
-         change as "<ms> <rrggbb>", the time counted from the first sample, and at the end how many
-         samples it took. */
+     frame_probe move <class> <x1> <y1> <x2> <y2> <wx> <wy> <rrggbb>
+         clicks client pixel (x1, y1), then 500 ms later (x2, y2), and reports the milliseconds from
+         the second click until client pixel (wx, wy) shows the colour rrggbb. The end of an
+         animation reaches the screen at once (Wine shows a window when its thread goes idle), so
+         this times a move with all that it sets off, to the last frame. */
 #include <windows.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -86,12 +87,16 @@ static int Launch(const char* exe, const char* windowClass, int x, int y, int ru
     return 0;
 }
 
-static int Watch(const char* windowClass, int x, int y, int milliseconds)
+static void Click(HWND window, int x, int y)
+{
+    PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    PostMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+}
+
+static int Move(const char* windowClass, const int* at, COLORREF wanted)
 {
     HWND window = NULL;
     double start = NowMs();
-    COLORREF last = CLR_INVALID;
-    long samples = 0;
     while (window == NULL && NowMs() - start < PROBE_WAIT_LIMIT_MS) {
         window = FindWindowA(windowClass, NULL);
         Sleep(1);
@@ -100,19 +105,18 @@ static int Watch(const char* windowClass, int x, int y, int milliseconds)
         fprintf(stderr, "frame_probe: no window of class %s\n", windowClass);
         return 1;
     }
+    Click(window, at[0], at[1]);
+    Sleep(500);
     start = NowMs();
-    while (NowMs() - start < milliseconds) {
-        COLORREF color = ClientPixel(window, x, y);
-        ++samples;
-        if (color != last) {
-            printf("%.1f %02x%02x%02x\n", NowMs() - start, GetRValue(color), GetGValue(color), GetBValue(color));
-            fflush(stdout);
-            last = color;
+    Click(window, at[2], at[3]);
+    while (NowMs() - start < PROBE_WAIT_LIMIT_MS) {
+        if (ClientPixel(window, at[4], at[5]) == wanted) {
+            printf("move %.1f\n", NowMs() - start);
+            return 0;
         }
     }
-    /* The sampling rate bounds how finely the changes are timed. */
-    printf("# %ld samples in %d ms\n", samples, milliseconds);
-    return 0;
+    fprintf(stderr, "frame_probe: the colour never came\n");
+    return 1;
 }
 
 int main(int argc, char** argv)
@@ -121,9 +125,16 @@ int main(int argc, char** argv)
     if (argc == 7 && strcmp(argv[1], "launch") == 0) {
         return Launch(argv[2], argv[3], atoi(argv[4]), atoi(argv[5]), atoi(argv[6]));
     }
-    if (argc == 6 && strcmp(argv[1], "watch") == 0) {
-        return Watch(argv[2], atoi(argv[3]), atoi(argv[4]), atoi(argv[5]));
+    if (argc == 10 && strcmp(argv[1], "move") == 0) {
+        int at[6];
+        int i;
+        unsigned long rgb = strtoul(argv[9], NULL, 16);
+        for (i = 0; i < 6; ++i) {
+            at[i] = atoi(argv[3 + i]);
+        }
+        return Move(argv[2], at, RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
     }
-    fprintf(stderr, "usage: frame_probe launch <exe> <class> <x> <y> <runs> | watch <class> <x> <y> <ms>\n");
+    fprintf(stderr, "usage: frame_probe launch <exe> <class> <x> <y> <runs> |"
+                    " | move <class> <x1> <y1> <x2> <y2> <wx> <wy> <rrggbb>\n");
     return 2;
 }
