@@ -18,7 +18,6 @@
 namespace {
 
 constexpr uint32_t MillisecondsPerSecond = 1000;
-constexpr const char* QuickSaveSource = "*";
 
 void ChangeSkin()
 {

@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+// ResumeGame's name for the quick-save slot.
+constexpr const char* QuickSaveSource = "*";
+
 // One command, by the low 16 bits of WM_COMMAND's wParam taken unsigned (Options is 51682).
 void RunCommand(uint32_t wParam);
 // One WM_TIMER tick, by timer id.

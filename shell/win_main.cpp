@@ -161,7 +161,7 @@ int32_t RunProgram(HINSTANCE instance, const char* commandLine, int showCommand)
     mainMenu = GetMenu(mainWindow);
 
     if (settings.autoLoad) {
-        ResumeGame("*");
+        ResumeGame(QuickSaveSource);
     } else {
         NewGame(DefaultTypeCode);
     }
