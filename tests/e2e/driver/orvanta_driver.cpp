@@ -548,6 +548,29 @@ void PostClick(int32_t x, int32_t y)
     PostMessageA(driver.window, WM_LBUTTONUP, 0, at);
 }
 
+// Real mouse input at a client pixel: the pointer moves there and the left button goes down and up, count
+// times in quick succession (2: what the platform would take for a double click).
+void MouseClicks(int32_t x, int32_t y, int32_t count)
+{
+    NeedWindow();
+    POINT at{x, y};
+    ClientToScreen(driver.window, &at);
+    SetForegroundWindow(driver.window);
+    INPUT move{};
+    move.type = INPUT_MOUSE;
+    move.mi.dx = static_cast<LONG>((at.x * 65536 + GetSystemMetrics(SM_CXSCREEN) / 2) / GetSystemMetrics(SM_CXSCREEN));
+    move.mi.dy = static_cast<LONG>((at.y * 65536 + GetSystemMetrics(SM_CYSCREEN) / 2) / GetSystemMetrics(SM_CYSCREEN));
+    move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &move, sizeof move);
+    for (int32_t i = 0; i < count; ++i) {
+        INPUT press[2] = {};
+        press[0].type = press[1].type = INPUT_MOUSE;
+        press[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        press[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        SendInput(2, press, sizeof press[0]);
+    }
+}
+
 void WaitForDialog(const std::string& caption)
 {
     DWORD start = GetTickCount();
@@ -677,6 +700,9 @@ void RunCommand(const std::vector<std::string>& w, const std::string& rest)
     } else if (op == "click") {
         NeedWords(w, 3);
         PostClick(CellCenterX(ToInt(w[1])), CellCenterY(ToInt(w[2])));
+    } else if (op == "mouse-click") {
+        NeedWords(w, 3);
+        MouseClicks(CellCenterX(ToInt(w[1])), CellCenterY(ToInt(w[2])), w.size() > 3 ? ToInt(w[3]) : 1);
     } else if (op == "click-at") {
         NeedWords(w, 3);
         PostClick(ToInt(w[1]), ToInt(w[2]));
