@@ -52,4 +52,7 @@ END
 mkdir -p "$prefix"
 wineserver -p >"$state/wineserver.log" 2>&1 </dev/null
 timeout 120 wineboot -i >"$state/wineboot.log" 2>&1 </dev/null
+# With no window manager on the display, Wine's own window management: otherwise every window that is
+# hidden waits two seconds for a window manager to confirm it.
+timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >>"$state/wineboot.log" 2>&1 </dev/null
 echo "display :$display, prefix $prefix"

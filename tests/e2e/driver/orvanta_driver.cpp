@@ -967,6 +967,9 @@ int main(int argc, char** argv)
     std::ifstream in(argv[1]);
     if (!in)
         Fail("cannot read the case file");
+    // E2E_TRACE=1 prints each command with the time it started, to see where a case spends its time.
+    const bool trace = std::getenv("E2E_TRACE") != nullptr;
+    const DWORD caseStart = GetTickCount();
     std::string text;
     while (std::getline(in, text)) {
         ++driver.line;
@@ -978,6 +981,8 @@ int main(int argc, char** argv)
         size_t restAt = text.find(words[0]) + words[0].size();
         while (restAt < text.size() && text[restAt] == ' ')
             ++restAt;
+        if (trace)
+            std::printf("%6lu ms  %d: %s\n", GetTickCount() - caseStart, static_cast<int>(driver.line), text.c_str());
         RunCommand(words, text.substr(restAt));
     }
     if (GameAlive())
