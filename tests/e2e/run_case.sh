@@ -17,6 +17,8 @@ cp "$game" "$dir/orvanta.exe"
 cp "$driver" "$dir/orvanta_driver.exe"
 cp "$case_file" "$dir/$name.case"
 cd "$dir"
+# Drive R: is the case folder's root, for cases that start the game from a drive root.
+ln -sfn "$dir" "$WINEPREFIX/dosdevices/r:"
 # The driver ends the game itself on every failure; a driver stopped by the timeout leaves the game to the
 # cleanup fixture, which ends every process of the prefix.
 exec timeout 120 wine orvanta_driver.exe "$name.case"

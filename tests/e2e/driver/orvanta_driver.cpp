@@ -499,15 +499,18 @@ int32_t CountCompletedWrites(const std::string& name)
 
 // --- commands -------------------------------------------------------------------------------------
 
-void Launch(const std::string& tail)
+// Starts the game from the case folder, or with another current directory (dir ends in a backslash).
+void Launch(const std::string& dir, const std::string& tail)
 {
-    std::string commandLine = std::string(GameExe) + (tail.empty() ? "" : " " + tail);
+    std::string exe = dir + GameExe;
+    std::string commandLine = exe + (tail.empty() ? "" : " " + tail);
     std::vector<char> buffer(commandLine.begin(), commandLine.end());
     buffer.push_back('\0');
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
-    if (!CreateProcessA(GameExe, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &driver.game))
-        Fail("cannot start %s (error %lu)", GameExe, GetLastError());
+    if (!CreateProcessA(exe.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        dir.empty() ? nullptr : dir.c_str(), &startup, &driver.game))
+        Fail("cannot start %s (error %lu)", exe.c_str(), GetLastError());
     driver.launched = true;
     driver.window = nullptr;
     driver.dialog = nullptr;
@@ -694,7 +697,11 @@ void RunCommand(const std::vector<std::string>& w, const std::string& rest)
         NeedWords(w, 2);
         WriteWholeFile(w[1], EncodeIniFixture(driver.ini, w.size() > 2 && w[2] == "tampered"));
     } else if (op == "launch") {
-        Launch(rest);
+        Launch("", rest);
+    } else if (op == "launch-at") {
+        NeedWords(w, 2);
+        size_t tailAt = rest.find(w[1]) + w[1].size();
+        Launch(w[1], tailAt < rest.size() ? rest.substr(tailAt + 1) : std::string());
     } else if (op == "window") {
         WaitForMainWindow();
     } else if (op == "click") {
