@@ -44,17 +44,19 @@ bool ParseNext(const std::string& text, int32_t* value)
     return true;
 }
 
-// "table.T.R.part" names one part of one high-score row.
-HighScoreEntry* TableRow(SettingsImage* image, const std::string& name, std::string* part)
+// "table.T.R.part" names one part of one high-score row; false when the name is no such thing.
+bool ParseTableRow(const std::string& name, int32_t* table, int32_t* row, std::string* part)
 {
     int t = -1, r = -1;
     char tail[16] = {};
     if (std::sscanf(name.c_str(), "table.%d.%d.%15s", &t, &r, tail) != 3)
-        return nullptr;
+        return false;
     if (t < 0 || t >= GameTypeCount || r < 0 || r >= HighScoreRows)
-        return nullptr;
+        return false;
+    *table = t;
+    *row = r;
     *part = tail;
-    return &image->tables[t][r];
+    return true;
 }
 
 }  // namespace
@@ -111,8 +113,10 @@ bool DecodeIniFile(const std::vector<uint8_t>& bytes, SettingsImage* image)
 bool SetIniField(SettingsImage* image, const std::string& name, const std::string& value)
 {
     int32_t v = 0;
+    int32_t t = 0, r = 0;
     std::string part;
-    if (HighScoreEntry* row = TableRow(image, name, &part)) {
+    if (ParseTableRow(name, &t, &r, &part)) {
+        HighScoreEntry* row = &image->tables[t][r];
         if (part == "name") {
             std::memset(row->name, 0, sizeof row->name);
             std::strncpy(row->name, value.c_str(), sizeof row->name - 1);
@@ -182,8 +186,10 @@ bool SetIniField(SettingsImage* image, const std::string& name, const std::strin
 
 std::string IniFieldText(const SettingsImage& image, const std::string& name)
 {
+    int32_t t = 0, r = 0;
     std::string part;
-    if (const HighScoreEntry* row = TableRow(const_cast<SettingsImage*>(&image), name, &part)) {
+    if (ParseTableRow(name, &t, &r, &part)) {
+        const HighScoreEntry* row = &image.tables[t][r];
         if (part == "name")
             return std::string(row->name, strnlen(row->name, sizeof row->name));
         if (part == "score")

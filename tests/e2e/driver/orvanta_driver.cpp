@@ -25,6 +25,8 @@ constexpr char GameExe[] = "orvanta.exe";
 constexpr char MainClass[] = "StdWindow";
 constexpr char MainTitle[] = "Orvanta";
 constexpr char DialogClass[] = "#32770";
+// The exit code the driver gives a game it has to stop.
+constexpr UINT StoppedExitCode = 99;
 
 struct Driver {
     std::string casePath;
@@ -45,6 +47,8 @@ struct Driver {
 
 Driver driver;
 
+void Fail(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 void Fail(const char* format, ...)
 {
     char text[2048];
@@ -57,7 +61,7 @@ void Fail(const char* format, ...)
     if (driver.launched) {
         DWORD code = 0;
         if (GetExitCodeProcess(driver.game.hProcess, &code) && code == STILL_ACTIVE)
-            TerminateProcess(driver.game.hProcess, 99);
+            TerminateProcess(driver.game.hProcess, StoppedExitCode);
     }
     std::exit(1);
 }
@@ -307,7 +311,7 @@ char CellChar(const Capture& cap, int32_t col, int32_t row)
 std::string RowText(const Capture& cap, int32_t row)
 {
     std::string text;
-    for (int32_t col = 0; col < 9; ++col)
+    for (int32_t col = 0; col < SkinBoardCells; ++col)
         text += CellChar(cap, col, row);
     return text;
 }
@@ -654,11 +658,6 @@ int32_t CellMatchesKind(char c, const std::string& kind)
     return c == '.';
 }
 
-std::string Describe(int32_t value)
-{
-    return std::to_string(value);
-}
-
 void RunCommand(const std::vector<std::string>& w, const std::string& rest)
 {
     const std::string& op = w[0];
@@ -765,8 +764,8 @@ void RunCommand(const std::vector<std::string>& w, const std::string& rest)
         int32_t expected = ToInt(w[2]);
         auto count = [&](const Capture& cap) {
             int32_t n = 0;
-            for (int32_t row = 0; row < 9; ++row)
-                for (int32_t col = 0; col < 9; ++col)
+            for (int32_t row = 0; row < SkinBoardCells; ++row)
+                for (int32_t col = 0; col < SkinBoardCells; ++col)
                     n += CellMatchesKind(CellChar(cap, col, row), kind);
             return n;
         };
@@ -774,7 +773,7 @@ void RunCommand(const std::vector<std::string>& w, const std::string& rest)
             Fail("unknown kind of cell \"%s\" (balls, markers, empty)", kind.c_str());
         WaitForScreen(
             ("cells with " + kind).c_str(), [&](const Capture& cap) { return count(cap) == expected; },
-            [&](const Capture& cap) { return Describe(count(cap)); });
+            [&](const Capture& cap) { return std::to_string(count(cap)); });
     } else if (op == "expect-jumping") {
         NeedWords(w, 3);
         int32_t col = ToInt(w[1]), row = ToInt(w[2]);
@@ -787,7 +786,7 @@ void RunCommand(const std::vector<std::string>& w, const std::string& rest)
         int32_t (*read)(const Capture&) = op == "expect-score" ? ReadScore : op == "expect-best" ? ReadBest : ReadGameType;
         WaitForScreen(
             op.c_str() + 7, [&](const Capture& cap) { return read(cap) == expected; },
-            [&](const Capture& cap) { return Describe(read(cap)); });
+            [&](const Capture& cap) { return std::to_string(read(cap)); });
     } else if (op == "expect-clock") {
         NeedWords(w, 3);
         int32_t low = ToInt(w[1]), high = ToInt(w[2]);
@@ -796,7 +795,7 @@ void RunCommand(const std::vector<std::string>& w, const std::string& rest)
                 int32_t s = ReadClock(cap);
                 return s >= low && s <= high;
             },
-            [&](const Capture& cap) { return Describe(ReadClock(cap)); });
+            [&](const Capture& cap) { return std::to_string(ReadClock(cap)); });
     } else if (op == "expect-clock-steady") {
         NeedWords(w, 2);
         int32_t before = ReadClock(CaptureClient());

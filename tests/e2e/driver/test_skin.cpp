@@ -121,8 +121,8 @@ int32_t DecodeGameType(uint32_t rgb) { return DecodeStep(rgb, 0xD0, TypeBlue, 0x
 std::vector<uint8_t> BuildTestSkin(int32_t variant)
 {
     Picture background = MakePicture(SkinWidth, SkinHeight, SkinBackgroundColor);
-    for (int32_t row = 0; row < 9; ++row)
-        for (int32_t col = 0; col < 9; ++col)
+    for (int32_t row = 0; row < SkinBoardCells; ++row)
+        for (int32_t col = 0; col < SkinBoardCells; ++col)
             FillRect(background, SkinBoardX + col * SkinPitch, SkinBoardY + row * SkinPitch, SkinTile, SkinTile,
                      SkinEmptyCellColor);
     Picture balls = MakePicture(FrameCount * SkinTile, ColorCount * SkinTile, 0);

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+// Cells in a board row or column.
+constexpr int32_t SkinBoardCells = 9;
+
 // Layout of the test skin, in client pixels.
 constexpr int32_t SkinTile = 20;
 constexpr int32_t SkinPitch = 22;
