@@ -7,9 +7,9 @@
          brush nor black; then closes it (WM_CLOSE) and waits for its end.
      frame_probe move <class> <x1> <y1> <x2> <y2> <wx> <wy> <rrggbb>
          clicks client pixel (x1, y1), then 500 ms later (x2, y2), and reports the milliseconds from
-         the second click until client pixel (wx, wy) shows the colour rrggbb. The end of an
-         animation reaches the screen at once (Wine shows a window when its thread goes idle), so
-         this times a move with all that it sets off, to the last frame. */
+         the second click until the window's thread answers a message again: a move holds its
+         thread for all its animations, so this is the move with everything it sets off. Then
+         client pixel (wx, wy) must show the colour rrggbb (the move did what was meant). */
 #include <windows.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -18,6 +18,8 @@
 #define PROBE_GRAY RGB(128, 128, 128)
 #define PROBE_WAIT_LIMIT_MS 30000
 #define PROBE_EXIT_LIMIT_MS 10000
+#define PROBE_PICKUP_MS 20
+#define PROBE_SETTLE_MS 1000
 
 static LARGE_INTEGER probeFrequency;
 
@@ -97,26 +99,37 @@ static int Move(const char* windowClass, const int* at, COLORREF wanted)
 {
     HWND window = NULL;
     double start = NowMs();
-    while (window == NULL && NowMs() - start < PROBE_WAIT_LIMIT_MS) {
+    DWORD_PTR answer;
+    /* The window exists hidden before the program has started; it is shown when the game is set up. */
+    while ((window == NULL || !IsWindowVisible(window)) && NowMs() - start < PROBE_WAIT_LIMIT_MS) {
         window = FindWindowA(windowClass, NULL);
         Sleep(1);
     }
-    if (window == NULL) {
-        fprintf(stderr, "frame_probe: no window of class %s\n", windowClass);
+    if (window == NULL || !IsWindowVisible(window)) {
+        fprintf(stderr, "frame_probe: no visible window of class %s\n", windowClass);
         return 1;
     }
+    Sleep(PROBE_SETTLE_MS);
     Click(window, at[0], at[1]);
     Sleep(500);
     start = NowMs();
     Click(window, at[2], at[3]);
-    while (NowMs() - start < PROBE_WAIT_LIMIT_MS) {
-        if (ClientPixel(window, at[4], at[5]) == wanted) {
-            printf("move %.1f\n", NowMs() - start);
-            return 0;
-        }
+    /* Sent messages go before posted ones: give the idle thread time to take the clicks first. */
+    Sleep(PROBE_PICKUP_MS);
+    if (!SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, PROBE_WAIT_LIMIT_MS, &answer)) {
+        fprintf(stderr, "frame_probe: the window did not answer\n");
+        return 1;
     }
-    fprintf(stderr, "frame_probe: the colour never came\n");
-    return 1;
+    printf("move %.1f\n", NowMs() - start);
+    start = NowMs();
+    while (ClientPixel(window, at[4], at[5]) != wanted) {
+        if (NowMs() - start > PROBE_EXIT_LIMIT_MS) {
+            fprintf(stderr, "frame_probe: the cell never showed %06lx\n", (unsigned long)wanted);
+            return 1;
+        }
+        Sleep(1);
+    }
+    return 0;
 }
 
 int main(int argc, char** argv)
