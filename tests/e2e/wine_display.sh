@@ -6,18 +6,25 @@ action=$1
 state=$2
 mkdir -p "$state"
 
-if [ "$action" = stop ]; then
+stop_all() {
   if [ -f "$state/env" ]; then
     # shellcheck disable=SC1091
     . "$state/env"
     WINEPREFIX=$WINEPREFIX wineserver -k 2>/dev/null || true
-    if [ -n "${XVFB_PID:-}" ] && kill -0 "$XVFB_PID" 2>/dev/null; then
+    # Only the Xvfb this script started: a stale number may belong to another process by now.
+    if [ -n "${XVFB_PID:-}" ] && tr '\0' ' ' <"/proc/$XVFB_PID/cmdline" 2>/dev/null | grep -q "^Xvfb $DISPLAY "; then
       kill "$XVFB_PID" || true
     fi
     rm -f "$state/env"
   fi
+}
+
+if [ "$action" = stop ]; then
+  stop_all
   exit 0
 fi
+# A run that was broken off left its display and Wine server behind: end them first.
+stop_all
 
 # A display number that no other X server holds.
 display=
