@@ -668,7 +668,11 @@ void RunCommand(const std::vector<std::string>& w, const std::string& rest)
         NeedWords(w, 2);
         int32_t variant = SkinGood;
         if (w.size() > 2)
-            variant = w[2] == "wrong-magic" ? SkinWrongMagic : w[2] == "wrong-version" ? SkinWrongVersion : -1;
+            variant = w[2] == "wrong-magic"     ? SkinWrongMagic
+                      : w[2] == "wrong-version" ? SkinWrongVersion
+                      : w[2] == "zero-pitch"    ? SkinZeroPitch
+                      : w[2] == "truncated"     ? SkinTruncated
+                                                : -1;
         if (variant < 0)
             Fail("unknown skin variant \"%s\"", w[2].c_str());
         WriteWholeFile(w[1], BuildTestSkin(variant));
@@ -703,6 +707,16 @@ void RunCommand(const std::vector<std::string>& w, const std::string& rest)
         Launch(w[1], tailAt < rest.size() ? rest.substr(tailAt + 1) : std::string());
     } else if (op == "window") {
         WaitForMainWindow();
+    } else if (op == "window-shown") {
+        // Only that the window is visible, whatever it shows (a skin that is not the test skin's picture).
+        DWORD start = GetTickCount();
+        while (!(driver.window = FindGameWindow(MainClass, MainTitle))) {
+            if (!GameAlive())
+                Fail("the game ended before its window was shown");
+            if (GetTickCount() - start > driver.timeoutMs)
+                Fail("no visible window of class %s titled %s", MainClass, MainTitle);
+            Sleep(PollMs);
+        }
     } else if (op == "click") {
         NeedWords(w, 3);
         PostClick(CellCenterX(ToInt(w[1])), CellCenterY(ToInt(w[2])));

@@ -138,7 +138,7 @@ std::vector<uint8_t> BuildTestSkin(int32_t variant)
         Strip(3, SkinTypeWidth, SkinDigitHeight, GameTypeColor),
     };
     const int32_t layout[21] = {
-        SkinTile,         SkinPitch,         SkinBoardX,       SkinBoardY,      SkinScoreGap,     SkinScoreX,
+        SkinTile,         variant == SkinZeroPitch ? 0 : SkinPitch,         SkinBoardX,       SkinBoardY,      SkinScoreGap,     SkinScoreX,
         SkinScoreY,       SkinBestX,         SkinBestY,        SkinClockGap,    SkinClockGroupGap, SkinClockX,
         SkinClockY,       SkinTypeX,         SkinTypeY,        SkinPreviewX[0], SkinPreviewY,     SkinPreviewX[1],
         SkinPreviewY,     SkinPreviewX[2],   SkinPreviewY,
@@ -152,6 +152,8 @@ std::vector<uint8_t> BuildTestSkin(int32_t variant)
     if (variant == SkinWrongMagic)
         out[0] = 's';
     out.push_back(variant == SkinWrongVersion ? 1 : 0);
+    if (variant == SkinTruncated)
+        return out;
     for (const std::vector<uint8_t>& r : records)
         Put24(out, static_cast<uint32_t>(r.size()));
     for (int32_t v : layout)

@@ -57,6 +57,8 @@ enum SkinVariant : int32_t {
     SkinGood,
     SkinWrongMagic,
     SkinWrongVersion,
+    SkinZeroPitch,  // cellPitch 0: every board cell at the same place
+    SkinTruncated,  // ends right after the version byte
 };
 std::vector<uint8_t> BuildTestSkin(int32_t variant);
 
