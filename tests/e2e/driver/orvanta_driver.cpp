@@ -578,6 +578,47 @@ void MouseClicks(int32_t x, int32_t y, int32_t count)
     }
 }
 
+// Pumps the driver's own messages (for its covering window) for a while.
+void PumpFor(DWORD ms)
+{
+    DWORD start = GetTickCount();
+    while (GetTickCount() - start < ms) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&msg);
+        Sleep(PollMs);
+    }
+}
+
+// Lays a black window of the driver's over the game's client area for a while, then takes it away,
+// so the game has to repaint what was covered.
+void CoverClient(DWORD ms)
+{
+    NeedWindow();
+    WNDCLASSA cls{};
+    cls.lpfnWndProc = DefWindowProcA;
+    cls.hInstance = GetModuleHandleA(nullptr);
+    cls.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    cls.lpszClassName = "OrvantaDriverCover";
+    RegisterClassA(&cls);
+    RECT client;
+    GetClientRect(driver.window, &client);
+    POINT origin{0, 0};
+    ClientToScreen(driver.window, &origin);
+    HWND cover = CreateWindowExA(WS_EX_TOPMOST, cls.lpszClassName, "", WS_POPUP | WS_VISIBLE, origin.x, origin.y,
+                                 client.right, client.bottom, nullptr, nullptr, cls.hInstance, nullptr);
+    if (!cover)
+        Fail("cannot make the covering window");
+    UpdateWindow(cover);
+    PumpFor(ms);
+    // The board must really have been hidden, or the repaint afterwards proves nothing.
+    uint32_t middle = PixelAt(CaptureClient(), client.right / 2, client.bottom / 2);
+    DestroyWindow(cover);
+    if (middle != 0)
+        Fail("the covering window did not hide the board (saw 0x%06X)", static_cast<unsigned>(middle));
+    PumpFor(PollMs);
+}
+
 void WaitForDialog(const std::string& caption)
 {
     DWORD start = GetTickCount();
@@ -739,6 +780,16 @@ void RunCommand(const std::vector<std::string>& w, const std::string& rest)
     } else if (op == "close-box") {
         NeedWindow();
         PostMessageA(driver.window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    } else if (op == "cover") {
+        NeedWords(w, 2);
+        CoverClient(static_cast<DWORD>(ToInt(w[1])));
+    } else if (op == "minimize-restore") {
+        NeedWindow();
+        ShowWindow(driver.window, SW_MINIMIZE);
+        Sleep(SettleMs);
+        if (!IsIconic(driver.window))
+            Fail("the window did not minimise");
+        ShowWindow(driver.window, SW_RESTORE);
     } else if (op == "sleep") {
         NeedWords(w, 2);
         Sleep(static_cast<DWORD>(ToInt(w[1])));
