@@ -699,7 +699,8 @@ int32_t CellMatchesKind(char c, const std::string& kind)
     return c == '.';
 }
 
-void RunCommand(const std::vector<std::string>& w, const std::string& rest)
+// Setting up the case folder and checking the files the game wrote. Answers whether the command was one of these.
+bool RunFileCommand(const std::vector<std::string>& w, const std::string& rest)
 {
     const std::string& op = w[0];
     if (op == "timeout") {
@@ -740,7 +741,100 @@ void RunCommand(const std::vector<std::string>& w, const std::string& rest)
     } else if (op == "ini-write") {
         NeedWords(w, 2);
         WriteWholeFile(w[1], EncodeIniFixture(driver.ini, w.size() > 2 && w[2] == "tampered"));
-    } else if (op == "launch") {
+    } else if (op == "write-bytes") {
+        // write-bytes <file> <offset> <hex byte>...: patches a file (made or lengthened as needed).
+        NeedWords(w, 4);
+        bool exists = false;
+        std::vector<uint8_t> bytes = ReadWholeFile(w[1], &exists);
+        size_t at = static_cast<size_t>(ToInt(w[2]));
+        for (size_t i = 3; i < w.size(); ++i, ++at) {
+            if (bytes.size() <= at)
+                bytes.resize(at + 1);
+            bytes[at] = static_cast<uint8_t>(ToInt("0x" + w[i]));
+        }
+        WriteWholeFile(w[1], bytes);
+    } else if (op == "expect-file-size") {
+        NeedWords(w, 3);
+        bool exists = false;
+        std::vector<uint8_t> bytes = ReadWholeFile(w[1], &exists);
+        if (!exists)
+            Fail("%s does not exist", w[1].c_str());
+        if (static_cast<int32_t>(bytes.size()) != ToInt(w[2]))
+            Fail("%s holds %d bytes, expected %s", w[1].c_str(), static_cast<int>(bytes.size()), w[2].c_str());
+    } else if (op == "expect-no-file") {
+        NeedWords(w, 2);
+        bool exists = false;
+        ReadWholeFile(w[1], &exists);
+        if (exists)
+            Fail("%s exists", w[1].c_str());
+    } else if (op == "expect-number") {
+        // expect-number <file> <offset> <size 1|2|4> <low> [high]: a little-endian unsigned field.
+        NeedWords(w, 5);
+        bool exists = false;
+        std::vector<uint8_t> bytes = ReadWholeFile(w[1], &exists);
+        size_t at = static_cast<size_t>(ToInt(w[2]));
+        size_t size = static_cast<size_t>(ToInt(w[3]));
+        if (size != 1 && size != 2 && size != 4)
+            Fail("a field is 1, 2 or 4 bytes");
+        if (!exists || bytes.size() < at + size)
+            Fail("%s holds no %d bytes at %d", w[1].c_str(), static_cast<int>(size), static_cast<int>(at));
+        uint32_t value = 0;
+        for (size_t i = size; i-- > 0;)
+            value = value << 8 | bytes[at + i];
+        int64_t low = std::strtoll(w[4].c_str(), nullptr, 0);
+        int64_t high = w.size() > 5 ? std::strtoll(w[5].c_str(), nullptr, 0) : low;
+        if (value < low || value > high)
+            Fail("%s: %lu at offset %s, expected %s..%s", w[1].c_str(), static_cast<unsigned long>(value), w[2].c_str(),
+                 w[4].c_str(), w.size() > 5 ? w[5].c_str() : w[4].c_str());
+    } else if (op == "remember-file") {
+        NeedWords(w, 2);
+        bool exists = false;
+        driver.remembered = ReadWholeFile(w[1], &exists);
+        if (!exists)
+            Fail("%s does not exist", w[1].c_str());
+    } else if (op == "expect-file-unchanged") {
+        NeedWords(w, 2);
+        bool exists = false;
+        if (ReadWholeFile(w[1], &exists) != driver.remembered)
+            Fail("%s changed", w[1].c_str());
+    } else if (op == "expect-ini") {
+        NeedWords(w, 4);
+        // "@date" stands for today's date word: day + 100 * month, UTC.
+        std::string expected = w[3];
+        if (expected == "@date") {
+            SYSTEMTIME now;
+            GetSystemTime(&now);
+            expected = std::to_string(now.wDay + 100 * now.wMonth);
+        }
+        ExpectIniField(w[1], w[2], expected);
+    } else if (op == "expect-ini-window") {
+        NeedWords(w, 2);
+        ExpectIniField(w[1], "windowx", std::to_string(driver.windowRect.left));
+        ExpectIniField(w[1], "windowy", std::to_string(driver.windowRect.top));
+    } else if (op == "watch") {
+        StartWatch();
+    } else if (op == "expect-writes") {
+        NeedWords(w, 3);
+        DrainWatch(SettleMs);
+        int32_t count = CountCompletedWrites(w[1]);
+        if (count != ToInt(w[2])) {
+            std::string seen;
+            for (const std::string& e : driver.watchEvents)
+                seen += " " + e;
+            Fail("%s written %d times, expected %s (changes:%s)", w[1].c_str(), static_cast<int>(count), w[2].c_str(),
+                 seen.c_str());
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Starting, driving and ending the game. Answers whether the command was one of these.
+bool RunGameCommand(const std::vector<std::string>& w, const std::string& rest)
+{
+    const std::string& op = w[0];
+    if (op == "launch") {
         Launch("", rest);
     } else if (op == "launch-at") {
         NeedWords(w, 2);
@@ -798,7 +892,20 @@ void RunCommand(const std::vector<std::string>& w, const std::string& rest)
     } else if (op == "remember-window") {
         NeedWindow();
         GetWindowRect(driver.window, &driver.windowRect);
-    } else if (op == "expect-window-at") {
+    } else if (op == "exit") {
+        NeedWords(w, 2);
+        WaitForExit(ToInt(w[1]));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Checking what the window shows. Answers whether the command was one of these.
+bool RunScreenCommand(const std::vector<std::string>& w)
+{
+    const std::string& op = w[0];
+    if (op == "expect-window-at") {
         NeedWords(w, 3);
         NeedWindow();
         RECT outer;
@@ -873,7 +980,17 @@ void RunCommand(const std::vector<std::string>& w, const std::string& rest)
         WaitForScreen(
             "top preview", [&](const Capture& cap) { return RowMatches(ReadPreview(cap), w[1]); },
             [&](const Capture& cap) { return "\"" + ReadPreview(cap) + "\""; });
-    } else if (op == "dialog") {
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Dialogs and message boxes. Answers whether the command was one of these.
+bool RunDialogCommand(const std::vector<std::string>& w)
+{
+    const std::string& op = w[0];
+    if (op == "dialog") {
         NeedWords(w, 2);
         WaitForDialog(w[1]);
     } else if (op == "no-dialog") {
@@ -933,95 +1050,16 @@ void RunCommand(const std::vector<std::string>& w, const std::string& rest)
             Sleep(PollMs);
         }
         driver.dialog = nullptr;
-    } else if (op == "exit") {
-        NeedWords(w, 2);
-        WaitForExit(ToInt(w[1]));
-    } else if (op == "expect-file-size") {
-        NeedWords(w, 3);
-        bool exists = false;
-        std::vector<uint8_t> bytes = ReadWholeFile(w[1], &exists);
-        if (!exists)
-            Fail("%s does not exist", w[1].c_str());
-        if (static_cast<int32_t>(bytes.size()) != ToInt(w[2]))
-            Fail("%s holds %d bytes, expected %s", w[1].c_str(), static_cast<int>(bytes.size()), w[2].c_str());
-    } else if (op == "expect-no-file") {
-        NeedWords(w, 2);
-        bool exists = false;
-        ReadWholeFile(w[1], &exists);
-        if (exists)
-            Fail("%s exists", w[1].c_str());
-    } else if (op == "write-bytes") {
-        // write-bytes <file> <offset> <hex byte>...: patches a file (made or lengthened as needed).
-        NeedWords(w, 4);
-        bool exists = false;
-        std::vector<uint8_t> bytes = ReadWholeFile(w[1], &exists);
-        size_t at = static_cast<size_t>(ToInt(w[2]));
-        for (size_t i = 3; i < w.size(); ++i, ++at) {
-            if (bytes.size() <= at)
-                bytes.resize(at + 1);
-            bytes[at] = static_cast<uint8_t>(ToInt("0x" + w[i]));
-        }
-        WriteWholeFile(w[1], bytes);
-    } else if (op == "expect-number") {
-        // expect-number <file> <offset> <size 1|2|4> <low> [high]: a little-endian unsigned field.
-        NeedWords(w, 5);
-        bool exists = false;
-        std::vector<uint8_t> bytes = ReadWholeFile(w[1], &exists);
-        size_t at = static_cast<size_t>(ToInt(w[2]));
-        size_t size = static_cast<size_t>(ToInt(w[3]));
-        if (size != 1 && size != 2 && size != 4)
-            Fail("a field is 1, 2 or 4 bytes");
-        if (!exists || bytes.size() < at + size)
-            Fail("%s holds no %d bytes at %d", w[1].c_str(), static_cast<int>(size), static_cast<int>(at));
-        uint32_t value = 0;
-        for (size_t i = size; i-- > 0;)
-            value = value << 8 | bytes[at + i];
-        int64_t low = std::strtoll(w[4].c_str(), nullptr, 0);
-        int64_t high = w.size() > 5 ? std::strtoll(w[5].c_str(), nullptr, 0) : low;
-        if (value < low || value > high)
-            Fail("%s: %lu at offset %s, expected %s..%s", w[1].c_str(), static_cast<unsigned long>(value), w[2].c_str(),
-                 w[4].c_str(), w.size() > 5 ? w[5].c_str() : w[4].c_str());
-    } else if (op == "remember-file") {
-        NeedWords(w, 2);
-        bool exists = false;
-        driver.remembered = ReadWholeFile(w[1], &exists);
-        if (!exists)
-            Fail("%s does not exist", w[1].c_str());
-    } else if (op == "expect-file-unchanged") {
-        NeedWords(w, 2);
-        bool exists = false;
-        if (ReadWholeFile(w[1], &exists) != driver.remembered)
-            Fail("%s changed", w[1].c_str());
-    } else if (op == "expect-ini") {
-        NeedWords(w, 4);
-        // "@date" stands for today's date word: day + 100 * month, UTC.
-        std::string expected = w[3];
-        if (expected == "@date") {
-            SYSTEMTIME now;
-            GetSystemTime(&now);
-            expected = std::to_string(now.wDay + 100 * now.wMonth);
-        }
-        ExpectIniField(w[1], w[2], expected);
-    } else if (op == "expect-ini-window") {
-        NeedWords(w, 2);
-        ExpectIniField(w[1], "windowx", std::to_string(driver.windowRect.left));
-        ExpectIniField(w[1], "windowy", std::to_string(driver.windowRect.top));
-    } else if (op == "watch") {
-        StartWatch();
-    } else if (op == "expect-writes") {
-        NeedWords(w, 3);
-        DrainWatch(SettleMs);
-        int32_t count = CountCompletedWrites(w[1]);
-        if (count != ToInt(w[2])) {
-            std::string seen;
-            for (const std::string& e : driver.watchEvents)
-                seen += " " + e;
-            Fail("%s written %d times, expected %s (changes:%s)", w[1].c_str(), static_cast<int>(count), w[2].c_str(),
-                 seen.c_str());
-        }
     } else {
-        Fail("unknown command \"%s\"", op.c_str());
+        return false;
     }
+    return true;
+}
+
+void RunCommand(const std::vector<std::string>& w, const std::string& rest)
+{
+    if (!RunFileCommand(w, rest) && !RunGameCommand(w, rest) && !RunScreenCommand(w) && !RunDialogCommand(w))
+        Fail("unknown command \"%s\"", w[0].c_str());
 }
 
 }  // namespace
