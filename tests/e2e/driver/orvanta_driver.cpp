@@ -699,7 +699,8 @@ int32_t CellMatchesKind(char c, const std::string& kind)
     return c == '.';
 }
 
-// Setting up the case folder and checking the files the game wrote. Answers whether the command was one of these.
+// Setting up the case folder and checking the files the game wrote.
+// Answers whether the command was one of these.
 bool RunFileCommand(const std::vector<std::string>& w, const std::string& rest)
 {
     const std::string& op = w[0];
@@ -830,7 +831,8 @@ bool RunFileCommand(const std::vector<std::string>& w, const std::string& rest)
     return true;
 }
 
-// Starting, driving and ending the game. Answers whether the command was one of these.
+// Starting, driving and ending the game.
+// Answers whether the command was one of these.
 bool RunGameCommand(const std::vector<std::string>& w, const std::string& rest)
 {
     const std::string& op = w[0];
@@ -901,7 +903,8 @@ bool RunGameCommand(const std::vector<std::string>& w, const std::string& rest)
     return true;
 }
 
-// Checking what the window shows. Answers whether the command was one of these.
+// Checking what the window shows.
+// Answers whether the command was one of these.
 bool RunScreenCommand(const std::vector<std::string>& w)
 {
     const std::string& op = w[0];
@@ -986,7 +989,8 @@ bool RunScreenCommand(const std::vector<std::string>& w)
     return true;
 }
 
-// Dialogs and message boxes. Answers whether the command was one of these.
+// Dialogs and message boxes.
+// Answers whether the command was one of these.
 bool RunDialogCommand(const std::vector<std::string>& w)
 {
     const std::string& op = w[0];
