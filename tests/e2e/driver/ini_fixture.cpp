@@ -102,7 +102,8 @@ std::vector<uint8_t> EncodeIniFixture(const SettingsImage& image, bool tamper)
 bool DecodeIniFile(const std::vector<uint8_t>& bytes, SettingsImage* image)
 {
     ResetIniFixture(image);
-    if (bytes.size() < static_cast<size_t>(SettingsFixedSize) || bytes.size() > static_cast<size_t>(SettingsFileMaxSize))
+    const size_t size = bytes.size();
+    if (size < static_cast<size_t>(SettingsFixedSize) || size > static_cast<size_t>(SettingsFileMaxSize))
         return false;
     DecodeSettingsFixed(bytes.data(), static_cast<int32_t>(bytes.size()), image);
     DecodeSettingsSkinPath(bytes.data(), static_cast<int32_t>(bytes.size()), image);

@@ -958,7 +958,9 @@ bool RunScreenCommand(const std::vector<std::string>& w)
     } else if (op == "expect-score" || op == "expect-best" || op == "expect-type") {
         NeedWords(w, 2);
         int32_t expected = ToInt(w[1]);
-        int32_t (*read)(const Capture&) = op == "expect-score" ? ReadScore : op == "expect-best" ? ReadBest : ReadGameType;
+        int32_t (*read)(const Capture&) = op == "expect-score"  ? ReadScore
+                                          : op == "expect-best" ? ReadBest
+                                                                : ReadGameType;
         WaitForScreen(
             op.c_str() + 7, [&](const Capture& cap) { return read(cap) == expected; },
             [&](const Capture& cap) { return std::to_string(read(cap)); });

@@ -11,12 +11,32 @@ constexpr int32_t RecordCount = 6;
 constexpr int32_t FrameCount = 25;
 constexpr int32_t ColorCount = 7;
 
-// Blue bytes that tell the sheets apart.
+// The ball sheet's blue byte; red is FrameRedBase + FrameRedStep * frame, green ColorGreenBase +
+// ColorGreenStep * colour.
 constexpr uint32_t BallBlue = 0xA5;
-constexpr uint32_t ScoreBlue = 0x11;
-constexpr uint32_t ClockBlue = 0x22;
-constexpr uint32_t PreviewBlue = 0x33;
-constexpr uint32_t TypeBlue = 0x44;
+constexpr int32_t FrameRedBase = 4;
+constexpr int32_t FrameRedStep = 10;
+constexpr int32_t ColorGreenBase = 0x40;
+constexpr int32_t ColorGreenStep = 0x18;
+
+// A small sheet: cell i is red, greenBase + greenStep * i, blue; the blue byte tells the sheets apart.
+struct Sheet {
+    int32_t red;
+    int32_t greenBase;
+    int32_t greenStep;
+    uint32_t blue;
+    int32_t cells;
+};
+constexpr Sheet ScoreSheet{0xF0, 0x10, 0x10, 0x11, 10};
+constexpr Sheet ClockSheet{0xF0, 0x10, 0x10, 0x22, 10};
+constexpr Sheet PreviewSheet{0xE0, ColorGreenBase, ColorGreenStep, 0x33, ColorCount};
+constexpr Sheet TypeSheet{0xD0, 0x20, 0x20, 0x44, 3};
+
+uint32_t SheetColor(const Sheet& sheet, int32_t cell)
+{
+    uint32_t green = static_cast<uint32_t>(sheet.greenBase + sheet.greenStep * cell);
+    return static_cast<uint32_t>(sheet.red) << 16 | green << 8 | sheet.blue;
+}
 
 struct Picture {
     int32_t width;
@@ -66,11 +86,11 @@ std::vector<uint8_t> EncodeRecord(const Picture& p)
     return out;
 }
 
-Picture Strip(int32_t cells, int32_t cellWidth, int32_t height, uint32_t (*color)(int32_t))
+Picture Strip(const Sheet& sheet, int32_t cellWidth, int32_t height)
 {
-    Picture p = MakePicture(cells * cellWidth, height, 0);
-    for (int32_t i = 0; i < cells; ++i)
-        FillRect(p, i * cellWidth, 0, cellWidth, height, color(i));
+    Picture p = MakePicture(sheet.cells * cellWidth, height, 0);
+    for (int32_t i = 0; i < sheet.cells; ++i)
+        FillRect(p, i * cellWidth, 0, cellWidth, height, SheetColor(sheet, i));
     return p;
 }
 
@@ -78,45 +98,46 @@ int32_t Red(uint32_t rgb) { return static_cast<int32_t>((rgb >> 16) & 0xFF); }
 int32_t Green(uint32_t rgb) { return static_cast<int32_t>((rgb >> 8) & 0xFF); }
 uint32_t Blue(uint32_t rgb) { return rgb & 0xFF; }
 
-// Cells whose colour is 0x10 + 0x10 * index in green, on a fixed red and blue.
-int32_t DecodeStep(uint32_t rgb, int32_t red, uint32_t blue, int32_t base, int32_t step, int32_t count)
+int32_t DecodeSheet(const Sheet& sheet, uint32_t rgb)
 {
-    if (Red(rgb) != red || Blue(rgb) != blue)
+    if (Red(rgb) != sheet.red || Blue(rgb) != sheet.blue)
         return -1;
-    int32_t g = Green(rgb) - base;
-    if (g < 0 || g % step != 0 || g / step >= count)
+    int32_t g = Green(rgb) - sheet.greenBase;
+    if (g < 0 || g % sheet.greenStep != 0 || g / sheet.greenStep >= sheet.cells)
         return -1;
-    return g / step;
+    return g / sheet.greenStep;
 }
 
 }  // namespace
 
 uint32_t BallSpriteColor(int32_t color, int32_t frame)
 {
-    return static_cast<uint32_t>(4 + 10 * frame) << 16 | static_cast<uint32_t>(0x40 + 0x18 * color) << 8 | BallBlue;
+    return static_cast<uint32_t>(FrameRedBase + FrameRedStep * frame) << 16 |
+           static_cast<uint32_t>(ColorGreenBase + ColorGreenStep * color) << 8 | BallBlue;
 }
 
-uint32_t ScoreDigitColor(int32_t digit) { return 0xF00000u | static_cast<uint32_t>(0x10 + 0x10 * digit) << 8 | ScoreBlue; }
-uint32_t ClockDigitColor(int32_t digit) { return 0xF00000u | static_cast<uint32_t>(0x10 + 0x10 * digit) << 8 | ClockBlue; }
-uint32_t PreviewColor(int32_t color) { return 0xE00000u | static_cast<uint32_t>(0x40 + 0x18 * color) << 8 | PreviewBlue; }
-uint32_t GameTypeColor(int32_t type) { return 0xD00000u | static_cast<uint32_t>(0x20 + 0x20 * type) << 8 | TypeBlue; }
+uint32_t ScoreDigitColor(int32_t digit) { return SheetColor(ScoreSheet, digit); }
+uint32_t ClockDigitColor(int32_t digit) { return SheetColor(ClockSheet, digit); }
+uint32_t PreviewColor(int32_t color) { return SheetColor(PreviewSheet, color); }
+uint32_t GameTypeColor(int32_t type) { return SheetColor(TypeSheet, type); }
 
 BallPixel DecodeBallPixel(uint32_t rgb)
 {
     BallPixel none{-1, -1};
     if (Blue(rgb) != BallBlue)
         return none;
-    int32_t r = Red(rgb) - 4;
-    int32_t g = Green(rgb) - 0x40;
-    if (r < 0 || r % 10 != 0 || r / 10 >= FrameCount || g < 0 || g % 0x18 != 0 || g / 0x18 >= ColorCount)
+    int32_t r = Red(rgb) - FrameRedBase;
+    int32_t g = Green(rgb) - ColorGreenBase;
+    if (r < 0 || r % FrameRedStep != 0 || r / FrameRedStep >= FrameCount || g < 0 || g % ColorGreenStep != 0 ||
+        g / ColorGreenStep >= ColorCount)
         return none;
-    return BallPixel{g / 0x18, r / 10};
+    return BallPixel{g / ColorGreenStep, r / FrameRedStep};
 }
 
-int32_t DecodeScoreDigit(uint32_t rgb) { return DecodeStep(rgb, 0xF0, ScoreBlue, 0x10, 0x10, 10); }
-int32_t DecodeClockDigit(uint32_t rgb) { return DecodeStep(rgb, 0xF0, ClockBlue, 0x10, 0x10, 10); }
-int32_t DecodePreview(uint32_t rgb) { return DecodeStep(rgb, 0xE0, PreviewBlue, 0x40, 0x18, ColorCount); }
-int32_t DecodeGameType(uint32_t rgb) { return DecodeStep(rgb, 0xD0, TypeBlue, 0x20, 0x20, 3); }
+int32_t DecodeScoreDigit(uint32_t rgb) { return DecodeSheet(ScoreSheet, rgb); }
+int32_t DecodeClockDigit(uint32_t rgb) { return DecodeSheet(ClockSheet, rgb); }
+int32_t DecodePreview(uint32_t rgb) { return DecodeSheet(PreviewSheet, rgb); }
+int32_t DecodeGameType(uint32_t rgb) { return DecodeSheet(TypeSheet, rgb); }
 
 std::vector<uint8_t> BuildTestSkin(int32_t variant)
 {
@@ -132,16 +153,34 @@ std::vector<uint8_t> BuildTestSkin(int32_t variant)
     Picture pictures[RecordCount] = {
         background,
         balls,
-        Strip(10, SkinDigitWidth, SkinDigitHeight, ScoreDigitColor),
-        Strip(ColorCount, SkinPreviewWidth, SkinPreviewWidth, PreviewColor),
-        Strip(10, SkinDigitWidth, SkinDigitHeight, ClockDigitColor),
-        Strip(3, SkinTypeWidth, SkinDigitHeight, GameTypeColor),
+        Strip(ScoreSheet, SkinDigitWidth, SkinDigitHeight),
+        Strip(PreviewSheet, SkinPreviewWidth, SkinPreviewWidth),
+        Strip(ClockSheet, SkinDigitWidth, SkinDigitHeight),
+        Strip(TypeSheet, SkinTypeWidth, SkinDigitHeight),
     };
+    // The 21 layout numbers in file order.
     const int32_t layout[21] = {
-        SkinTile,         variant == SkinZeroPitch ? 0 : SkinPitch,         SkinBoardX,       SkinBoardY,      SkinScoreGap,     SkinScoreX,
-        SkinScoreY,       SkinBestX,         SkinBestY,        SkinClockGap,    SkinClockGroupGap, SkinClockX,
-        SkinClockY,       SkinTypeX,         SkinTypeY,        SkinPreviewX[0], SkinPreviewY,     SkinPreviewX[1],
-        SkinPreviewY,     SkinPreviewX[2],   SkinPreviewY,
+        SkinTile,
+        variant == SkinZeroPitch ? 0 : SkinPitch,
+        SkinBoardX,
+        SkinBoardY,
+        SkinScoreGap,
+        SkinScoreX,
+        SkinScoreY,
+        SkinBestX,
+        SkinBestY,
+        SkinClockGap,
+        SkinClockGroupGap,
+        SkinClockX,
+        SkinClockY,
+        SkinTypeX,
+        SkinTypeY,
+        SkinPreviewX[0],
+        SkinPreviewY,
+        SkinPreviewX[1],
+        SkinPreviewY,
+        SkinPreviewX[2],
+        SkinPreviewY,
     };
 
     std::vector<uint8_t> records[RecordCount];
