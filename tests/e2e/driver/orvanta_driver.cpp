@@ -36,6 +36,7 @@ struct Driver {
     HWND window;
     HWND dialog;
     DWORD timeoutMs;
+    bool trace;
     SettingsImage ini;
     std::vector<uint8_t> remembered;
     RECT windowRect;
@@ -377,7 +378,12 @@ void WaitForScreen(const char* what, Check check, Describe describe)
 {
     DWORD start = GetTickCount();
     Capture cap = CaptureClient();
+    std::string last;
     while (!check(cap)) {
+        if (driver.trace && describe(cap) != last) {
+            last = describe(cap);
+            std::printf("%6lu ms  saw %s\n", GetTickCount() - start, last.c_str());
+        }
         if (GetTickCount() - start > driver.timeoutMs)
             Fail("%s: saw %s", what, describe(cap).c_str());
         Sleep(PollMs);
@@ -1083,7 +1089,7 @@ int main(int argc, char** argv)
     if (!in)
         Fail("cannot read the case file");
     // E2E_TRACE=1 prints each command with the time it started, to see where a case spends its time.
-    const bool trace = std::getenv("E2E_TRACE") != nullptr;
+    driver.trace = std::getenv("E2E_TRACE") != nullptr;
     const DWORD caseStart = GetTickCount();
     std::string text;
     while (std::getline(in, text)) {
@@ -1096,7 +1102,7 @@ int main(int argc, char** argv)
         size_t restAt = text.find(words[0]) + words[0].size();
         while (restAt < text.size() && text[restAt] == ' ')
             ++restAt;
-        if (trace)
+        if (driver.trace)
             std::printf("%6lu ms  %d: %s\n", GetTickCount() - caseStart, static_cast<int>(driver.line), text.c_str());
         RunCommand(words, text.substr(restAt));
     }
