@@ -86,6 +86,17 @@ void Blit(int32_t x, int32_t y, int32_t width, int32_t height, int32_t sourceX, 
     }
     BitBlt(s.backDC, x, y, width, height, s.sheetDC, sourceX, sourceY, SRCCOPY);
     BitBlt(s.windowDC, x, y, width, height, s.sheetDC, sourceX, sourceY, SRCCOPY);
+    ShowWindowWritesNow();
+}
+
+void ShowWindowWritesNow()
+{
+    // Animations busy-wait without returning to the message loop. GdiFlush empties the thread's GDI
+    // batch; a display that composites window pixels (Wine's does) pushes them out when the thread
+    // waits for input, so wait for none, for no time. Unlike a message peek, this dispatches
+    // nothing: no sent message can run inside an animation.
+    GdiFlush();
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, 0);
 }
 
 void PaintFromBackBuffer(HWND window)

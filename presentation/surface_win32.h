@@ -31,5 +31,7 @@ extern SkinPictures skinPictures;
 
 // The picture slot of a skin role (0..5), or nullptr for any other value.
 HBITMAP* PictureOfRole(int32_t role);
+// Puts what was just drawn on the window onto the screen at once.
+void ShowWindowWritesNow();
 // Leaves no skin picture selected in sheetDC, so that any of them may be released.
 void DeselectSheet();
