@@ -19,6 +19,15 @@ cp "$case_file" "$dir/$name.case"
 cd "$dir"
 # Drive R: is the case folder's root, for cases that start the game from a drive root.
 ln -sfn "$dir" "$WINEPREFIX/dosdevices/r:"
-# The driver ends the game itself on every failure; a driver stopped by the timeout leaves the game to the
-# cleanup fixture, which ends every process of the prefix.
-exec timeout 120 wine orvanta_driver.exe "$name.case"
+# The driver ends the game itself on every failure. A driver stopped by the timeout leaves the game
+# running: end every process of the prefix, so the next case finds the display empty.
+set +e
+timeout 120 wine orvanta_driver.exe "$name.case"
+rc=$?
+set -e
+if [ "$rc" -eq 124 ]; then
+  echo "$name: the driver did not finish in time"
+  wineserver -k || true
+  wineserver -p >/dev/null 2>&1 </dev/null || true
+fi
+exit "$rc"
