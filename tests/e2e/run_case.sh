@@ -6,6 +6,8 @@ case_file=$2
 game=$3
 driver=$4
 work=$5
+# The build's assets (the help file), for cases that copy them in with "asset".
+assets=${6:-}
 
 # shellcheck disable=SC1091
 . "$state/env"
@@ -19,12 +21,23 @@ cp "$case_file" "$dir/$name.case"
 cd "$dir"
 # Drive R: is the case folder's root, for cases that start the game from a drive root.
 ln -sfn "$dir" "$WINEPREFIX/dosdevices/r:"
+# Wine's messages of the driver and the game (and the debug channels a case turns on with "trace") go
+# into wine.log, which the driver reads; it is shown when the case fails.
+: >wine.log
+export E2E_ASSET_DIR=
+if [ -n "$assets" ]; then
+  E2E_ASSET_DIR=$(winepath -w "$assets" 2>/dev/null)
+fi
 # The driver ends the game itself on every failure. A driver stopped by the timeout leaves the game
 # running: end every process of the prefix, so the next case finds the display empty.
 set +e
-timeout 120 wine orvanta_driver.exe "$name.case"
+timeout 120 wine orvanta_driver.exe "$name.case" 2>>wine.log
 rc=$?
 set -e
+if [ "$rc" -ne 0 ]; then
+  echo "--- the end of wine.log:"
+  grep -v 'trace:' wine.log | tail -n 20
+fi
 if [ "$rc" -eq 124 ]; then
   echo "$name: the driver did not finish in time"
   wineserver -k || true

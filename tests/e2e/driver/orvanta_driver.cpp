@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/e2e/driver/ini_fixture.h"
+#include "tests/e2e/driver/sound_log.h"
 #include "tests/e2e/driver/test_skin.h"
 
 namespace {
@@ -44,6 +45,9 @@ struct Driver {
     OVERLAPPED watchOverlapped;
     alignas(DWORD) uint8_t watchBuffer[16384];
     std::vector<std::string> watchEvents;
+    // Wine debug channels for the next launch ("" for none), and how many sound requests came before the mark.
+    std::string traceChannels;
+    size_t soundMark;
 };
 
 Driver driver;
@@ -507,6 +511,8 @@ int32_t CountCompletedWrites(const std::string& name)
     return count;
 }
 
+std::vector<SoundRequest> SoundRequestsInLog();
+
 // --- commands -------------------------------------------------------------------------------------
 
 // Starts the game from the case folder, or with another current directory (dir ends in a backslash).
@@ -518,9 +524,17 @@ void Launch(const std::string& dir, const std::string& tail)
     buffer.push_back('\0');
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
-    if (!CreateProcessA(exe.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        dir.empty() ? nullptr : dir.c_str(), &startup, &driver.game))
+    // Wine takes a child's debug channels from its environment; the trace goes to the standard error that
+    // run_case.sh sends to the log file.
+    if (!driver.traceChannels.empty())
+        SetEnvironmentVariableA("WINEDEBUG", ("-all,+timestamp," + driver.traceChannels).c_str());
+    BOOL started = CreateProcessA(exe.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                  dir.empty() ? nullptr : dir.c_str(), &startup, &driver.game);
+    if (!driver.traceChannels.empty())
+        SetEnvironmentVariableA("WINEDEBUG", "-all");
+    if (!started)
         Fail("cannot start %s (error %lu)", exe.c_str(), GetLastError());
+    driver.soundMark = SoundRequestsInLog().size();
     driver.launched = true;
     driver.window = nullptr;
     driver.dialog = nullptr;
@@ -703,6 +717,330 @@ int32_t CellMatchesKind(char c, const std::string& kind)
     if (kind == "markers")
         return c >= 'a' && c <= 'g';
     return c == '.';
+}
+
+// --- sounds the game asked for, the help viewer, the rhythm of a cell -----------------------------
+
+// The file run_case.sh sends the standard error of the driver and the game into.
+constexpr char WineLogFile[] = "wine.log";
+constexpr char SoundFolder[] = "sound";
+constexpr const char* SoundEffects[] = {"move", "destroy", "jump", "cantmove"};
+constexpr char HelpClass[] = "MS_WINHELP";
+
+std::string CurrentDirectory()
+{
+    char dir[MAX_PATH] = {};
+    GetCurrentDirectoryA(sizeof dir, dir);
+    return dir;
+}
+
+std::vector<SoundRequest> SoundRequestsInLog()
+{
+    bool exists = false;
+    std::vector<uint8_t> bytes = ReadWholeFile(WineLogFile, &exists);
+    return ParseSoundRequests(std::string(bytes.begin(), bytes.end()));
+}
+
+// The requests since the mark as effect names; a file outside the case folder's sound folder shows as
+// "?<path>", so a wrongly built path can never pass for an effect.
+std::vector<std::string> SoundsSinceMark(std::vector<int64_t>* stamps = nullptr)
+{
+    std::vector<SoundRequest> all = SoundRequestsInLog();
+    std::string folder = CurrentDirectory() + "\\" + SoundFolder;
+    std::vector<std::string> names;
+    for (size_t i = driver.soundMark; i < all.size(); ++i) {
+        std::string name = SoundEffectOf(all[i].path, folder);
+        names.push_back(name.empty() ? "?" + all[i].path : name);
+        if (stamps)
+            stamps->push_back(all[i].ms);
+    }
+    return names;
+}
+
+std::string JoinWords(const std::vector<std::string>& words)
+{
+    std::string text;
+    for (const std::string& w : words)
+        text += (text.empty() ? "" : " ") + w;
+    return text.empty() ? "(none)" : text;
+}
+
+// A short valid 16-bit PCM wave file: a stand-in for an effect, so its opening can be traced.
+std::vector<uint8_t> TinyWave()
+{
+    constexpr uint32_t Rate = 8000, Samples = 80;
+    std::vector<uint8_t> bytes;
+    auto put = [&](uint32_t v, int32_t size) {
+        for (int32_t i = 0; i < size; ++i)
+            bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    auto tag = [&](const char* t) { bytes.insert(bytes.end(), t, t + 4); };
+    tag("RIFF");
+    put(36 + Samples * 2, 4);
+    tag("WAVE");
+    tag("fmt ");
+    put(16, 4);
+    put(1, 2);
+    put(1, 2);
+    put(Rate, 4);
+    put(Rate * 2, 4);
+    put(2, 2);
+    put(16, 2);
+    tag("data");
+    put(Samples * 2, 4);
+    for (uint32_t i = 0; i < Samples; ++i)
+        put(i % 16 < 8 ? 0x1000 : 0xF000, 2);
+    return bytes;
+}
+
+int32_t CountOf(const std::vector<std::string>& names, const std::string& name)
+{
+    int32_t n = 0;
+    for (const std::string& s : names)
+        n += s == name;
+    return n;
+}
+
+struct TopLevelSearch {
+    const char* className;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectTopLevel(HWND w, LPARAM param)
+{
+    TopLevelSearch* search = reinterpret_cast<TopLevelSearch*>(param);
+    char name[256] = {};
+    GetClassNameA(w, name, sizeof name);
+    if (IsWindowVisible(w) && std::strcmp(name, search->className) == 0)
+        search->found.push_back(w);
+    return TRUE;
+}
+
+// Visible top-level windows of a class, whichever process owns them (the help viewer is a program of its own).
+std::vector<HWND> TopLevelWindows(const char* className)
+{
+    TopLevelSearch search{className, {}};
+    EnumWindows(CollectTopLevel, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The long text of a window of another process (the help viewer's page).
+std::string LongWindowText(HWND w)
+{
+    std::vector<char> text(65536, '\0');
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(w, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 2000,
+                        &result);
+    text.back() = '\0';
+    return text.data();
+}
+
+struct Descendants {
+    std::vector<HWND> windows;
+};
+
+BOOL CALLBACK CollectDescendant(HWND w, LPARAM param)
+{
+    reinterpret_cast<Descendants*>(param)->windows.push_back(w);
+    return TRUE;
+}
+
+// The texts of a window and of all its child windows.
+std::vector<std::string> TextsOfTree(HWND top)
+{
+    Descendants all;
+    all.windows.push_back(top);
+    EnumChildWindows(top, CollectDescendant, reinterpret_cast<LPARAM>(&all));
+    std::vector<std::string> texts;
+    for (HWND w : all.windows)
+        texts.push_back(LongWindowText(w));
+    return texts;
+}
+
+// Whether a visible window of the class anywhere on the display shows the text, in its own text or a child's.
+bool AnyWindowShows(const char* className, const std::string& text)
+{
+    for (HWND top : TopLevelWindows(className))
+        for (const std::string& t : TextsOfTree(top))
+            if (t.find(text) != std::string::npos)
+                return true;
+    return false;
+}
+
+std::string HelpTextsSeen()
+{
+    std::string seen;
+    for (HWND top : TopLevelWindows(HelpClass))
+        for (const std::string& t : TextsOfTree(top))
+            seen += "[" + t.substr(0, 80) + "]";
+    return seen.empty() ? "no help window" : seen;
+}
+
+// Samples one client pixel straight from the screen for ms and counts how often it changes; every sample
+// must show a frame of the ball sheet in the given colour. Answers the changes.
+int32_t CountFrameChanges(int32_t col, int32_t row, int32_t color, DWORD ms)
+{
+    NeedWindow();
+    POINT at{CellCenterX(col), CellCenterY(row)};
+    ClientToScreen(driver.window, &at);
+    HDC screen = GetDC(nullptr);
+    int32_t changes = 0;
+    uint32_t last = 0xFFFFFFFF;
+    DWORD start = GetTickCount();
+    while (GetTickCount() - start < ms) {
+        COLORREF c = GetPixel(screen, at.x, at.y);
+        uint32_t rgb = static_cast<uint32_t>(GetRValue(c)) << 16 | static_cast<uint32_t>(GetGValue(c)) << 8 | GetBValue(c);
+        BallPixel ball = DecodeBallPixel(rgb);
+        if (ball.color != color) {
+            ReleaseDC(nullptr, screen);
+            Fail("cell %d, %d shows 0x%06X, not a frame of a ball of colour %d", static_cast<int>(col),
+                 static_cast<int>(row), static_cast<unsigned>(rgb), static_cast<int>(color));
+        }
+        if (last != 0xFFFFFFFF && rgb != last)
+            ++changes;
+        last = rgb;
+        Sleep(2);
+    }
+    ReleaseDC(nullptr, screen);
+    return changes;
+}
+
+// Sounds, the help viewer and rhythms. Answers whether the command was one of these.
+bool RunProbeCommand(const std::vector<std::string>& w)
+{
+    const std::string& op = w[0];
+    if (op == "sound-files") {
+        // sound-files [name...]: stand-in wave files in the sound folder (all four effects when none are named).
+        CreateDirectoryA(SoundFolder, nullptr);
+        std::vector<std::string> names(w.begin() + 1, w.end());
+        if (names.empty())
+            names.assign(std::begin(SoundEffects), std::end(SoundEffects));
+        for (const std::string& name : names)
+            WriteWholeFile(std::string(SoundFolder) + "\\" + name + ".wav", TinyWave());
+    } else if (op == "asset") {
+        // asset <name>: copies a file of the build's assets (orvanta.hlp) into the case folder.
+        NeedWords(w, 2);
+        const char* assets = std::getenv("E2E_ASSET_DIR");
+        if (!assets || !*assets)
+            Fail("E2E_ASSET_DIR names no asset folder (run the case through run_case.sh)");
+        std::string from = std::string(assets) + "\\" + w[1];
+        if (!CopyFileA(from.c_str(), w[1].c_str(), FALSE))
+            Fail("cannot copy %s (error %lu)", from.c_str(), GetLastError());
+    } else if (op == "trace") {
+        // trace <channels>: the next launch runs with these Wine debug channels, into wine.log.
+        NeedWords(w, 2);
+        bool exists = false;
+        ReadWholeFile(WineLogFile, &exists);
+        if (!exists)
+            Fail("no %s: run the case through run_case.sh, which sends the trace there", WineLogFile);
+        driver.traceChannels = w[1];
+    } else if (op == "sound-mark") {
+        driver.soundMark = SoundRequestsInLog().size();
+    } else if (op == "expect-sounds") {
+        // expect-sounds <name>...: exactly these requests since the mark, in this order (none: no request).
+        std::vector<std::string> expected(w.begin() + 1, w.end());
+        DWORD start = GetTickCount();
+        while (SoundsSinceMark().size() < expected.size() && GetTickCount() - start < driver.timeoutMs)
+            Sleep(PollMs);
+        // Later requests would still spoil the sequence: give them a moment to show.
+        Sleep(SettleMs);
+        std::vector<std::string> seen = SoundsSinceMark();
+        if (seen != expected)
+            Fail("sounds requested: %s, expected %s", JoinWords(seen).c_str(), JoinWords(expected).c_str());
+    } else if (op == "expect-sound") {
+        // expect-sound <name> <low> [high]: how many requests of the effect since the mark.
+        NeedWords(w, 3);
+        std::vector<std::string> seen = SoundsSinceMark();
+        int32_t n = CountOf(seen, w[1]);
+        int32_t low = ToInt(w[2]), high = w.size() > 3 ? ToInt(w[3]) : low;
+        if (n < low || n > high)
+            Fail("%s requested %d times, expected %d..%d (requests: %s)", w[1].c_str(), static_cast<int>(n),
+                 static_cast<int>(low), static_cast<int>(high), JoinWords(seen).c_str());
+    } else if (op == "expect-sound-interval") {
+        // expect-sound-interval <name> <low ms> <high ms>: at least two requests of the effect since the mark,
+        // each one that time after the one before.
+        NeedWords(w, 4);
+        std::vector<int64_t> stamps;
+        std::vector<std::string> seen = SoundsSinceMark(&stamps);
+        std::vector<int64_t> times;
+        for (size_t i = 0; i < seen.size(); ++i)
+            if (seen[i] == w[1])
+                times.push_back(stamps[i]);
+        if (times.size() < 2)
+            Fail("%s requested %d times, too few for an interval", w[1].c_str(), static_cast<int>(times.size()));
+        std::string gaps;
+        bool ok = true;
+        for (size_t i = 1; i < times.size(); ++i) {
+            int64_t gap = times[i] - times[i - 1];
+            gaps += " " + std::to_string(gap);
+            ok = ok && times[i - 1] >= 0 && gap >= ToInt(w[2]) && gap <= ToInt(w[3]);
+        }
+        if (!ok)
+            Fail("%s requested at intervals of%s ms, expected %s..%s", w[1].c_str(), gaps.c_str(), w[2].c_str(),
+                 w[3].c_str());
+    } else if (op == "expect-frame-period") {
+        // expect-frame-period <col> <row> <colour> <ms> <low> <high>: the cell's ball changes its frame every
+        // low..high ms on average over the sampling time.
+        NeedWords(w, 7);
+        DWORD ms = static_cast<DWORD>(ToInt(w[4]));
+        int32_t changes = CountFrameChanges(ToInt(w[1]), ToInt(w[2]), ToInt(w[3]), ms);
+        int32_t period = changes > 0 ? static_cast<int32_t>(ms / changes) : -1;
+        if (changes == 0 || period < ToInt(w[5]) || period > ToInt(w[6]))
+            Fail("%d frame changes in %lu ms (period %d ms), expected a period of %s..%s ms", static_cast<int>(changes),
+                 ms, static_cast<int>(period), w[5].c_str(), w[6].c_str());
+        if (driver.trace)
+            std::printf("        %d frame changes in %lu ms\n", static_cast<int>(changes), ms);
+    } else if (op == "expect-help-text") {
+        // expect-help-text "<text>": a help viewer window shows the text (in its page or another child).
+        NeedWords(w, 2);
+        DWORD start = GetTickCount();
+        while (!AnyWindowShows(HelpClass, w[1])) {
+            if (GetTickCount() - start > driver.timeoutMs)
+                Fail("no help window shows \"%s\" (saw %s)", w[1].c_str(), HelpTextsSeen().c_str());
+            Sleep(PollMs * 5);
+        }
+    } else if (op == "expect-no-help-text") {
+        // expect-no-help-text "<text>": the help viewer is open and none of its windows shows the text.
+        NeedWords(w, 2);
+        if (TopLevelWindows(HelpClass).empty())
+            Fail("no help window");
+        if (AnyWindowShows(HelpClass, w[1]))
+            Fail("a help window shows \"%s\"", w[1].c_str());
+    } else if (op == "dump-help") {
+        // For writing a case: the classes and texts of the help viewer's windows.
+        for (HWND top : TopLevelWindows(HelpClass)) {
+            std::printf("help window \"%s\":\n", WindowText(top).c_str());
+            Descendants all;
+            EnumChildWindows(top, CollectDescendant, reinterpret_cast<LPARAM>(&all));
+            for (HWND c : all.windows) {
+                char name[64] = {};
+                GetClassNameA(c, name, sizeof name);
+                std::printf("  class %s, text \"%s\"\n", name, LongWindowText(c).substr(0, 200).c_str());
+            }
+        }
+        std::fflush(stdout);
+    } else if (op == "expect-no-help") {
+        // Waits until no help viewer window is left on the display.
+        DWORD start = GetTickCount();
+        while (!TopLevelWindows(HelpClass).empty()) {
+            if (GetTickCount() - start > driver.timeoutMs)
+                Fail("the help viewer is still open");
+            Sleep(PollMs);
+        }
+    } else if (op == "no-box-text") {
+        // no-box-text "<text>" <ms>: no dialog of any process (a message box of the help viewer) shows the text
+        // within the time.
+        NeedWords(w, 3);
+        DWORD start = GetTickCount();
+        while (GetTickCount() - start < static_cast<DWORD>(ToInt(w[2]))) {
+            if (AnyWindowShows(DialogClass, w[1]))
+                Fail("a dialog shows \"%s\"", w[1].c_str());
+            Sleep(PollMs * 5);
+        }
+    } else {
+        return false;
+    }
+    return true;
 }
 
 // Setting up the case folder and checking the files the game wrote.
@@ -1070,7 +1408,8 @@ bool RunDialogCommand(const std::vector<std::string>& w)
 
 void RunCommand(const std::vector<std::string>& w, const std::string& rest)
 {
-    if (!RunFileCommand(w, rest) && !RunGameCommand(w, rest) && !RunScreenCommand(w) && !RunDialogCommand(w))
+    if (!RunFileCommand(w, rest) && !RunGameCommand(w, rest) && !RunScreenCommand(w) && !RunDialogCommand(w) &&
+        !RunProbeCommand(w))
         Fail("unknown command \"%s\"", w[0].c_str());
 }
 
