@@ -1,6 +1,7 @@
 // fixture_tests.cpp: the end-to-end driver's own files checked against the program's code: the test skin
 // parses as the loader parses it and shows the colours the driver decodes, and the settings fixture is
-// read by the program's ReadSettings (and refused when tampered), and the driver reads back what it writes.
+// read by the program's ReadSettings (and refused when tampered), and the driver reads back what it writes;
+// the sound requests are read out of a winmm trace as Wine writes it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "records/settings_file.h"
 #include "shell/shell_items.h"
 #include "tests/e2e/driver/ini_fixture.h"
+#include "tests/e2e/driver/sound_log.h"
 #include "tests/e2e/driver/test_skin.h"
 
 // The platform services of the settings file, fixed for these tests.
@@ -229,6 +231,49 @@ TEST(E2eSettingsFixtureText, ShortOrOverlongFilesAreNotSettings)
     EXPECT_FALSE(DecodeIniFile(std::vector<uint8_t>(924), &seen));
     EXPECT_FALSE(DecodeIniFile(std::vector<uint8_t>(SettingsFileMaxSize + 1), &seen));
     EXPECT_TRUE(DecodeIniFile(std::vector<uint8_t>(SettingsFixedSize), &seen));
+}
+
+// Lines as Wine 8 writes them with +timestamp,+winmm: the play thread names each file once; the other
+// lines, the warning that repeats the name and a last line still being written do not count.
+TEST(E2eSoundLog, ReadsEachRequestedFileWithItsTime)
+{
+    const std::string log =
+        "4929.961:0300:0304:trace:winmm:MULTIMEDIA_PlaySound pszSound='0068F710' hmod=00000000 fdwSound=00000011\n"
+        "4929.963:0300:032c:trace:winmm:proc_PlaySound SoundName=L\"Z:\\\\game\\\\sound\\\\jump.wav\" !\n"
+        "4929.963:0300:032c:warn:winmm:get_mmioFromProfile can't find SystemSound=L\"Z:\\\\game\\\\sound\\\\jump.wav\" !\n"
+        "4929.979:0300:032c:trace:winmm:proc_PlaySound Done playing=L\"Z:\\\\game\\\\sound\\\\jump.wav\" => ko!\n"
+        "ALSA lib pcm.c:2666:(snd_pcm_open_noupdate) Unknown PCM default\n"
+        "4930.98:0300:033c:trace:winmm:proc_PlaySound SoundName=L\"R:\\\\\\\\sound\\\\move.wav\" !\n"
+        "4931.011:0300:033c:trace:winmm:proc_PlaySound SoundName=L\"Z:\\\\game\\\\sound\\\\mo";
+    std::vector<SoundRequest> seen = ParseSoundRequests(log);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].path, "Z:\\game\\sound\\jump.wav");
+    EXPECT_EQ(seen[0].ms, 4929963);
+    EXPECT_EQ(seen[1].path, "R:\\\\sound\\move.wav");
+    EXPECT_EQ(seen[1].ms, 4930980);
+}
+
+TEST(E2eSoundLog, NamesOnlyWaveFilesOfTheSoundFolder)
+{
+    struct Case {
+        const char* path;
+        const char* folder;
+        const char* effect;
+    };
+    const Case cases[] = {
+        {"Z:\\game\\sound\\jump.wav", "Z:\\game\\sound", "jump"},
+        {"z:\\GAME\\sound\\Move.WAV", "Z:\\game\\sound", "Move"},
+        {"R:\\\\sound\\destroy.wav", "R:\\sound", "destroy"},
+        {"R:\\sound\\destroy.wav", "R:\\\\sound", "destroy"},
+        {"Z:\\other\\sound\\jump.wav", "Z:\\game\\sound", ""},
+        {"jump.wav", "Z:\\game\\sound", ""},
+        {"Z:\\game\\sound\\sub\\jump.wav", "Z:\\game\\sound", ""},
+        {"Z:\\game\\sound\\jump.wa", "Z:\\game\\sound", ""},
+        {"Z:\\game\\soundjump.wav", "Z:\\game\\sound", ""},
+        {"Z:\\game\\sound\\.wav", "Z:\\game\\sound", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SoundEffectOf(c.path, c.folder), c.effect) << c.path;
 }
 
 }  // namespace
