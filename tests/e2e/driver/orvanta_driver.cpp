@@ -53,6 +53,7 @@ struct Driver {
 Driver driver;
 
 void Fail(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void CloseHelpViewers();
 
 void Fail(const char* format, ...)
 {
@@ -68,6 +69,7 @@ void Fail(const char* format, ...)
         if (GetExitCodeProcess(driver.game.hProcess, &code) && code == STILL_ACTIVE)
             TerminateProcess(driver.game.hProcess, StoppedExitCode);
     }
+    CloseHelpViewers();
     std::exit(1);
 }
 
@@ -867,6 +869,28 @@ bool AnyWindowShows(const char* className, const std::string& text)
     return false;
 }
 
+BOOL CALLBACK EndHelpViewer(HWND w, LPARAM)
+{
+    char name[256] = {};
+    GetClassNameA(w, name, sizeof name);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(w, &pid);
+    if (std::strcmp(name, HelpClass) != 0 || pid == GetCurrentProcessId())
+        return TRUE;
+    if (HANDLE viewer = OpenProcess(PROCESS_TERMINATE, FALSE, pid)) {
+        TerminateProcess(viewer, StoppedExitCode);
+        CloseHandle(viewer);
+    }
+    return TRUE;
+}
+
+// A help viewer outlives a game the driver stopped (and may be stuck in a message box of its own): end
+// it, shown or hidden, so that the next case starts without one.
+void CloseHelpViewers()
+{
+    EnumWindows(EndHelpViewer, 0);
+}
+
 std::string HelpTextsSeen()
 {
     std::string seen;
@@ -917,6 +941,11 @@ bool RunProbeCommand(const std::vector<std::string>& w)
             names.assign(std::begin(SoundEffects), std::end(SoundEffects));
         for (const std::string& name : names)
             WriteWholeFile(std::string(SoundFolder) + "\\" + name + ".wav", TinyWave());
+    } else if (op == "folder") {
+        // folder <name>: makes a folder in the case folder.
+        NeedWords(w, 2);
+        if (!CreateDirectoryA(w[1].c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+            Fail("cannot make the folder %s", w[1].c_str());
     } else if (op == "asset") {
         // asset <name>: copies a file of the build's assets (orvanta.hlp) into the case folder.
         NeedWords(w, 2);
