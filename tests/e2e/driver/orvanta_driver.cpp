@@ -48,6 +48,8 @@ struct Driver {
     // Wine debug channels for the next launch ("" for none), and how many sound requests came before the mark.
     std::string traceChannels;
     size_t soundMark;
+    // The folder the game was started in, whose sound folder its sound files come from ("" for the case folder).
+    std::string startDir;
 };
 
 Driver driver;
@@ -537,6 +539,7 @@ void Launch(const std::string& dir, const std::string& tail)
     if (!started)
         Fail("cannot start %s (error %lu)", exe.c_str(), GetLastError());
     driver.soundMark = SoundRequestsInLog().size();
+    driver.startDir = dir;
     driver.launched = true;
     driver.window = nullptr;
     driver.dialog = nullptr;
@@ -748,7 +751,7 @@ std::vector<SoundRequest> SoundRequestsInLog()
 std::vector<std::string> SoundsSinceMark(std::vector<int64_t>* stamps = nullptr)
 {
     std::vector<SoundRequest> all = SoundRequestsInLog();
-    std::string folder = CurrentDirectory() + "\\" + SoundFolder;
+    std::string folder = (driver.startDir.empty() ? CurrentDirectory() : driver.startDir) + "\\" + SoundFolder;
     std::vector<std::string> names;
     for (size_t i = driver.soundMark; i < all.size(); ++i) {
         std::string name = SoundEffectOf(all[i].path, folder);
@@ -934,13 +937,21 @@ bool RunProbeCommand(const std::vector<std::string>& w)
 {
     const std::string& op = w[0];
     if (op == "sound-files") {
-        // sound-files [name...]: stand-in wave files in the sound folder (all four effects when none are named).
-        CreateDirectoryA(SoundFolder, nullptr);
-        std::vector<std::string> names(w.begin() + 1, w.end());
+        // sound-files <folder> [name...]: stand-in wave files <folder>\<name>.wav (all four effects when none
+        // are named).
+        NeedWords(w, 2);
+        if (!CreateDirectoryA(w[1].c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+            Fail("cannot make the folder %s", w[1].c_str());
+        std::vector<std::string> names(w.begin() + 2, w.end());
         if (names.empty())
             names.assign(std::begin(SoundEffects), std::end(SoundEffects));
         for (const std::string& name : names)
-            WriteWholeFile(std::string(SoundFolder) + "\\" + name + ".wav", TinyWave());
+            WriteWholeFile(w[1] + "\\" + name + ".wav", TinyWave());
+    } else if (op == "copy") {
+        // copy <from> <to>: copies a file of the case folder (the game, into a folder to start it from).
+        NeedWords(w, 3);
+        if (!CopyFileA(w[1].c_str(), w[2].c_str(), FALSE))
+            Fail("cannot copy %s to %s (error %lu)", w[1].c_str(), w[2].c_str(), GetLastError());
     } else if (op == "folder") {
         // folder <name>: makes a folder in the case folder.
         NeedWords(w, 2);
