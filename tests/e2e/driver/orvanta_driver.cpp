@@ -1060,10 +1060,12 @@ bool RunProbeCommand(const std::vector<std::string>& w)
         }
         std::fflush(stdout);
     } else if (op == "expect-no-help") {
-        // Waits until no help viewer window is left on the display.
+        // expect-no-help [ms]: waits until no help viewer window is left on the display (at most ms, else the
+        // timeout).
+        DWORD limit = w.size() > 1 ? static_cast<DWORD>(ToInt(w[1])) : driver.timeoutMs;
         DWORD start = GetTickCount();
         while (!TopLevelWindows(HelpClass).empty()) {
-            if (GetTickCount() - start > driver.timeoutMs)
+            if (GetTickCount() - start > limit)
                 Fail("the help viewer is still open");
             Sleep(PollMs);
         }
