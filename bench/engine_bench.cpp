@@ -22,89 +22,52 @@ const char* const WindingMaze =
 const char* const WideWindingMaze =
     "........." "........." "0000000.." "........." "........." "..0000000" "........." "........." ".........";
 
-void SetPicture(const char* picture)
+const char* const EmptyBoard =
+    "........." "........." "........." "........." "........." "........." "........." "........." ".........";
+
+// A board picture with the moving ball at (fromCol, fromRow) and the target it is sent to.
+struct PathCase {
+    const char* picture;
+    int32_t fromCol, fromRow, toCol, toRow;
+};
+
+const PathCase EmptyCornerToCorner{EmptyBoard, 8, 8, 0, 0};
+const PathCase WindingMazeCase{WindingMaze, 0, 0, 0, 8};
+const PathCase WideWindingMazeCase{WideWindingMaze, 0, 0, 0, 8};
+
+void SetUpPathCase(const PathCase& c)
 {
-    for (int32_t i = 0; i < CellCount; i++) game.board[i] = picture[i] == '.' ? EmptyCell : picture[i] - '0';
+    for (int32_t i = 0; i < CellCount; i++) game.board[i] = c.picture[i] == '.' ? EmptyCell : c.picture[i] - '0';
+    game.board[CellIndex(c.fromCol, c.fromRow)] = 1;
 }
 
-void EmptyBoardWithBall(int32_t col, int32_t row)
+void BM_FindPath(benchmark::State& state, const PathCase& c)
 {
-    for (int32_t& cell : game.board) cell = EmptyCell;
-    game.board[CellIndex(col, row)] = 1;
-}
-
-void BM_FindPathEmptyCornerToCorner(benchmark::State& state)
-{
-    EmptyBoardWithBall(8, 8);
+    SetUpPathCase(c);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(FindPath(8, 8, 0, 0));
+        benchmark::DoNotOptimize(FindPath(c.fromCol, c.fromRow, c.toCol, c.toRow));
         benchmark::ClobberMemory();
     }
     state.counters["length"] = movePath.length;
 }
-BENCHMARK(BM_FindPathEmptyCornerToCorner);
+BENCHMARK_CAPTURE(BM_FindPath, EmptyCornerToCorner, EmptyCornerToCorner);
+BENCHMARK_CAPTURE(BM_FindPath, WindingMaze, WindingMazeCase);
+BENCHMARK_CAPTURE(BM_FindPath, WideWindingMaze, WideWindingMazeCase);
 
-void BM_FindPathWindingMaze(benchmark::State& state)
+// The depth-first flood kept by the tests as the reference, for comparison.
+void BM_ReferenceFlood(benchmark::State& state, const PathCase& c)
 {
-    SetPicture(WindingMaze);
-    game.board[0] = 1;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(FindPath(0, 0, 0, 8));
-        benchmark::ClobberMemory();
-    }
-    state.counters["length"] = movePath.length;
-}
-BENCHMARK(BM_FindPathWindingMaze);
-
-void BM_FindPathWideWindingMaze(benchmark::State& state)
-{
-    SetPicture(WideWindingMaze);
-    game.board[0] = 1;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(FindPath(0, 0, 0, 8));
-        benchmark::ClobberMemory();
-    }
-    state.counters["length"] = movePath.length;
-}
-BENCHMARK(BM_FindPathWideWindingMaze);
-
-void BM_ReferenceFloodEmptyCornerToCorner(benchmark::State& state)
-{
-    EmptyBoardWithBall(8, 8);
+    SetUpPathCase(c);
     ReferencePath path{};
     for (auto _ : state) {
-        path = FindReferencePath(game.board, 8, 8, 0, 0);
+        path = FindReferencePath(game.board, c.fromCol, c.fromRow, c.toCol, c.toRow);
         benchmark::DoNotOptimize(path);
     }
     state.counters["floodCalls"] = static_cast<double>(path.floodCalls);
 }
-BENCHMARK(BM_ReferenceFloodEmptyCornerToCorner);
-
-void BM_ReferenceFloodWindingMaze(benchmark::State& state)
-{
-    SetPicture(WindingMaze);
-    game.board[0] = 1;
-    ReferencePath path{};
-    for (auto _ : state) {
-        path = FindReferencePath(game.board, 0, 0, 0, 8);
-        benchmark::DoNotOptimize(path);
-    }
-    state.counters["floodCalls"] = static_cast<double>(path.floodCalls);
-}
-BENCHMARK(BM_ReferenceFloodWindingMaze);
-
-void BM_ReferenceFloodWideWindingMaze(benchmark::State& state)
-{
-    SetPicture(WideWindingMaze);
-    game.board[0] = 1;
-    ReferencePath path{};
-    for (auto _ : state) {
-        path = FindReferencePath(game.board, 0, 0, 0, 8);
-        benchmark::DoNotOptimize(path);
-    }
-    state.counters["floodCalls"] = static_cast<double>(path.floodCalls);
-}
-BENCHMARK(BM_ReferenceFloodWideWindingMaze);
+BENCHMARK_CAPTURE(BM_ReferenceFlood, EmptyCornerToCorner, EmptyCornerToCorner);
+BENCHMARK_CAPTURE(BM_ReferenceFlood, WindingMaze, WindingMazeCase);
+BENCHMARK_CAPTURE(BM_ReferenceFlood, WideWindingMaze, WideWindingMazeCase);
 
 // A crowded board without any shape: 70 balls, no two neighbours (straight or diagonal) of one colour,
 // so every rule scans its whole pass and removes nothing, as in most turns.
