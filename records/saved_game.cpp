@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/outward.h"
+#include "engine/redraw.h"
 #include "engine/turn.h"
 #include "records/file_layer.h"
 #include "records/saved_game_format.h"
@@ -132,16 +133,11 @@ void ResumeGame(const char* source)
     SetStepBackAvailable(0);
     StartClock(static_cast<int32_t>(resumeSeconds));
 
-    DrawBackground();
-    DrawNextPreview();
     game.selected = 0;
-    DrawBestScore();
-    DrawScore();
-    DrawGameType();
-    DrawBoard();
+    DrawBackground();
+    DrawGameDisplays();
     if (HasRoomForNextBalls())
         DrawNextHints();
     else
         ChooseNextBalls();
-    DrawClock();
 }

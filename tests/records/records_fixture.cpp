@@ -2,6 +2,7 @@
 #include "tests/records/records_fixture.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 
 #include <sys/stat.h>
@@ -120,3 +121,20 @@ std::vector<int32_t> RecordedOps(int32_t from)
 }
 char settingsPath[1024];
 
+
+void ExpectWholeRedraw(const std::vector<int32_t>& ops, bool withMarkers)
+{
+    auto count = [&](int32_t op) { return std::count(ops.begin(), ops.end(), op); };
+    auto at = [&](int32_t op) { return std::find(ops.begin(), ops.end(), op) - ops.begin(); };
+    EXPECT_EQ(count(OpSetStepBackAvailable), 1);
+    ASSERT_EQ(count(OpDrawBackground), 1);
+    for (int32_t op : {OpDrawNextPreview, OpDrawBestScore, OpDrawScore, OpDrawClock, OpDrawGameType, OpDrawBoard}) {
+        EXPECT_EQ(count(op), 1) << "op " << op;
+        EXPECT_LT(at(OpDrawBackground), at(op)) << "op " << op << " is covered by the background";
+    }
+    EXPECT_EQ(count(OpDrawNextHints), withMarkers ? 1 : 0);
+    if (withMarkers) {
+        EXPECT_LT(at(OpDrawBoard), at(OpDrawNextHints)) << "the markers are drawn over the board";
+    }
+    EXPECT_EQ(ops.size(), 8u + (withMarkers ? 1u : 0u)) << "nothing else is drawn";
+}

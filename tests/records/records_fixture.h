@@ -35,3 +35,7 @@ struct RecordsTest : ::testing::Test {
 void ClearGameBoard();
 // The ops recorded so far, from the first call at or after index from.
 std::vector<int32_t> RecordedOps(int32_t from = 0);
+// What the player must see after a resume or a step back, whatever the order of the disjoint displays:
+// the step-back item greyed, the background before everything, each display and the board once, and the
+// next-ball markers over the board (withMarkers) or not drawn at all; nothing else.
+void ExpectWholeRedraw(const std::vector<int32_t>& ops, bool withMarkers);

@@ -68,10 +68,6 @@ bool IsOtherGame()
     return game.gameType == GameLines && game.score == 7 && game.next[0].color == 1 && game.next[2].row == 3;
 }
 
-const std::vector<int32_t> ResumeOrderWithHints = {
-    OpSetStepBackAvailable, OpDrawBackground, OpDrawNextPreview, OpDrawBestScore, OpDrawScore,
-    OpDrawGameType,         OpDrawBoard,      OpDrawNextHints,   OpDrawClock,
-};
 }
 
 TEST_F(SavedGame, SavingWritesTheHundredBytesOfTheRunningGame)
@@ -106,7 +102,7 @@ TEST_F(SavedGame, LoadingAFileGivesBackTheGameAndItsTimeModulo65536)
     EXPECT_EQ(game.board[1], EmptyCell);
     EXPECT_EQ(ElapsedSeconds(), 4464u);
     EXPECT_EQ(StepBackAvailable(), 0);
-    EXPECT_EQ(RecordedOps(), ResumeOrderWithHints);
+    ExpectWholeRedraw(RecordedOps(), true);
     // The loaded time has a field of its own: the slot keeps its seconds.
     EXPECT_EQ(quickSaveSlot.seconds, 321u);
     std::remove(path.c_str());
@@ -140,7 +136,8 @@ TEST_F(SavedGame, AShortOrDamagedFileIsNotLoadedButTheResumeGoesOn)
         EXPECT_TRUE(IsOtherGame()) << c.what;
         EXPECT_EQ(game.lastActionTick, now) << c.what;
         EXPECT_EQ(StepBackAvailable(), 0) << c.what;
-        EXPECT_EQ(RecordedOps(), ResumeOrderWithHints) << c.what;
+        SCOPED_TRACE(c.what);
+        ExpectWholeRedraw(RecordedOps(), true);
         // The clock goes on from where the game stood.
         EXPECT_EQ(ElapsedSeconds(), 500u) << c.what;
     }
@@ -230,7 +227,7 @@ TEST_F(SavedGame, TheFirstRunSlotSpellsTwoLettersOfColourZero)
     EXPECT_EQ(game.score, 0);
     EXPECT_EQ(game.gameType, GameLines);
     EXPECT_EQ(ElapsedSeconds(), 0u);
-    EXPECT_EQ(RecordedOps(), ResumeOrderWithHints);
+    ExpectWholeRedraw(RecordedOps(), true);
 }
 
 TEST_F(SavedGame, ASlotWithAValueTheGameCannotHoldIsNotRestored)
@@ -258,7 +255,8 @@ TEST_F(SavedGame, ASlotWithAValueTheGameCannotHoldIsNotRestored)
         ResetRecorder();
         ResumeGame("*");
         EXPECT_TRUE(IsOtherGame()) << c.what;
-        EXPECT_EQ(RecordedOps(), ResumeOrderWithHints) << c.what;
+        SCOPED_TRACE(c.what);
+        ExpectWholeRedraw(RecordedOps(), true);
         EXPECT_EQ(std::memcmp(&kept, &quickSaveSlot, sizeof kept), 0) << c.what << ": the slot is carried";
     }
 }
@@ -279,11 +277,7 @@ TEST_F(SavedGame, AFullBoardGetsNewNextColoursInsteadOfItsStoredOnes)
     EXPECT_EQ(game.next[0].color, 3);
     EXPECT_EQ(game.next[1].color, 4);
     EXPECT_EQ(game.next[2].color, 6);
-    const std::vector<int32_t> order = {
-        OpSetStepBackAvailable, OpDrawBackground, OpDrawNextPreview, OpDrawBestScore,
-        OpDrawScore,            OpDrawGameType,   OpDrawBoard,       OpDrawClock,
-    };
-    EXPECT_EQ(RecordedOps(), order);
+    ExpectWholeRedraw(RecordedOps(), false);
 }
 
 TEST_F(SavedGame, ResumingClearsTheSelection)
