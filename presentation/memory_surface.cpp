@@ -57,7 +57,9 @@ uint32_t PixelOf(const std::vector<uint32_t>& pixels, int32_t width, int32_t hei
 
 void ResetMemorySurface()
 {
-    memorySurface.back.assign(static_cast<size_t>(BackBufferWidth) * BackBufferHeight, 0);
+    memorySurface.backWidth = MinBackBufferWidth;
+    memorySurface.backHeight = MinBackBufferHeight;
+    memorySurface.back.assign(static_cast<size_t>(MinBackBufferWidth) * MinBackBufferHeight, 0);
     memorySurface.windowWidth = 0;
     memorySurface.windowHeight = 0;
     memorySurface.window.clear();
@@ -73,6 +75,29 @@ void ResetMemorySurface()
     memorySurface.lastMessage = 0;
     memorySurface.lastMessageText.clear();
     memorySurface.failNextPrepare = 0;
+}
+
+int32_t ReserveBackBuffer(int32_t width, int32_t height)
+{
+    MemorySurface& s = memorySurface;
+    if (s.released) {
+        return 1;
+    }
+    int32_t grownWidth = std::max(s.backWidth, width);
+    int32_t grownHeight = std::max(s.backHeight, height);
+    if (grownWidth == s.backWidth && grownHeight == s.backHeight) {
+        return 0;
+    }
+    if (static_cast<int64_t>(grownWidth) * grownHeight > MaxBackBufferPixels) {
+        return 1;
+    }
+    std::vector<uint32_t> grown(static_cast<size_t>(grownWidth) * grownHeight, 0);
+    CopyRect(s.back.data(), s.backWidth, s.backHeight, grown.data(), grownWidth, grownHeight, 0, 0, s.backWidth,
+             s.backHeight, 0, 0);
+    s.back.swap(grown);
+    s.backWidth = grownWidth;
+    s.backHeight = grownHeight;
+    return 0;
 }
 
 int32_t PrepareSkinPictures(const ParsedSkin& skin)
@@ -140,7 +165,7 @@ void Blit(int32_t x, int32_t y, int32_t width, int32_t height, int32_t sourceX, 
     }
     ++memorySurface.blitCount;
     const MemoryPicture& sheet = memorySurface.pictures[role];
-    CopyRect(sheet.pixels.data(), sheet.width, sheet.height, memorySurface.back.data(), BackBufferWidth, BackBufferHeight, x, y, width, height, sourceX,
+    CopyRect(sheet.pixels.data(), sheet.width, sheet.height, memorySurface.back.data(), memorySurface.backWidth, memorySurface.backHeight, x, y, width, height, sourceX,
              sourceY);
     CopyRect(sheet.pixels.data(), sheet.width, sheet.height, memorySurface.window.data(), memorySurface.windowWidth, memorySurface.windowHeight, x, y, width,
              height, sourceX, sourceY);
@@ -151,7 +176,7 @@ void PaintMemoryWindow()
     if (memorySurface.released || memorySurface.back.empty()) {
         return;
     }
-    CopyRect(memorySurface.back.data(), BackBufferWidth, BackBufferHeight, memorySurface.window.data(), memorySurface.windowWidth, memorySurface.windowHeight, 0, 0,
+    CopyRect(memorySurface.back.data(), memorySurface.backWidth, memorySurface.backHeight, memorySurface.window.data(), memorySurface.windowWidth, memorySurface.windowHeight, 0, 0,
              skinLayout.backgroundWidth, skinLayout.backgroundHeight, 0, 0);
 }
 
@@ -172,8 +197,8 @@ void ReleaseDrawingSurface()
 
 uint32_t BackPixel(int32_t x, int32_t y)
 {
-    return PixelOf(memorySurface.back, memorySurface.released ? 0 : BackBufferWidth,
-                   memorySurface.released ? 0 : BackBufferHeight, x, y);
+    return PixelOf(memorySurface.back, memorySurface.released ? 0 : memorySurface.backWidth,
+                   memorySurface.released ? 0 : memorySurface.backHeight, x, y);
 }
 
 uint32_t WindowPixel(int32_t x, int32_t y)

@@ -1,5 +1,5 @@
-// memory_surface.h: the drawing surface over memory: a 1024 x 768 back buffer, a window the size of the
-// background, and the skin's pictures as plain pixels, for the tests, the render tool and the browser.
+// memory_surface.h: the drawing surface over memory: a back buffer of at least 1024 x 768, a window the size
+// of the background, and the skin's pictures as plain pixels, for the tests, the render tool and the browser.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +19,9 @@ struct MemoryPicture {
 };
 
 struct MemorySurface {
-    std::vector<uint32_t> back;  // BackBufferWidth * BackBufferHeight
+    std::vector<uint32_t> back;  // backWidth * backHeight
+    int32_t backWidth;
+    int32_t backHeight;
     int32_t windowWidth;
     int32_t windowHeight;
     std::vector<uint32_t> window;
@@ -38,7 +40,7 @@ struct MemorySurface {
 
 extern MemorySurface memorySurface;
 
-// A fresh surface: black back buffer, a 0 x 0 window, no pictures, nothing selected.
+// A fresh surface: a black back buffer of the minimum size, a 0 x 0 window, no pictures, nothing selected.
 void ResetMemorySurface();
 // The window's repaint: copies the background-sized rectangle from the back buffer (clipped to it).
 void PaintMemoryWindow();

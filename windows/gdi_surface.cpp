@@ -47,12 +47,49 @@ void CreateDrawingSurface(HWND window)
     s.window = window;
     s.windowDC = GetDC(window);
     s.backDC = CreateCompatibleDC(s.windowDC);
-    s.backBitmap = CreateCompatibleBitmap(s.windowDC, BackBufferWidth, BackBufferHeight);
+    s.backWidth = MinBackBufferWidth;
+    s.backHeight = MinBackBufferHeight;
+    s.backBitmap = CreateCompatibleBitmap(s.windowDC, s.backWidth, s.backHeight);
     s.backOriginal = SelectObject(s.backDC, s.backBitmap);
     s.sheetDC = CreateCompatibleDC(s.backDC);
     s.sheetOriginal = nullptr;
     s.selectedSheet = nullptr;
     s.live = s.windowDC != nullptr && s.backDC != nullptr && s.backBitmap != nullptr && s.sheetDC != nullptr;
+}
+
+int32_t ReserveBackBuffer(int32_t width, int32_t height)
+{
+    DrawingSurface& s = drawingSurface;
+    if (!s.live) {
+        return 1;
+    }
+    int32_t grownWidth = width > s.backWidth ? width : s.backWidth;
+    int32_t grownHeight = height > s.backHeight ? height : s.backHeight;
+    if (grownWidth == s.backWidth && grownHeight == s.backHeight) {
+        return 0;
+    }
+    if (static_cast<int64_t>(grownWidth) * grownHeight > MaxBackBufferPixels) {
+        return 1;
+    }
+    HBITMAP grown = CreateCompatibleBitmap(s.windowDC, grownWidth, grownHeight);
+    HDC scratch = grown != nullptr ? CreateCompatibleDC(s.windowDC) : nullptr;
+    if (scratch == nullptr) {
+        if (grown != nullptr) {
+            DeleteObject(grown);
+        }
+        return 1;
+    }
+    HGDIOBJ scratchOriginal = SelectObject(scratch, grown);
+    BitBlt(scratch, 0, 0, s.backWidth, s.backHeight, s.backDC, 0, 0, SRCCOPY);
+    SelectObject(scratch, scratchOriginal);
+    DeleteDC(scratch);
+    // Selecting the grown bitmap hands the old one back, which nothing else holds.
+    SelectObject(s.backDC, grown);
+    DeleteObject(s.backBitmap);
+    s.backBitmap = grown;
+    s.backWidth = grownWidth;
+    s.backHeight = grownHeight;
+    return 0;
 }
 
 void SelectSheet(int32_t role)

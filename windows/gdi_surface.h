@@ -10,6 +10,8 @@ struct DrawingSurface {
     HDC windowDC;
     HDC backDC;
     HBITMAP backBitmap;
+    int32_t backWidth;      // the back buffer's size: the minimum, or the largest background loaded
+    int32_t backHeight;
     HDC sheetDC;
     HGDIOBJ backOriginal;   // what backDC held before backBitmap
     HGDIOBJ sheetOriginal;  // what sheetDC held before any sheet: selected back before a sheet is released
