@@ -36,6 +36,11 @@ int32_t BuildHelpPath(char* path, int32_t size, const char* directory)
     return FormatPath(path, size, directory, "", HelpFileName, "");
 }
 
+int32_t BuildZoomFilePath(char* path, int32_t size, const char* directory)
+{
+    return FormatPath(path, size, directory, "", ZoomFileName, "");
+}
+
 void AppendSettingsFileName(char* path)
 {
     size_t used = std::strlen(path);

@@ -35,6 +35,14 @@ void CommitSkinPictures();
 void SelectSheet(int32_t role);
 void Blit(int32_t x, int32_t y, int32_t width, int32_t height, int32_t sourceX, int32_t sourceY);
 
+// The colour bits XorRectangle flips in every pixel: the top bit of each channel, so every channel moves by
+// half its range and the change shows on any colour (an inversion leaves mid-grey nearly as it was);
+// flipping twice gives back the pixels exactly.
+constexpr uint32_t XorRectangleMask = 0x808080;
+// Flips XorRectangleMask in every pixel of the rectangle of the back buffer, then shows the rectangle on the
+// window at once. Drawn by the keyboard's cursor (presentation/board_cursor), so it needs nothing of a skin.
+void XorRectangle(int32_t x, int32_t y, int32_t width, int32_t height);
+
 // The end of a run: first the skin's pictures, then the buffers; every draw afterwards is a no-op.
 void ReleaseSkinPictures();
 void ReleaseDrawingSurface();

@@ -8,6 +8,7 @@
 #include "engine/game_state.h"
 #include "engine/move.h"
 #include "engine/turn.h"
+#include "game/board_input.h"
 #include "game/commands.h"
 #include "game/data_paths.h"
 #include "game/program_seam.h"
@@ -16,6 +17,7 @@
 #include "game/start_up.h"
 #include "records/settings_file.h"
 #include "resources/resource.h"
+#include "windows/board_keys.h"
 #include "windows/gdi_surface.h"
 #include "windows/main_window.h"
 #include "windows/shell_items.h"
@@ -149,7 +151,8 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_PAINT: PaintFromBackBuffer(window); return 0;
     case WM_COMMAND: RunCommand(static_cast<uint32_t>(wParam)); return 0;
     case WM_TIMER: RunTimerTick(static_cast<uint32_t>(wParam)); return 0;
-    case WM_LBUTTONDOWN: HandleBoardClick(LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_LBUTTONDOWN: HandleBoardPress(LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_KEYDOWN: return HandleKeyDown(window, wParam, lParam);
     default: return DefWindowProcA(window, message, wParam, lParam);
     }
 }
