@@ -43,7 +43,7 @@ int32_t ZoomedOutLevel(int32_t current, uint32_t fits)
 int32_t StartZoomLevel(int32_t kept, int32_t dpi, uint32_t fits)
 {
     if (kept >= MinZoomLevel && kept <= MaxZoomLevel) {
-        return FittingZoomLevel(kept, fits);
+        return kept;
     }
     if (dpi < HighDpiThreshold) {
         return MinZoomLevel;

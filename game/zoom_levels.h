@@ -19,6 +19,7 @@ int32_t FittingZoomLevel(int32_t wanted, uint32_t fits);
 // The shortcuts: the next level up, or down, that fits; the current level when there is none.
 int32_t ZoomedInLevel(int32_t current, uint32_t fits);
 int32_t ZoomedOutLevel(int32_t current, uint32_t fits);
-// The level a start takes: the kept level (0: none kept) where it fits; with none kept, 1, but on a screen
-// of HighDpiThreshold or more the largest level up to dpi / BaseDpi (rounded down) that fits.
+// The level a start chooses: the kept level (0: none kept), which stays the player's choice even where it
+// does not fit this screen (FittingZoomLevel then gives the level in effect); with none kept, 1, but on a
+// screen of HighDpiThreshold or more the largest level up to dpi / BaseDpi (rounded down) that fits.
 int32_t StartZoomLevel(int32_t kept, int32_t dpi, uint32_t fits);

@@ -8,7 +8,6 @@
 #include "engine/game_state.h"
 #include "engine/move.h"
 #include "engine/turn.h"
-#include "game/board_input.h"
 #include "game/commands.h"
 #include "game/data_paths.h"
 #include "game/program_seam.h"
@@ -21,6 +20,8 @@
 #include "windows/gdi_surface.h"
 #include "windows/main_window.h"
 #include "windows/shell_items.h"
+#include "windows/visual_styles.h"
+#include "windows/window_zoom.h"
 
 HWND mainWindow;
 HMENU mainMenu;
@@ -95,6 +96,7 @@ int32_t RunProgram(HINSTANCE instance, const char* commandLine, int showCommand)
     if (!RegisterWindowClass(instance)) {
         return ExitNormal;
     }
+    LoadCommonControls();
     ReadCurrentDirectory(shellItems.settingsPath);
     ReadCurrentDirectory(shellItems.startDirectory);
     SetLastError(0);
@@ -119,6 +121,7 @@ int32_t RunProgram(HINSTANCE instance, const char* commandLine, int showCommand)
     if (LoadStartSkin(commandLine)) {
         return ExitFailure;
     }
+    StartZoom();
     startupComplete = 1;
 
     accelerators = LoadAcceleratorsA(instance, MAIN_MENU_NAME);
@@ -149,9 +152,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_CREATE: CreateDrawingSurface(window); return 0;
     case WM_DESTROY: Shutdown(); return 0;
     case WM_PAINT: PaintFromBackBuffer(window); return 0;
-    case WM_COMMAND: RunCommand(static_cast<uint32_t>(wParam)); return 0;
+    case WM_COMMAND: if (!RunZoomCommand(static_cast<uint32_t>(wParam))) RunCommand(static_cast<uint32_t>(wParam)); return 0;
     case WM_TIMER: RunTimerTick(static_cast<uint32_t>(wParam)); return 0;
-    case WM_LBUTTONDOWN: HandleBoardPress(LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_LBUTTONDOWN: HandleZoomedPress(lParam); return 0;
     case WM_KEYDOWN: return HandleKeyDown(window, wParam, lParam);
     default: return DefWindowProcA(window, message, wParam, lParam);
     }

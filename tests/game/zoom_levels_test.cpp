@@ -32,7 +32,7 @@ TEST(ZoomLevels, ShortcutsStepToTheNextLevelThatFits)
     }
 }
 
-TEST(ZoomLevels, AStartTakesTheKeptLevelOrOnHighDpiScreensTheLargestThatFits)
+TEST(ZoomLevels, AStartChoosesTheKeptLevelOrOnHighDpiScreensTheLargestThatFits)
 {
     const struct {
         const char* name;
@@ -41,9 +41,10 @@ TEST(ZoomLevels, AStartTakesTheKeptLevelOrOnHighDpiScreensTheLargestThatFits)
         int32_t level;
     } cases[] = {
         {"kept 200 %", 2, 96, Up3, 2},
-        {"kept 300 %, the screen too small now", 3, 96, Up2, 2},
+        // Kept as the choice; the level in effect is the largest that fits (below).
+        {"kept 300 %, the screen too small now", 3, 96, Up2, 3},
         {"kept 100 % on a high-DPI screen", 1, 192, Up3, 1},
-        {"kept 300 %, nothing larger fits", 3, 288, ZoomLevelBit(1), 1},
+        {"kept 300 %, nothing larger fits", 3, 288, ZoomLevelBit(1), 3},
         {"none kept, 96 DPI", 0, 96, Up3, 1},
         {"none kept, 120 DPI", 0, 120, Up3, 1},
         {"none kept, 143 DPI", 0, 143, Up3, 1},
@@ -59,6 +60,8 @@ TEST(ZoomLevels, AStartTakesTheKeptLevelOrOnHighDpiScreensTheLargestThatFits)
     for (const auto& c : cases) {
         EXPECT_EQ(StartZoomLevel(c.kept, c.dpi, c.fits), c.level) << c.name;
     }
+    EXPECT_EQ(FittingZoomLevel(StartZoomLevel(3, 96, Up2), Up2), 2);
+    EXPECT_EQ(FittingZoomLevel(StartZoomLevel(3, 288, ZoomLevelBit(1)), ZoomLevelBit(1)), 1);
     EXPECT_EQ(FittingZoomLevel(0, Up3), 1);
     EXPECT_EQ(FittingZoomLevel(7, Up3), 3);
 }
