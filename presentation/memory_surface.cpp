@@ -190,6 +190,8 @@ void XorRectangle(int32_t x, int32_t y, int32_t width, int32_t height)
     int64_t top = std::max<int64_t>(y, 0);
     int64_t right = std::min<int64_t>(static_cast<int64_t>(x) + width, s.backWidth);
     int64_t bottom = std::min<int64_t>(static_cast<int64_t>(y) + height, s.backHeight);
+    // A write to the window like a blit's: a front end that shows the window when the count moves sees it.
+    ++s.blitCount;
     for (int64_t row = top; row < bottom; ++row) {
         for (int64_t col = left; col < right; ++col) {
             s.back[static_cast<size_t>(row * s.backWidth + col)] ^= XorRectangleMask;

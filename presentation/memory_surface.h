@@ -32,7 +32,7 @@ struct MemorySurface {
     MemoryPicture pending[PictureRoleCount];
     int32_t selected;  // the role selected for Blit, or -1
     int32_t released;  // after ReleaseMemorySurface nothing is drawn
-    int32_t blitCount;  // Blit calls that copied something
+    int32_t blitCount;  // window writes: Blit calls that copied something, and XorRectangle calls
     int32_t resizeCount;
     int32_t messageCount;
     int32_t lastMessage;

@@ -152,7 +152,10 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_CREATE: CreateDrawingSurface(window); return 0;
     case WM_DESTROY: Shutdown(); return 0;
     case WM_PAINT: PaintFromBackBuffer(window); return 0;
-    case WM_COMMAND: if (!RunZoomCommand(static_cast<uint32_t>(wParam))) RunCommand(static_cast<uint32_t>(wParam)); return 0;
+    case WM_COMMAND:
+        // The View menu is the Windows program's own; every other command goes to the shared table.
+        if (!RunZoomCommand(static_cast<uint32_t>(wParam))) RunCommand(static_cast<uint32_t>(wParam));
+        return 0;
     case WM_TIMER: RunTimerTick(static_cast<uint32_t>(wParam)); return 0;
     case WM_LBUTTONDOWN: HandleZoomedPress(lParam); return 0;
     case WM_KEYDOWN: return HandleKeyDown(window, wParam, lParam);

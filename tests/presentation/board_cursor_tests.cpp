@@ -63,8 +63,10 @@ TEST_F(BoardCursor, ShownMovedAndHiddenExactly)
 {
     DrawBall(3, 5, 4, 0);
     const std::vector<uint32_t> clean = memorySurface.window;
+    int32_t writes = memorySurface.blitCount;
     ShowBoardCursor(3, 5);
     ExpectFrameOver(clean, CellLeft(3), CellTop(5), "shown");
+    EXPECT_GT(memorySurface.blitCount, writes) << "counted as window writes, so a front end presents them";
     // Showing it where it is does not flip it back.
     ShowBoardCursor(3, 5);
     ExpectFrameOver(clean, CellLeft(3), CellTop(5), "shown again");
