@@ -136,7 +136,8 @@ TEST(E2eTestSkin, VariantsGiveTheLoadersVerdicts)
     EXPECT_EQ(background.height, SkinLargeHeight);
     EXPECT_EQ(PictureColor(background, CellCenterX(8), CellCenterY(8)), SkinEmptyCellColor);
     EXPECT_EQ(PictureColor(background, SkinLargeWidth - 1, SkinLargeHeight - 1), SkinLargeMarkerColor);
-    EXPECT_EQ(PictureColor(background, SkinLargeWidth - SkinLargeMarkerSize - 1, SkinLargeHeight - 1), SkinBackgroundColor);
+    EXPECT_EQ(PictureColor(background, SkinLargeWidth - SkinLargeMarkerSize - 1, SkinLargeHeight - 1),
+              SkinBackgroundColor);
     std::vector<uint8_t> wide = BuildTestSkin(SkinWide);
     ASSERT_EQ(ParseSkin(wide.data(), wide.size(), &skin), SkinParsed);
     EXPECT_EQ(skin.images[RoleBackground].width, SkinWideWidth);

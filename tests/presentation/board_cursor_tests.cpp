@@ -177,8 +177,9 @@ TEST(BoardCursorSkins, OverlappingTilesKeepTheFrameOutOfTheNeighboursReach)
         int32_t px = x + k % 10;
         int32_t py = y + k / 10;
         bool frame = InFrame(px, py, x, y, 10);
-        EXPECT_EQ(framed[py * TestBackgroundWidth + px], clean[py * TestBackgroundWidth + px] ^ (frame ? XorRectangleMask : 0u));
-        EXPECT_EQ(clean[py * TestBackgroundWidth + px], BallColorOf(2, 0));
+        size_t at = static_cast<size_t>(py) * TestBackgroundWidth + px;
+        EXPECT_EQ(framed[at], clean[at] ^ (frame ? XorRectangleMask : 0u));
+        EXPECT_EQ(clean[at], BallColorOf(2, 0));
     }
 
     skinLayout.tileSize = 24;

@@ -511,7 +511,8 @@ WORD KeyCode(const std::string& name)
         if (_stricmp(name.c_str(), n.name) == 0)
             return n.vk;
     // numpad0 .. numpad9: the keypad's digits with Num Lock on.
-    if (name.size() == 7 && _strnicmp(name.c_str(), "numpad", 6) == 0 && std::isdigit(static_cast<unsigned char>(name[6])))
+    if (name.size() == 7 && _strnicmp(name.c_str(), "numpad", 6) == 0 &&
+        std::isdigit(static_cast<unsigned char>(name[6])))
         return static_cast<WORD>(VK_NUMPAD0 + (name[6] - '0'));
     if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
         return static_cast<WORD>(std::toupper(static_cast<unsigned char>(name[0])));
@@ -685,9 +686,10 @@ BOOL CALLBACK CheckControlInside(HWND w, LPARAM param)
         r.bottom > check->client.bottom || r.right <= r.left || r.bottom <= r.top) {
         char name[64] = {};
         GetClassNameA(w, name, sizeof name);
-        check->outside += " [id " + std::to_string(GetDlgCtrlID(w)) + " " + name + " \"" + WindowText(w) + "\" " +
-                          std::to_string(r.left - check->client.left) + "," + std::to_string(r.top - check->client.top) +
-                          " " + std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top) + "]";
+        std::string at = std::to_string(r.left - check->client.left) + "," + std::to_string(r.top - check->client.top);
+        std::string size = std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top);
+        check->outside += " [id " + std::to_string(GetDlgCtrlID(w)) + " " + name + " \"" + WindowText(w) + "\" " + at +
+                          " " + size + "]";
     }
     return TRUE;
 }
