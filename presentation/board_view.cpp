@@ -5,7 +5,7 @@
 #include "engine/outward.h"
 #include "presentation/skin_format.h"
 #include "presentation/skin_layout.h"
-#include "presentation/skin_platform.h"
+#include "presentation/drawing_seam.h"
 
 namespace {
 

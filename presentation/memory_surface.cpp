@@ -1,11 +1,10 @@
-// memory_surface.cpp: the platform seam over memory: pictures, Blit into both buffers, messages, resizing.
+// memory_surface.cpp: the drawing seam over memory: pictures, Blit into both buffers, repaint, release.
 #include "presentation/memory_surface.h"
 
 #include <algorithm>
 
 #include "presentation/skin_layout.h"
-#include "presentation/skin_loader.h"
-#include "presentation/skin_platform.h"
+#include "presentation/drawing_seam.h"
 
 MemorySurface memorySurface;
 
@@ -76,13 +75,6 @@ void ResetMemorySurface()
     memorySurface.failNextPrepare = 0;
 }
 
-void ShowSkinMessage(int32_t message, const char* path)
-{
-    ++memorySurface.messageCount;
-    memorySurface.lastMessage = message;
-    memorySurface.lastMessageText = SkinMessageText(message, path);
-}
-
 int32_t PrepareSkinPictures(const ParsedSkin& skin)
 {
     for (MemoryPicture& picture : memorySurface.pending) {
@@ -126,9 +118,8 @@ void CommitSkinPictures()
     }
 }
 
-void ResizeMainWindowClient(int32_t width, int32_t height)
+void SizeMemoryWindow(int32_t width, int32_t height)
 {
-    ++memorySurface.resizeCount;
     memorySurface.windowWidth = width;
     memorySurface.windowHeight = height;
     memorySurface.window.assign(static_cast<size_t>(width) * height, 0);
@@ -164,7 +155,7 @@ void PaintMemoryWindow()
              skinLayout.backgroundWidth, skinLayout.backgroundHeight, 0, 0);
 }
 
-void ReleaseMemorySkinPictures()
+void ReleaseSkinPictures()
 {
     memorySurface.selected = -1;
     for (MemoryPicture& picture : memorySurface.pictures) {
@@ -172,7 +163,7 @@ void ReleaseMemorySkinPictures()
     }
 }
 
-void ReleaseMemorySurface()
+void ReleaseDrawingSurface()
 {
     memorySurface.released = 1;
     memorySurface.back.clear();

@@ -1,13 +1,13 @@
-// memory_surface.h: the drawing surface over memory (native): a 1024 x 768 back buffer, a window the
-// size of the background, and the skin's pictures as plain pixels, for tests and the render tool.
+// memory_surface.h: the drawing surface over memory: a 1024 x 768 back buffer, a window the size of the
+// background, and the skin's pictures as plain pixels, for the tests, the render tool and the browser.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-constexpr int32_t BackBufferWidth = 1024;
-constexpr int32_t BackBufferHeight = 768;
+#include "presentation/drawing_seam.h"
+
 constexpr int32_t PictureRoleCount = 6;
 
 // Pixels are 0x00RRGGBB, rows top-down.
@@ -42,9 +42,8 @@ extern MemorySurface memorySurface;
 void ResetMemorySurface();
 // The window's repaint: copies the background-sized rectangle from the back buffer (clipped to it).
 void PaintMemoryWindow();
-// Shutdown: the pictures, then the buffers, are released; every draw afterwards is a no-op.
-void ReleaseMemorySkinPictures();
-void ReleaseMemorySurface();
+// Gives the window a new size, black, then repaints it from the back buffer.
+void SizeMemoryWindow(int32_t width, int32_t height);
 
 // A pixel of the back buffer or the window, or 0xFFFFFFFF outside it.
 uint32_t BackPixel(int32_t x, int32_t y);

@@ -8,7 +8,8 @@
 #include "engine/outward.h"
 #include "presentation/skin_format.h"
 #include "presentation/skin_layout.h"
-#include "presentation/skin_platform.h"
+#include "presentation/drawing_seam.h"
+#include "presentation/window_seam.h"
 
 const char SkinMessageCaption[] = "Skin open error";
 

@@ -1,12 +1,10 @@
-// skin_loader.h: loading a skin file and making it current, and the "Open Skin File" chooser.
+// skin_loader.h: loading a skin file and making it current, and the loader's message texts.
 #pragma once
 
 #include <cstdint>
 
 // 1 = loading failed and a message was shown; 0 = loaded (or no path: nothing to do).
 int32_t LoadSkin(const char* path);
-// The chosen path (the shared file-dialog buffer), or nullptr when the dialog was cancelled.
-const char* ChooseSkinFile();
 
 #include <string>
 

@@ -5,9 +5,9 @@
 #include "engine/outward.h"
 #include "presentation/board_view.h"
 #include "presentation/skin_format.h"
+#include "presentation/drawing_seam.h"
 #include "presentation/skin_layout.h"
-#include "presentation/skin_platform.h"
-#include "records/high_scores.h"
+#include "presentation/status_seam.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ void DrawBestScore()
     if (game.gameType >= GameTypeCount) {
         return;
     }
-    DrawFivePlaces(skinLayout.bestScoreX, skinLayout.bestScoreY, highScoreTables[game.gameType][0].score);
+    DrawFivePlaces(skinLayout.bestScoreX, skinLayout.bestScoreY, BestScoreOfType(game.gameType));
 }
 
 // H:MM:SS with one hour digit, so from ten hours on only the last digit of the hours shows.

@@ -1,4 +1,7 @@
-// file_layer.h: the few file operations the records need, one implementation per platform.
+// file_layer.h: the few file operations the records need.
+//
+// Called by the records (and the skin reader). Supplied per platform: windows/file_layer_win32.cpp for
+// the Windows program, posix/file_layer_posix.cpp for the native build and the browser.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +21,16 @@ void FileClose(FileHandle* file);
 // Writes length bytes to a new file beside path and moves it over path only once every byte is on
 // disk, so a failed write leaves the old file whole. 0 = replaced, 1 = the old file (if any) stays.
 int32_t FileReplace(const char* path, const void* data, int32_t length);
+
+// The platform's part of FileReplace (records/file_replace.cpp holds the rest, once for every platform).
+// 0 = done, 1 = failed. FileCreateNew creates or empties a file for writing; FileWrite writes all of
+// count bytes or fails; FileCommit puts the bytes on disk and closes the file (closed either way);
+// FileMoveOver moves from over to, replacing it; FileDelete removes a file if it is there.
+int32_t FileCreateNew(const char* path, FileHandle* file);
+int32_t FileWrite(FileHandle* file, const void* data, int32_t count);
+int32_t FileCommit(FileHandle* file);
+int32_t FileMoveOver(const char* from, const char* to);
+void FileDelete(const char* path);
 
 // Bytes per write call of FileReplace.
 constexpr int32_t FileWriteChunk = 512;

@@ -12,7 +12,6 @@ int32_t insertRow;
 
 namespace {
 constexpr const char* DefaultName = "brimlode";
-constexpr int32_t DefaultScore = 100;
 constexpr int32_t DefaultSeconds = 60;
 }
 
@@ -20,7 +19,7 @@ void ResetHighScores()
 {
     for (auto& table : highScoreTables) {
         for (HighScoreEntry& entry : table) {
-            entry.score = DefaultScore;
+            entry.score = DefaultHighScore;
             std::memset(entry.name, 0, sizeof entry.name);
             std::memcpy(entry.name, DefaultName, std::strlen(DefaultName));
             entry.seconds = DefaultSeconds;

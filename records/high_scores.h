@@ -5,6 +5,8 @@
 
 constexpr int32_t HighScoreRows = 10;
 constexpr int32_t HighScoreNameSize = 10;
+// The score of every row of a first run's tables.
+constexpr int32_t DefaultHighScore = 100;
 
 struct HighScoreEntry {
     int32_t score;

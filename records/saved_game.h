@@ -21,8 +21,6 @@ extern QuickSaveSlot quickSaveSlot;
 // changes the slot's seconds; LoadGameFile and RestoreQuickSave set it when they change the game.
 extern uint32_t resumeSeconds;
 
-// save 1 = the Save dialog, 0 = the Open dialog; the chosen path or nullptr when cancelled.
-const char* ChooseGameFile(int32_t save);
 void SaveGameFile(const char* path);
 // Leaves the running game as it was when the file cannot be opened, is shorter than 100 bytes or holds a
 // value the game cannot hold.

@@ -6,10 +6,9 @@
 #include "engine/game_state.h"
 #include "records/file_layer.h"
 #include "records/high_scores.h"
-#include "records/record_services.h"
+#include "records/records_seam.h"
 #include "records/saved_game.h"
 #include "records/settings_format.h"
-#include "shell/shell_items.h"
 
 uint8_t formatByte = DefaultFormatByte;
 int32_t storedSum;
@@ -119,7 +118,7 @@ int32_t ReadWhole(FileHandle* file, uint8_t* bytes, int32_t capacity)
 }
 }
 
-int32_t ReadSettings()
+int32_t ReadSettings(const char* path)
 {
     ResetSettings();
     ResetQuickSaveSlot();
@@ -129,7 +128,7 @@ int32_t ReadSettings()
     reservedWord = CurrentDateWord();
 
     FileHandle file;
-    if (FileOpenRead(settingsPath, &file) != 0) return 0;
+    if (FileOpenRead(path, &file) != 0) return 0;
     uint8_t bytes[SettingsFileMaxSize];
     int32_t length = ReadWhole(&file, bytes, SettingsFixedSize + SettingsSkinPathMaxRead);
     FileClose(&file);
@@ -149,7 +148,7 @@ int32_t ReadSettings()
     return 0;
 }
 
-void WriteSettings()
+int32_t WriteSettings(const char* path)
 {
     if (settings.autoSave) QuickSave();
     GetMainWindowPosition(&settings.windowX, &settings.windowY);
@@ -163,7 +162,7 @@ void WriteSettings()
 
     uint8_t bytes[SettingsFileMaxSize];
     int32_t length = EncodeSettings(image, bytes);
-    FileReplace(settingsPath, bytes, length);
+    return FileReplace(path, bytes, length);
 }
 
 void ScrambleScores()

@@ -14,8 +14,10 @@ extern uint8_t formatByte;
 extern int32_t storedSum;
 extern int32_t reservedWord;
 
-// 1 = the file failed its tamper test; 0 = read, or no file (defaults stay).
-int32_t ReadSettings();
-void WriteSettings();
+// Reads the settings file at path. 1 = the file failed its tamper test; 0 = read, or no file (defaults stay).
+int32_t ReadSettings(const char* path);
+// Writes the settings file at path (the quick save first when auto save is on). 0 = written; 1 = not
+// written, and the old file stays whole.
+int32_t WriteSettings(const char* path);
 void ScrambleScores();
 int32_t ScoreSumMismatch();

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "engine/outward.h"
-#include "records/record_services.h"
+#include "records/records_seam.h"
 
 UndoSnapshot undoSnapshot;
 

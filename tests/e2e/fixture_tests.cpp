@@ -14,7 +14,6 @@
 #include "records/high_scores.h"
 #include "records/saved_game.h"
 #include "records/settings_file.h"
-#include "shell/shell_items.h"
 #include "tests/e2e/driver/ini_fixture.h"
 #include "tests/e2e/driver/sound_log.h"
 #include "tests/e2e/driver/test_skin.h"
@@ -130,6 +129,9 @@ TEST(E2eTestSkin, VariantsGiveTheLoadersVerdicts)
     EXPECT_EQ(BuildTestSkin(SkinTruncated).size(), 13u);
 }
 
+// The settings file the fixture's bytes go through.
+char settingsPath[1024];
+
 class E2eSettingsFixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -179,7 +181,7 @@ TEST_F(E2eSettingsFixture, TheProgramReadsWhatTheFixtureWrites)
     ASSERT_TRUE(SetSlotRow(&image, 0, "3.......5"));
     Write(EncodeIniFixture(image, false));
 
-    ASSERT_EQ(ReadSettings(), 0);
+    ASSERT_EQ(ReadSettings(settingsPath), 0);
     EXPECT_EQ(settings.autoLoad, 1);
     EXPECT_EQ(settings.autoSave, 1);
     EXPECT_EQ(settings.hintMode, 2);
@@ -200,7 +202,7 @@ TEST_F(E2eSettingsFixture, TheProgramReadsWhatTheFixtureWrites)
 TEST_F(E2eSettingsFixture, ATamperedFixtureIsRefused)
 {
     Write(EncodeIniFixture(image, true));
-    EXPECT_EQ(ReadSettings(), 1);
+    EXPECT_EQ(ReadSettings(settingsPath), 1);
 }
 
 TEST_F(E2eSettingsFixture, TheDriverReadsBackWhatTheProgramWrites)
@@ -210,7 +212,7 @@ TEST_F(E2eSettingsFixture, TheDriverReadsBackWhatTheProgramWrites)
     highScoreTables[2][9].score = 777;
     std::strcpy(highScoreTables[2][9].name, "omega");
     quickSaveSlot.score = 42;
-    WriteSettings();
+    WriteSettings(settingsPath);
 
     SettingsImage seen;
     ASSERT_TRUE(DecodeIniFile(Read(), &seen));

@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ResetMemorySurface();
         surfaceMade = true;
     }
-    ReleaseMemorySkinPictures();
+    ReleaseSkinPictures();
     std::memset(&skinLayout, 0, sizeof skinLayout);
     std::memset(&game, 0, sizeof game);
     ResetSettings();

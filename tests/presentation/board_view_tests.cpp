@@ -191,7 +191,7 @@ TEST_F(BoardView, RepaintRestoresTheLastDrawnState)
 TEST_F(BoardView, DrawingAfterReleaseIsANoOp)
 {
     std::vector<uint32_t> back = memorySurface.back;
-    ReleaseMemorySkinPictures();
+    ReleaseSkinPictures();
     DrawBackground();
     DrawBall(0, 0, 1, 0);
     EraseCell(2, 2);
@@ -200,7 +200,7 @@ TEST_F(BoardView, DrawingAfterReleaseIsANoOp)
 
     ResetPresentation();
     ASSERT_EQ(LoadSkin(WriteTestFile("again.skn", EncodeTestSkin(MakeTestSkin())).c_str()), 0);
-    ReleaseMemorySurface();
+    ReleaseDrawingSurface();
     memorySurface.blitCount = 0;
     DrawBackground();
     DrawBoard();

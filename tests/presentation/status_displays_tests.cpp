@@ -92,12 +92,11 @@ TEST_F(StatusDisplays, ScoreShowsFiveDigitsWithLeadingZeros)
     EXPECT_EQ(BackPixel(2 + TestScoreDigitWidth, 2), BackgroundColor(2 + TestScoreDigitWidth, 2));
 }
 
-TEST_F(StatusDisplays, BestScoreIsRowZeroOfTheCurrentType)
+TEST_F(StatusDisplays, BestScoreIsTheCurrentTypesBest)
 {
-    highScoreTables[0][0].score = 500;
-    highScoreTables[1][0].score = 34567;
-    highScoreTables[2][0].score = 7;
-    highScoreTables[1][1].score = 11111;
+    testBestScores[0] = 500;
+    testBestScores[1] = 34567;
+    testBestScores[2] = 7;
     for (auto [type, shown] : {std::pair{0, "00500"}, std::pair{1, "34567"}, std::pair{2, "00007"}}) {
         game.gameType = static_cast<uint8_t>(type);
         DrawBestScore();

@@ -1,6 +1,8 @@
-// test_services.h: the fake tick counter the presentation tests set.
+// test_services.h: the fake tick counter and best scores the presentation tests set.
 #pragma once
 
 #include <cstdint>
 
 extern uint32_t testTick;
+// BestScoreOfType's answer for each game type.
+extern int32_t testBestScores[3];

@@ -10,13 +10,13 @@
 #include "engine/outward.h"
 #include "presentation/memory_surface.h"
 #include "presentation/skin_layout.h"
-#include "records/high_scores.h"
+#include "presentation/status_seam.h"
 #include "tests/presentation/test_services.h"
 
-// The tables live in the records subsystem; these tests read row 0 only.
-HighScoreEntry highScoreTables[3][HighScoreRows];
-
 uint32_t testTick;
+int32_t testBestScores[GameTypeCount];
+
+int32_t BestScoreOfType(int32_t gameType) { return testBestScores[gameType]; }
 
 uint32_t TickCount() { return testTick; }
 uint32_t RandomNumber() { return 0; }
@@ -125,10 +125,8 @@ void ResetPresentation()
     }
     ResetSettings();
     std::memset(&skinLayout, 0, sizeof skinLayout);
-    for (auto& table : highScoreTables) {
-        for (HighScoreEntry& entry : table) {
-            entry = HighScoreEntry{100, "brimlode", 60};
-        }
+    for (int32_t& best : testBestScores) {
+        best = 100;
     }
     testTick = 0;
     ResetMemorySurface();

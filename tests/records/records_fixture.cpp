@@ -13,7 +13,6 @@
 #include "records/saved_game.h"
 #include "records/settings_file.h"
 #include "records/step_back.h"
-#include "shell/shell_items.h"
 #include "tests/records/scripted_record_services.h"
 #include "tests/support/outward_recorder.h"
 
@@ -119,3 +118,5 @@ std::vector<int32_t> RecordedOps(int32_t from)
     for (int32_t i = from; i < recordedCount; i++) ops.push_back(recordedCalls[i].op);
     return ops;
 }
+char settingsPath[1024];
+

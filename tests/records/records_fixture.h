@@ -21,6 +21,9 @@ void PutLe16(Bytes& bytes, int32_t offset, int16_t value);
 int32_t GetLe32(const Bytes& bytes, int32_t offset);
 int16_t GetLe16(const Bytes& bytes, int32_t offset);
 
+// The settings file the tests read and write: a fresh scratch file for each test.
+extern char settingsPath[1024];
+
 // The recorder, the services, the game, the options, the slot, the tables, step back and the file seam
 // back to a first start; settingsPath points at a fresh scratch file.
 struct RecordsTest : ::testing::Test {

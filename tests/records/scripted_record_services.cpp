@@ -1,7 +1,7 @@
 // scripted_record_services.cpp: the records' platform services as the tests script them.
 #include "tests/records/scripted_record_services.h"
 
-#include "records/record_services.h"
+#include "records/records_seam.h"
 #include "tests/support/outward_recorder.h"
 
 int32_t scriptedScreenWidth;

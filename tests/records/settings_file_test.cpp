@@ -7,7 +7,6 @@
 #include "records/high_scores.h"
 #include "records/saved_game.h"
 #include "records/settings_file.h"
-#include "shell/shell_items.h"
 #include "tests/records/records_fixture.h"
 #include "tests/records/scripted_record_services.h"
 
@@ -37,8 +36,8 @@ void Seal(Bytes& bytes) { PutLe32(bytes, 913, SumOfBytes(bytes)); }
 // The file a first run writes, made again by the program.
 Bytes WrittenDefaultFile()
 {
-    ReadSettings();
-    WriteSettings();
+    ReadSettings(settingsPath);
+    WriteSettings(settingsPath);
     return ReadFileBytes(settingsPath);
 }
 }
@@ -46,7 +45,7 @@ Bytes WrittenDefaultFile()
 TEST_F(SettingsFile, WithoutAFileTheDefaultsStayAndA937ByteFileIsWritten)
 {
     std::memset(&settings, 0x5B, sizeof settings);
-    ASSERT_EQ(ReadSettings(), 0);
+    ASSERT_EQ(ReadSettings(settingsPath), 0);
     EXPECT_EQ(settings.hintMode, 3);
     EXPECT_EQ(settings.defaultGameType, GameLines);
     EXPECT_EQ(settings.autoSave, 0);
@@ -67,7 +66,7 @@ TEST_F(SettingsFile, WithoutAFileTheDefaultsStayAndA937ByteFileIsWritten)
         }
     }
 
-    WriteSettings();
+    WriteSettings(settingsPath);
     Bytes bytes = ReadFileBytes(settingsPath);
     ASSERT_EQ(bytes.size(), 937u);
     EXPECT_EQ(bytes[0], 10);
@@ -112,7 +111,7 @@ TEST_F(SettingsFile, WithoutAFileTheDefaultsStayAndA937ByteFileIsWritten)
 
 TEST_F(SettingsFile, WhatIsWrittenIsReadBackWithTheCarriedWords)
 {
-    ReadSettings();
+    ReadSettings(settingsPath);
     settings.hintMode = 1;
     settings.defaultGameType = GameSquares;
     settings.autoLoad = 1;
@@ -134,13 +133,13 @@ TEST_F(SettingsFile, WhatIsWrittenIsReadBackWithTheCarriedWords)
     reservedWord = -9;
     scriptedWindowX = -8;
     scriptedWindowY = 700;
-    WriteSettings();
+    WriteSettings(settingsPath);
 
     ResetSettings();
     ResetQuickSaveSlot();
     ResetHighScores();
     formatByte = 0;
-    ASSERT_EQ(ReadSettings(), 0);
+    ASSERT_EQ(ReadSettings(settingsPath), 0);
     EXPECT_EQ(settings.hintMode, 1);
     EXPECT_EQ(settings.defaultGameType, GameSquares);
     EXPECT_EQ(settings.autoSave, 0);
@@ -167,14 +166,14 @@ TEST_F(SettingsFile, WhatIsWrittenIsReadBackWithTheCarriedWords)
 
 TEST_F(SettingsFile, AutoSaveQuickSavesTheRunningGameIntoTheFile)
 {
-    ReadSettings();
+    ReadSettings(settingsPath);
     settings.autoSave = 1;
     ClearGameBoard();
     game.board[80] = 3;
     game.score = 55;
     game.gameType = GameBlocks;
     game.next[0] = NextBall{1, 2, 3};
-    WriteSettings();
+    WriteSettings(settingsPath);
     Bytes bytes = ReadFileBytes(settingsPath);
     ASSERT_EQ(bytes.size(), 937u);
     EXPECT_EQ(static_cast<uint32_t>(GetLe32(bytes, 13)), 55u ^ ScoreWordMask);
@@ -209,7 +208,7 @@ TEST_F(SettingsFile, EditedScoresAndNamesFailTheTamperTestOtherEditsDoNot)
         Bytes bytes = original;
         bytes[static_cast<size_t>(c.offset)] ^= 0x01;
         WriteFileBytes(settingsPath, bytes);
-        EXPECT_EQ(ReadSettings(), c.fails) << c.what;
+        EXPECT_EQ(ReadSettings(settingsPath), c.fails) << c.what;
         // A refused file is left as it was.
         EXPECT_EQ(ReadFileBytes(settingsPath), bytes) << c.what;
     }
@@ -218,13 +217,13 @@ TEST_F(SettingsFile, EditedScoresAndNamesFailTheTamperTestOtherEditsDoNot)
 TEST_F(SettingsFile, AnEmptyFileFailsAndOneEndingAfterTheFixedPartKeepsTheDefaultSkin)
 {
     WriteFileBytes(settingsPath, Bytes());
-    EXPECT_EQ(ReadSettings(), 1);
+    EXPECT_EQ(ReadSettings(settingsPath), 1);
 
     Bytes bytes = WrittenDefaultFile();
     bytes.resize(925);
     WriteFileBytes(settingsPath, bytes);
     std::strcpy(settings.skinPath, "other.skn");
-    EXPECT_EQ(ReadSettings(), 0);
+    EXPECT_EQ(ReadSettings(settingsPath), 0);
     EXPECT_STREQ(settings.skinPath, "orvanta.skn");
 }
 
@@ -234,7 +233,7 @@ TEST_F(SettingsFile, AHugeFileReadsAPathBoundedToItsBuffer)
     bytes.resize(925);
     bytes.insert(bytes.end(), 200000, 'p');
     WriteFileBytes(settingsPath, bytes);
-    EXPECT_EQ(ReadSettings(), 0);
+    EXPECT_EQ(ReadSettings(settingsPath), 0);
     EXPECT_EQ(std::strlen(settings.skinPath), 1023u);
 }
 
@@ -262,7 +261,7 @@ TEST_F(SettingsFile, TheHintWordSplitsAndOutOfRangeOptionsFallBackOneByOne)
         PutLe32(bytes, 9, c.hintWord);
         PutLe32(bytes, 921, c.idleSeconds);
         WriteFileBytes(settingsPath, bytes);
-        ASSERT_EQ(ReadSettings(), 0) << c.hintWord;
+        ASSERT_EQ(ReadSettings(settingsPath), 0) << c.hintWord;
         EXPECT_EQ(settings.defaultGameType, c.gameType) << c.hintWord;
         EXPECT_EQ(settings.hintMode, c.hintMode) << c.hintWord;
         EXPECT_EQ(settings.idleSeconds, c.idleAfter) << c.hintWord;
@@ -285,7 +284,7 @@ TEST_F(SettingsFile, AWindowBeyondTheFullScreenClientAreaIsPlacedByTheSystem)
         PutLe32(bytes, 1, c.x);
         PutLe32(bytes, 5, c.y);
         WriteFileBytes(settingsPath, bytes);
-        ASSERT_EQ(ReadSettings(), 0);
+        ASSERT_EQ(ReadSettings(settingsPath), 0);
         EXPECT_EQ(settings.windowX, c.keeps ? c.x : DefaultWindowPosition) << c.x << "," << c.y;
         EXPECT_EQ(settings.windowY, c.keeps ? c.y : DefaultWindowPosition) << c.x << "," << c.y;
     }
@@ -302,7 +301,7 @@ TEST_F(SettingsFile, ATableThatPassesButIsDamagedIsMadeSafe)
     PutLe32(bytes, RowAt(1, 7) + 14, 7);
     Seal(bytes);
     WriteFileBytes(settingsPath, bytes);
-    ASSERT_EQ(ReadSettings(), 0);
+    ASSERT_EQ(ReadSettings(settingsPath), 0);
     EXPECT_EQ(std::memcmp(highScoreTables[0][0].name, "zzzzzzzzz", 10), 0);
     // Sorted best first, the two 500s in their stored order.
     EXPECT_EQ(highScoreTables[1][0].score, 500);
@@ -322,10 +321,10 @@ TEST_F(SettingsFile, AFailedSettingsWriteKeepsTheOldFile)
     settings.hintMode = 0;
     // 937 bytes take two write calls; the second fails as a full disk would.
     SetFailingWrite(2);
-    WriteSettings();
+    WriteSettings(settingsPath);
     EXPECT_EQ(ReadFileBytes(settingsPath), old);
     EXPECT_FALSE(FileExists(std::string(settingsPath) + ".new"));
     ResetHighScores();
-    ASSERT_EQ(ReadSettings(), 0);
+    ASSERT_EQ(ReadSettings(settingsPath), 0);
     EXPECT_EQ(highScoreTables[0][0].score, 100);
 }

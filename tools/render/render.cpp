@@ -14,6 +14,7 @@
 #include "presentation/memory_surface.h"
 #include "presentation/skin_layout.h"
 #include "presentation/skin_loader.h"
+#include "presentation/status_seam.h"
 #include "records/high_scores.h"
 
 namespace {
@@ -182,8 +183,12 @@ bool EndsWith(const std::string& text, const char* suffix)
 
 }  // namespace
 
+// Without --best, the best score of a first run.
+int32_t renderBest = DefaultHighScore;
+
 uint32_t TickCount() { return RenderTick; }
 uint32_t RandomNumber() { return 0; }
+int32_t BestScoreOfType(int32_t) { return renderBest; }
 
 int main(int argc, char** argv)
 {
@@ -198,7 +203,6 @@ int main(int argc, char** argv)
         return 1;
     }
     ResetSettings();
-    ResetHighScores();
     for (int32_t& cell : game.board) {
         cell = EmptyCell;
     }
@@ -242,8 +246,8 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    if (best >= 0 && game.gameType < GameTypeCount) {
-        highScoreTables[game.gameType][0].score = best;
+    if (best >= 0) {
+        renderBest = best;
     }
 
     ResetMemorySurface();

@@ -10,9 +10,11 @@
 #include "presentation/memory_surface.h"
 #include "presentation/skin_format.h"
 #include "presentation/skin_loader.h"
+#include "presentation/status_seam.h"
 
 uint32_t TickCount() { return 0; }
 uint32_t RandomNumber() { return 0; }
+int32_t BestScoreOfType(int32_t) { return 0; }
 
 namespace {
 

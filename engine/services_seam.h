@@ -1,0 +1,11 @@
+// services_seam.h: the clock and the random numbers the rules run on.
+#pragma once
+
+#include <cstdint>
+
+// Called by the engine, the records and the shared flow. TickCount is supplied by the front end: a
+// millisecond counter that wraps at 2^32 (tick differences are always uint32_t now - start).
+// RandomNumber is supplied by the shared flow (game/random_numbers), seeded once by the front end: a
+// uniform generator of non-negative integers. In tests both come from the recording double.
+uint32_t TickCount();
+uint32_t RandomNumber();

@@ -1,0 +1,22 @@
+// view_seam.h: the view operations: what the rules, the records and the shared flow ask the screen to show.
+#pragma once
+
+#include <cstdint>
+
+// Called by the engine, the records (resuming and stepping back) and the shared flow. Supplied by the
+// drawing code in presentation/ (board_view, status_displays), which draws over the drawing seam;
+// in the engine's tests by the recording double. Each shows its effect on the screen at once.
+void DrawBall(int32_t col, int32_t row, int32_t color, int32_t frame);
+void DrawCellBall(int32_t col, int32_t row);
+void EraseCell(int32_t col, int32_t row);
+void DrawBoard();
+void DrawBackground();
+void DrawScore();
+void DrawBestScore();
+void DrawClock();
+void DrawNextPreview();
+void DrawNextHints();
+void DrawGameType();
+
+// The board geometry of the current skin, read by the click hit test; all 0 until a skin is loaded.
+void GetBoardGeometry(int32_t* boardX, int32_t* boardY, int32_t* cellPitch, int32_t* tileSize);

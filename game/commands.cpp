@@ -1,0 +1,111 @@
+// commands.cpp: what each menu command and each timer tick does.
+#include "game/commands.h"
+
+#include "engine/game_state.h"
+#include "engine/move.h"
+#include "engine/outward.h"
+#include "engine/turn.h"
+#include "game/dialogs_seam.h"
+#include "game/file_choice_seam.h"
+#include "game/game_over_dialogs.h"
+#include "game/shutdown.h"
+#include "presentation/skin_loader.h"
+#include "records/saved_game.h"
+#include "records/step_back.h"
+#include "resources/resource.h"
+
+namespace {
+
+constexpr uint32_t MillisecondsPerSecond = 1000;
+
+void ChangeSkin()
+{
+    // A failed load has shown its message and kept the old skin; the redraw follows either way.
+    LoadSkin(ChooseSkinFile());
+    DrawNextPreview();
+    DrawBestScore();
+    DrawScore();
+    DrawClock();
+    DrawGameType();
+    DrawBoard();
+    DrawNextHints();
+    if (game.selected && game.jumpCounter >= 0 && game.jumpCounter < JumpFrameCount) {
+        DrawBall(game.selectedCol, game.selectedRow, game.jumpColor, JumpFrames[game.jumpCounter]);
+    }
+}
+
+void SaveChosenGameFile()
+{
+    // A cancelled dialog gives no name, and nothing is written.
+    if (const char* path = ChooseGameFile(1)) {
+        SaveGameFile(path);
+    }
+}
+
+void StepBackIfAvailable()
+{
+    // The flag is tested here too: an accelerator reaches us even while the menu item is grey.
+    if (StepBackAvailable()) {
+        StepBack();
+    }
+}
+
+void RunClockTick()
+{
+    if (IdleDropDue(TickCount(), game.lastActionTick, static_cast<uint32_t>(settings.idleSeconds))) {
+        TakeUndoSnapshot();
+        if (EndTurn()) {
+            GameOver();
+        }
+    }
+    // "No" after a game over has ended the run: the drawing surface is gone.
+    if (shutdownDone) {
+        return;
+    }
+    DrawClock();
+}
+
+}  // namespace
+
+int32_t IdleDropDue(uint32_t now, uint32_t lastActionTick, uint32_t idleSeconds)
+{
+    if (idleSeconds == 0) {
+        return 0;
+    }
+    uint32_t elapsed = now - lastActionTick;
+    return static_cast<uint64_t>(elapsed) > static_cast<uint64_t>(idleSeconds) * MillisecondsPerSecond ? 1 : 0;
+}
+
+void RunCommand(uint32_t wParam)
+{
+    switch (static_cast<uint16_t>(wParam & 0xFFFFu)) {
+    case IDM_SAVE_FILE: SaveChosenGameFile(); break;
+    case IDM_LOAD_FILE: ResumeGame(ChooseGameFile(0)); break;
+    case IDM_CHANGE_SKIN: ChangeSkin(); break;
+    case IDM_OPTIONS: ShowOptionsDialog(); break;
+    case IDM_EXIT: Shutdown(); break;
+    case IDM_NEW: NewGame(DefaultTypeCode); break;
+    case IDM_NEW_LINES: NewGame(GameLines); break;
+    case IDM_NEW_SQUARES: NewGame(GameSquares); break;
+    case IDM_NEW_BLOCKS: NewGame(GameBlocks); break;
+    case IDM_QUICK_SAVE: QuickSave(); break;
+    case IDM_QUICK_LOAD: ResumeGame(QuickSaveSource); break;
+    case IDM_END_GAME: GameOver(); break;
+    case IDM_STEP_BACK: StepBackIfAvailable(); break;
+    case IDM_HELP_CONTENTS: ShowHelpTopic(HELP_TOPIC_CONTENTS); break;
+    case IDM_HELP_HOW_TO_PLAY: ShowHelpTopic(HELP_TOPIC_HOW_TO_PLAY); break;
+    case IDM_ABOUT: ShowAboutDialog(); break;
+    case IDM_HIGH_SCORES: ShowHighScores(); break;
+    default: break;
+    }
+}
+
+void RunTimerTick(uint32_t timerId)
+{
+    // While the game-over dialogs are open the game is not running: clock ticks then step the jump.
+    if (timerId == TIMER_CLOCK && game.running) {
+        RunClockTick();
+        return;
+    }
+    AdvanceJump();
+}

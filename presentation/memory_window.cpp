@@ -1,0 +1,17 @@
+// memory_window.cpp: the window seam over memory: the memory window resized, the loader's messages recorded.
+#include "presentation/memory_surface.h"
+#include "presentation/skin_loader.h"
+#include "presentation/window_seam.h"
+
+void ResizeMainWindowClient(int32_t width, int32_t height)
+{
+    ++memorySurface.resizeCount;
+    SizeMemoryWindow(width, height);
+}
+
+void ShowSkinMessage(int32_t message, const char* path)
+{
+    ++memorySurface.messageCount;
+    memorySurface.lastMessage = message;
+    memorySurface.lastMessageText = SkinMessageText(message, path);
+}

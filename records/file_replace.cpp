@@ -1,0 +1,51 @@
+// file_replace.cpp: replacing a file whole or not at all, over the platform's file calls.
+#include "records/file_layer.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* NewFileSuffix = ".new";
+constexpr int32_t NewPathSize = 1100;
+
+int32_t writeCalls;
+int32_t failingWriteNumber;
+
+// One write call, counted for the test seam.
+bool WriteChunk(FileHandle* file, const uint8_t* data, int32_t count)
+{
+    writeCalls++;
+    if (failingWriteNumber != 0 && writeCalls == failingWriteNumber) return false;
+    return FileWrite(file, data, count) == 0;
+}
+
+}  // namespace
+
+void SetFailingWrite(int32_t number)
+{
+    failingWriteNumber = number;
+    writeCalls = 0;
+}
+
+// The bytes go to "<path>.new" first and replace path only once every byte is on disk, so a failed
+// write leaves the old file whole; a new file that failed is removed.
+int32_t FileReplace(const char* path, const void* data, int32_t length)
+{
+    if (!path || length < 0) return 1;
+    char newPath[NewPathSize];
+    int32_t written = std::snprintf(newPath, sizeof newPath, "%s%s", path, NewFileSuffix);
+    if (written < 0 || written >= NewPathSize) return 1;
+
+    FileHandle file;
+    if (FileCreateNew(newPath, &file) != 0) return 1;
+    const uint8_t* bytes = static_cast<const uint8_t*>(data);
+    bool whole = true;
+    for (int32_t done = 0; whole && done < length; done += FileWriteChunk) {
+        int32_t count = length - done < FileWriteChunk ? length - done : FileWriteChunk;
+        whole = WriteChunk(&file, bytes + done, count);
+    }
+    whole = FileCommit(&file) == 0 && whole;
+    if (whole && FileMoveOver(newPath, path) == 0) return 0;
+    FileDelete(newPath);
+    return 1;
+}

@@ -1,4 +1,0 @@
-// about_dialog.h: the About dialog.
-#pragma once
-
-void ShowAboutDialog();

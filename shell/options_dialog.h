@@ -1,4 +1,0 @@
-// options_dialog.h: the "Game options" dialog.
-#pragma once
-
-void ShowOptionsDialog();

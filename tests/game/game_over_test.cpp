@@ -1,0 +1,138 @@
+// game_over_test.cpp: the end of a game: which dialogs come in which order, the name stored, the next game.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/game_state.h"
+#include "engine/outward.h"
+#include "engine/turn.h"
+#include "game/game_over_dialogs.h"
+#include "records/high_scores.h"
+#include "resources/resource.h"
+#include "game/shutdown.h"
+#include "tests/game/end_of_run_fakes.h"
+
+GameState game;
+Settings settings;
+
+namespace {
+
+std::vector<std::string> calls;
+const char* typedName;        // what the player types into the name dialog
+int32_t answerNo;             // "Play again?" is answered "No"
+int32_t closedBehindName;     // the main window is destroyed while the name dialog is open
+uint32_t elapsedSeconds;
+
+}  // namespace
+
+uint32_t ElapsedSeconds() { return elapsedSeconds; }
+void NewGame(int32_t typeCode) { calls.push_back("NewGame " + std::to_string(typeCode)); }
+void ShowHighScores() { calls.push_back("ShowHighScores"); }
+void ShowScoreDialog(int32_t templateId)
+{
+    calls.push_back("Dialog " + std::to_string(templateId));
+    if (templateId == IDD_ENTER_NAME) {
+        // As the dialog's OK/Esc handling does: the edit box read into nameBuffer, at most 9 characters.
+        std::strncpy(nameBuffer, typedName, HighScoreNameSize - 1);
+        if (closedBehindName) {
+            Shutdown();
+        }
+    }
+    if (templateId == IDD_PLAY_AGAIN && answerNo) {
+        Shutdown();
+    }
+}
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+Calls Joined(Calls first, const Calls& then)
+{
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
+class GameOverFlow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        calls.clear();
+        endOfRunLog = &calls;
+        typedName = "";
+        answerNo = 0;
+        closedBehindName = 0;
+        elapsedSeconds = 0;
+        std::memset(&game, 0, sizeof game);
+        ResetHighScores();
+        startupComplete = 1;
+        shutdownDone = 0;
+        game.running = 1;
+    }
+};
+
+TEST_F(GameOverFlow, AHighScoreAsksForTheNameThenShowsTheTableThenStartsTheSameType)
+{
+    game.gameType = GameSquares;
+    game.score = 250;
+    elapsedSeconds = 3725;
+    typedName = "Annabelle Lee";
+    GameOver();
+    EXPECT_EQ(calls, (Calls{"Dialog 124", "ShowHighScores", "Dialog 123", "NewGame 1"}));
+    EXPECT_EQ(finalSeconds, 3725);
+    const HighScoreEntry& row = highScoreTables[GameSquares][0];
+    EXPECT_EQ(row.score, 250);
+    EXPECT_EQ(row.seconds, 3725);
+    EXPECT_STREQ(row.name, "Annabelle");
+    EXPECT_EQ(highScoreTables[GameLines][0].score, 100);
+}
+
+TEST_F(GameOverFlow, AScoreThatDoesNotEnterSkipsTheNameButNotTheTable)
+{
+    game.score = 100;
+    GameOver();
+    EXPECT_EQ(calls, (Calls{"ShowHighScores", "Dialog 123", "NewGame 0"}));
+    EXPECT_EQ(game.running, 0);
+}
+
+TEST_F(GameOverFlow, AnEmptyNameIsStoredEmpty)
+{
+    game.score = 101;
+    GameOver();
+    EXPECT_STREQ(highScoreTables[GameLines][0].name, "");
+    EXPECT_STREQ(highScoreTables[GameLines][1].name, "brimlode");
+}
+
+TEST_F(GameOverFlow, NoAfterTheGameEndsTheRunWithoutANewGame)
+{
+    game.score = 5;
+    answerNo = 1;
+    GameOver();
+    EXPECT_EQ(calls, Joined({"ShowHighScores", "Dialog 123"}, EndOfRunCalls()));
+    EXPECT_EQ(game.running, 0);
+}
+
+TEST_F(GameOverFlow, AWindowClosedBehindTheNameDialogEndsTheFlow)
+{
+    game.score = 900;
+    typedName = "Kim";
+    closedBehindName = 1;
+    GameOver();
+    EXPECT_EQ(calls, Joined({"Dialog 124"}, EndOfRunCalls()));
+    EXPECT_STREQ(highScoreTables[GameLines][0].name, "Kim");
+}
+
+TEST_F(GameOverFlow, AGameTypeOutsideTheTablesTouchesNoTable)
+{
+    // Only a corrupted record could hold it; nothing may index outside the three tables.
+    game.gameType = 7;
+    game.score = 999;
+    GameOver();
+    for (int32_t type = 0; type < GameTypeCount; ++type) {
+        EXPECT_EQ(highScoreTables[type][0].score, 100);
+    }
+}
+
+}  // namespace

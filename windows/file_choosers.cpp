@@ -1,0 +1,55 @@
+// file_choosers.cpp: the Open and Save dialogs that name a skin or a saved-game file.
+#include <windows.h>
+
+#include <commdlg.h>
+
+#include "game/file_choice_seam.h"
+#include "windows/main_window.h"
+#include "windows/shell_items.h"
+
+namespace {
+
+// Pairs of description and pattern, ended by an empty pair.
+constexpr char SkinFilter[] = "Skin for Orvanta Files (*.skn)\0*.skn\0All Files (*.*)\0*.*\0";
+constexpr char GameFileFilter[] = "Orvanta Files (*.orv)\0*.orv\0All Files (*.*)\0*.*\0";
+constexpr const char* SkinExtension = "skn";
+constexpr const char* GameFileExtension = "orv";
+constexpr const char* SkinDialogTitle = "Open Skin File";
+constexpr const char* OpenTitle = "Open File";
+constexpr const char* SaveTitle = "Save File";
+constexpr DWORD OpenFlags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+constexpr DWORD SaveFlags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
+
+// One file dialog over the shared path buffer, which is never cleared: each dialog opens with the
+// path last chosen in any of them.
+const char* ChooseFile(const char* filter, const char* extension, const char* title, DWORD flags, int32_t save)
+{
+    OPENFILENAMEA dialog = {};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = mainWindow;
+    dialog.lpstrFilter = filter;
+    dialog.nFilterIndex = 1;
+    dialog.lpstrFile = shellItems.fileDialogPath;
+    dialog.nMaxFile = PathSize;
+    dialog.lpstrInitialDir = shellItems.startDirectory;
+    dialog.lpstrTitle = title;
+    dialog.Flags = flags;
+    dialog.lpstrDefExt = extension;
+    BOOL chosen = save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog);
+    return chosen == 1 ? shellItems.fileDialogPath : nullptr;
+}
+
+}  // namespace
+
+const char* ChooseSkinFile()
+{
+    return ChooseFile(SkinFilter, SkinExtension, SkinDialogTitle, OpenFlags, 0);
+}
+
+const char* ChooseGameFile(int32_t save)
+{
+    if (save) {
+        return ChooseFile(GameFileFilter, GameFileExtension, SaveTitle, SaveFlags, 1);
+    }
+    return ChooseFile(GameFileFilter, GameFileExtension, OpenTitle, OpenFlags, 0);
+}

@@ -1,0 +1,173 @@
+// win_main.cpp: start-up, the main window's procedure, the message loop and the end of a run.
+#include <windows.h>
+#include <mmsystem.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "engine/game_state.h"
+#include "engine/move.h"
+#include "engine/turn.h"
+#include "game/commands.h"
+#include "game/data_paths.h"
+#include "game/program_seam.h"
+#include "game/random_numbers.h"
+#include "game/shutdown.h"
+#include "game/start_up.h"
+#include "records/settings_file.h"
+#include "resources/resource.h"
+#include "windows/gdi_surface.h"
+#include "windows/main_window.h"
+#include "windows/shell_items.h"
+
+HWND mainWindow;
+HMENU mainMenu;
+
+namespace {
+
+constexpr const char* WindowClassName = "StdWindow";
+constexpr const char* WindowTitle = "Orvanta";
+constexpr DWORD MainWindowStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+static_assert(MainWindowStyle == 0x00CA0000, "caption, system menu and minimise box only");
+constexpr UINT ClockPeriodMs = 1000;
+constexpr UINT TickResolutionMs = 1;
+
+constexpr int32_t ExitNormal = 0;
+constexpr int32_t ExitFailure = 1;
+
+HACCEL accelerators;
+
+void ReadCurrentDirectory(char* buffer)
+{
+    DWORD length = GetCurrentDirectoryA(PathSize, buffer);
+    if (length == 0 || length >= static_cast<DWORD>(PathSize)) {
+        std::strcpy(buffer, CurrentDirectoryFallback);
+    }
+}
+
+int32_t RegisterWindowClass(HINSTANCE instance)
+{
+    WNDCLASSA windowClass{};
+    windowClass.style = 0;
+    windowClass.lpfnWndProc = MainWindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_ORVANTA));
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
+    windowClass.lpszMenuName = MAIN_MENU_NAME;
+    windowClass.lpszClassName = WindowClassName;
+    return RegisterClassA(&windowClass) != 0 ? 1 : 0;
+}
+
+void SeedFromSystemTime()
+{
+    SYSTEMTIME now;
+    GetSystemTime(&now);
+    SeedRandomNumbers(RandomSeedFromTime(now.wMilliseconds, now.wSecond, now.wMinute, now.wHour));
+}
+
+UINT JumpTimerPeriod()
+{
+    int32_t delay = settings.jumpDelay;
+    return static_cast<UINT>(delay < 0 ? -delay : delay);
+}
+
+int32_t RunMessageLoop()
+{
+    MSG message;
+    BOOL got;
+    while ((got = GetMessageA(&message, nullptr, 0, 0)) != 0) {
+        if (got == -1) {
+            return ExitNormal;
+        }
+        if (!TranslateAcceleratorA(mainWindow, accelerators, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+    return static_cast<int32_t>(message.wParam);
+}
+
+int32_t RunProgram(HINSTANCE instance, const char* commandLine, int showCommand)
+{
+    if (!RegisterWindowClass(instance)) {
+        return ExitNormal;
+    }
+    ReadCurrentDirectory(shellItems.settingsPath);
+    ReadCurrentDirectory(shellItems.startDirectory);
+    SetLastError(0);
+    AppendSettingsFileName(shellItems.settingsPath);
+    int32_t settingsFailed = ReadSettings(shellItems.settingsPath);
+
+    shellItems.frameExtraHeight = 2 * GetSystemMetrics(SM_CYDLGFRAME) + GetSystemMetrics(SM_CYCAPTION) +
+                       GetSystemMetrics(SM_CYMENU);
+    shellItems.frameExtraWidth = 2 * GetSystemMetrics(SM_CXDLGFRAME);
+
+    mainWindow = CreateWindowExA(0, WindowClassName, WindowTitle, MainWindowStyle, settings.windowX,
+                                 settings.windowY, shellItems.frameExtraWidth, shellItems.frameExtraHeight, nullptr, nullptr,
+                                 instance, nullptr);
+    // Nothing can be shown or played without the window.
+    if (mainWindow == nullptr) {
+        return ExitFailure;
+    }
+    if (settingsFailed) {
+        ShowErrorMessage(SettingsErrorText, SettingsErrorCaption);
+        return ExitFailure;
+    }
+    if (LoadStartSkin(commandLine)) {
+        return ExitFailure;
+    }
+    startupComplete = 1;
+
+    accelerators = LoadAcceleratorsA(instance, MAIN_MENU_NAME);
+    SeedFromSystemTime();
+    ShowWindow(mainWindow, showCommand);
+    UpdateWindow(mainWindow);
+    mainMenu = GetMenu(mainWindow);
+
+    StartFirstGame();
+    SetTimer(mainWindow, TIMER_JUMP, JumpTimerPeriod(), nullptr);
+    SetTimer(mainWindow, TIMER_CLOCK, ClockPeriodMs, nullptr);
+
+    int32_t exitCode = RunMessageLoop();
+    KillTimer(mainWindow, TIMER_JUMP);
+    KillTimer(mainWindow, TIMER_CLOCK);
+    return exitCode;
+}
+
+}  // namespace
+
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // After Shutdown the pictures and contexts are gone: paint, ticks, clicks and commands go nowhere.
+    if (shutdownDone && message != WM_DESTROY) {
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+    switch (message) {
+    case WM_CREATE: CreateDrawingSurface(window); return 0;
+    case WM_DESTROY: Shutdown(); return 0;
+    case WM_PAINT: PaintFromBackBuffer(window); return 0;
+    case WM_COMMAND: RunCommand(static_cast<uint32_t>(wParam)); return 0;
+    case WM_TIMER: RunTimerTick(static_cast<uint32_t>(wParam)); return 0;
+    case WM_LBUTTONDOWN: HandleBoardClick(LOWORD(lParam), HIWORD(lParam)); return 0;
+    default: return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+const char* SettingsLocation() { return shellItems.settingsPath; }
+
+void QuitProgram() { PostQuitMessage(0); }
+
+void ShowErrorMessage(const char* text, const char* caption)
+{
+    MessageBoxA(mainWindow, text, caption, MB_OK | MB_ICONERROR);
+}
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand)
+{
+    // A 1 ms timer period lets timeGetTime, the engine's tick, advance in 1 ms steps.
+    timeBeginPeriod(TickResolutionMs);
+    int32_t exitCode = RunProgram(instance, commandLine, showCommand);
+    timeEndPeriod(TickResolutionMs);
+    return exitCode;
+}
