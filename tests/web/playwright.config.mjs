@@ -21,7 +21,9 @@ function freePort() {
     });
   });
 }
+// The workers read this file again; they inherit the port through the environment.
 const port = Number(process.env.ORVANTA_WEB_TEST_PORT) || (await freePort());
+process.env.ORVANTA_WEB_TEST_PORT = String(port);
 const python = existsSync('/usr/bin/python3') ? '/usr/bin/python3' : 'python3';
 
 export default defineConfig({

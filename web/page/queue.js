@@ -6,7 +6,8 @@
 // the Windows message queue, input goes before timer ticks, and a timer that fell due several times
 // while the game was busy ticks once.
 
-export function createQueue(module) {
+// afterCall() runs after every call, once it has returned.
+export function createQueue(module, afterCall = () => {}) {
   const inputs = [];
   const ticks = new Set();
   let busy = false;
@@ -36,6 +37,7 @@ export function createQueue(module) {
         } catch (error) {
           failure = error;
         }
+        afterCall();
         if (job.settle) job.settle(failure, result);
         else if (failure) console.error(failure);
       }
