@@ -47,6 +47,16 @@ export function makeRecord(testInfo, fields = {}, { tamper = false, name = 'orva
   return readFileSync(file);
 }
 
+// A record whose quick-save slot the game resumes at start (Auto Load): rows of the board as nine
+// characters ('.' empty, '0'..'6' a ball), the three next balls announced in the bottom row.
+export function position(testInfo, rows, extra = {}) {
+  const fields = { autoload: 1, hint: 2, next0: '4,8,8', next1: '5,7,8', next2: '6,6,8', ...extra };
+  rows.forEach((text, row) => {
+    if (text) fields[`row${row}`] = text;
+  });
+  return makeRecord(testInfo, fields);
+}
+
 // Reads fields of a record's bytes ('autoload', 'table.0.0.name', 'row.3', ...), as the fixture tool
 // decodes them; plus its size.
 export function readRecord(testInfo, bytes, ...fields) {
@@ -85,7 +95,7 @@ class Game {
   }
 
   // Opens the page; `record` (bytes) is put into the browser's storage first, as a stored record.
-  async open({ record = null } = {}) {
+  async open({ record = null, canvas = true } = {}) {
     if (record) {
       const base64 = Buffer.from(record).toString('base64');
       await this.page.addInitScript((value) => {
@@ -96,7 +106,7 @@ class Game {
       }, base64);
     }
     await this.page.goto('/');
-    await this.waitForCanvas();
+    if (canvas) await this.waitForCanvas();
   }
 
   async waitForCanvas() {

@@ -1,13 +1,17 @@
 // canvas.js: the canvas: one canvas pixel per skin pixel, scaled crisply to the screen, and the game's
 // pixels copied into it when the game shows them.
 
-// The whole number of device pixels per skin pixel that fits the stage, or, when not even one does
-// (a small phone), the largest fraction that fits; nearest-neighbour scaling keeps either sharp.
+// The scale of the canvas in CSS pixels per skin pixel: a whole number of device pixels per skin pixel
+// wherever one fits, so that every skin pixel is the same square of screen pixels. Below one device
+// pixel (a small screen), and on screens of small pixels (a ratio of 2 or more) where the whole number
+// would leave more than a quarter of the room unused, the largest scale that fits: nearest-neighbour
+// scaling keeps it sharp, and pixels that small hide the odd doubled column.
 export function fitScale(skinWidth, skinHeight, stageWidth, stageHeight, devicePixelRatio) {
-  if (skinWidth <= 0 || skinHeight <= 0) return 0;
+  if (skinWidth <= 0 || skinHeight <= 0 || stageWidth <= 0 || stageHeight <= 0) return 0;
   const fit = Math.min((stageWidth * devicePixelRatio) / skinWidth, (stageHeight * devicePixelRatio) / skinHeight);
-  const devicePixels = fit >= 1 ? Math.floor(fit) : fit;
-  return devicePixels / devicePixelRatio;
+  const whole = Math.floor(fit);
+  const fraction = whole < 1 || (devicePixelRatio >= 2 && whole / fit < 0.75);
+  return (fraction ? fit : whole) / devicePixelRatio;
 }
 
 export function createCanvasView(canvas, stage) {

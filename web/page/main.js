@@ -27,7 +27,6 @@ const StartSettingsModified = 1;
 const CommandSaveFile = 23;
 const CommandLoadFile = 24;
 const CommandChangeSkin = 8902;
-const CommandNew = 101;
 const CommandStepBack = 126;
 const HelpAnchors = { 1: 'contents', 100: 'how_to_play' };
 
@@ -131,8 +130,12 @@ const page = {
   async askPlayAgain() {
     return (await dialogs.askPlayAgain()) ? 1 : 0;
   },
-  // "No" after a game: a page cannot close itself, so the finished board stays with a button.
+  // The end of the run ("No" after a game): a page cannot close itself, so the finished board stays,
+  // with a button that starts the next run as starting the program again would.
   gameFinished() {
+    started = false;
+    clearInterval(timers[TimerJump]);
+    clearInterval(timers[TimerClock]);
     document.getElementById('finished').hidden = false;
     document.getElementById('finished-new-game').focus();
   },
@@ -168,7 +171,6 @@ async function choose(path) {
 // Commands that need the player's file first: the chooser must open within their click or key.
 async function run(command) {
   if (!started) return;
-  document.getElementById('finished').hidden = true;
   if (command === CommandChangeSkin) {
     const picked = await storage.pickFile(pickers.skin);
     const name = picked ? pickedSkinName(picked.name) : '';
@@ -227,10 +229,10 @@ function attachInput() {
     if (!event.isPrimary || event.button !== 0) return;
     event.preventDefault();
     const point = canvasView.skinPoint(event);
-    if (point) queue.post('OrvantaClick', ['number', 'number'], [point.x, point.y]);
+    if (point && started) queue.post('OrvantaClick', ['number', 'number'], [point.x, point.y]);
   });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
-  document.getElementById('finished-new-game').addEventListener('click', () => run(CommandNew));
+  document.getElementById('finished-new-game').addEventListener('click', () => window.location.reload());
   // Browsers give a page no reliable end, so the settings are also stored whenever it is hidden.
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState === 'hidden') queue.post('OrvantaWriteSettings');

@@ -1,14 +1,5 @@
 // play.spec.mjs: moves, explosions and input during an animation, on positions from a stored record.
-import { test, expect, makeRecord } from '../harness.mjs';
-
-// The slot resumed at start (Auto Load), three next balls announced in the bottom row.
-function position(testInfo, rows, extra = {}) {
-  const fields = { autoload: 1, hint: 2, next0: '4,8,8', next1: '5,7,8', next2: '6,6,8', ...extra };
-  rows.forEach((text, row) => {
-    if (text) fields[`row${row}`] = text;
-  });
-  return makeRecord(testInfo, fields);
-}
+import { test, expect, position } from '../harness.mjs';
 
 test('a click on a ball and then on an empty cell moves the ball there, and the next balls appear', async ({ game }, testInfo) => {
   await game.open({ record: position(testInfo, ['3........']) });
