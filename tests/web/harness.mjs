@@ -8,6 +8,8 @@ import path from 'node:path';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const buildRoot = path.resolve(here, '../..', process.env.ORVANTA_BUILD_ROOT || 'build');
+// The site under test, as the config serves it.
+export const siteDir = process.env.ORVANTA_WEB_SITE || path.join(buildRoot, 'web/site');
 const fixtureTool = process.env.ORVANTA_WEB_FIXTURE || path.join(buildRoot, 'native/tests/web/orvanta_web_fixture');
 
 function fixture(...args) {

@@ -108,6 +108,14 @@ test('the menu carries the commands, with the shortcuts the browser leaves to th
   await page.keyboard.press('Control+o');
   await expect(page.locator('#options-dialog')).toBeVisible();
   await page.keyboard.press('Escape');
+  // The help page opens beside the game, at the topic asked for.
+  const help = page.waitForEvent('popup');
+  await game.menu('Help', 'How to play');
+  const helpPage = await help;
+  await helpPage.waitForLoadState();
+  expect(helpPage.url()).toMatch(/\/orvanta\.html#how_to_play$/);
+  await expect(helpPage.locator('#how_to_play')).toBeVisible();
+  await helpPage.close();
   await page.getByRole('button', { name: 'Help' }).click();
   await page.getByRole('menuitem', { name: 'About...' }).click();
   await expect(page.locator('#about-dialog')).toContainText('Orvanta 32bit version');
