@@ -283,6 +283,7 @@ async function start() {
   }
   if (result !== StartOk) return;
   started = true;
+  sound.load();
   attachInput();
   setTimer(TimerJump, module.ccall('OrvantaJumpPeriod', 'number', [], []));
   setTimer(TimerClock, 1000);

@@ -13,20 +13,25 @@ export function createSound(baseUrl) {
   let context = null;
   let playing = null;
 
-  // The files are fetched at once and decoded once there is a context to decode them with.
-  const fetched = Promise.all(
-    SoundNames.map(async (name) => {
-      try {
-        const response = await fetch(new URL(`sound/${name}.wav`, baseUrl));
-        if (response.ok) files.set(name, await response.arrayBuffer());
-      } catch {
-        // A missing sound stays silent; the game goes on without it.
-      }
-    }),
-  );
+  // The files are fetched once the game is on the screen (load), and decoded once there is a context to
+  // decode them with.
+  let fetched = null;
+  function load() {
+    fetched ??= Promise.all(
+      SoundNames.map(async (name) => {
+        try {
+          const response = await fetch(new URL(`sound/${name}.wav`, baseUrl));
+          if (response.ok) files.set(name, await response.arrayBuffer());
+        } catch {
+          // A missing sound stays silent; the game goes on without it.
+        }
+      }),
+    );
+    return fetched;
+  }
 
   async function decodeAll() {
-    await fetched;
+    await load();
     for (const [name, bytes] of files) {
       try {
         buffers.set(name, await context.decodeAudioData(bytes.slice(0)));
@@ -51,6 +56,7 @@ export function createSound(baseUrl) {
   }
 
   return {
+    load,
     // 1 when the sound started, 0 when it was dropped.
     play(name, flags) {
       if (!context || context.state !== 'running') return 0;

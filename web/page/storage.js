@@ -6,6 +6,9 @@ export const RecordKey = 'orvanta.ini';
 const SkinDatabase = 'orvanta';
 const SkinStore = 'skins';
 const KeptSkinKey = 'picked';
+// The kept skin's name, in localStorage too: a page with no kept skin need not open IndexedDB (which
+// takes tens of milliseconds) before its first frame.
+const KeptSkinNameKey = 'orvanta.skin';
 
 export function encodeBase64(bytes) {
   let text = '';
@@ -92,12 +95,22 @@ async function withSkins(mode, work) {
 }
 
 // { name, bytes } or null.
-export function readKeptSkin() {
+export async function readKeptSkin() {
+  try {
+    if (window.localStorage.getItem(KeptSkinNameKey) === null) return null;
+  } catch {
+    return null;
+  }
   return withSkins('readonly', (store) => store.get(KeptSkinKey));
 }
 
-export function keepSkin(name, bytes) {
-  return withSkins('readwrite', (store) => store.put({ name, bytes }, KeptSkinKey));
+export async function keepSkin(name, bytes) {
+  const kept = await withSkins('readwrite', (store) => store.put({ name, bytes }, KeptSkinKey));
+  try {
+    if (kept !== null) window.localStorage.setItem(KeptSkinNameKey, name);
+  } catch {
+    // Without the name the skin is simply not looked for at the next visit.
+  }
 }
 
 export function download(bytes, fileName, type = 'application/octet-stream') {
