@@ -18,6 +18,9 @@ namespace {
 constexpr uint32_t NotShown = 0xFFFFFFFFu;
 std::vector<uint32_t> shown;
 std::vector<uint8_t> rgba;
+// Every copy into the window counts a blit: while the count stands still (a jump tick with no ball
+// selected, a clock tick that drew nothing new) there is nothing to compare, and the page rests.
+int32_t blitsShown = -1;
 
 // The colour around the canvas: the background's top-left pixel, the skin's own edge.
 uint32_t EdgeColor()
@@ -33,6 +36,7 @@ void ResizeMainWindowClient(int32_t width, int32_t height)
     SizeMemoryWindow(width, height);
     shown.assign(memorySurface.window.size(), NotShown);
     rgba.assign(memorySurface.window.size() * 4, 0);
+    blitsShown = -1;
     WebResize(memorySurface.windowWidth, memorySurface.windowHeight, EdgeColor());
     PresentCanvas();
 }
@@ -47,9 +51,10 @@ void PresentCanvas()
     const int32_t width = memorySurface.windowWidth;
     const int32_t height = memorySurface.windowHeight;
     const std::vector<uint32_t>& window = memorySurface.window;
-    if (width <= 0 || height <= 0 || window.size() != shown.size()) {
+    if (width <= 0 || height <= 0 || window.size() != shown.size() || memorySurface.blitCount == blitsShown) {
         return;
     }
+    blitsShown = memorySurface.blitCount;
     // The rows, then the columns, that differ from what the canvas shows.
     int32_t top = height;
     int32_t bottom = -1;
