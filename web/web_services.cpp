@@ -14,6 +14,10 @@
 #include "web/web_canvas.h"
 #include "web/web_run.h"
 
+namespace {
+constexpr uint32_t SpinMilliseconds = 1;
+}  // namespace
+
 uint32_t TickCount()
 {
     // Milliseconds since the page started, wrapping at 2^32 as the Windows counter does.
@@ -21,11 +25,15 @@ uint32_t TickCount()
 }
 
 // The step just drawn reaches the canvas first; then the C++ sleeps (Asyncify) and the page runs, draws
-// the frame and queues whatever input arrives, until the step's time is up.
+// the frame and queues whatever input arrives, until the step's time is nearly up. A browser's timer
+// fires a millisecond or so late, which thirteen explosion steps would add up, so the sleep ends one
+// millisecond early and Delay spins the rest on the tick, as it does in Windows.
 void WaitInDelay(uint32_t remaining)
 {
     PresentCanvas();
-    emscripten_sleep(remaining);
+    if (remaining > SpinMilliseconds) {
+        emscripten_sleep(remaining - SpinMilliseconds);
+    }
 }
 
 int32_t PlaySoundEffect(const char* name, int32_t flags)

@@ -108,6 +108,34 @@ async function timeTurn(browser, palette, skinFile, explode) {
   return { turn: appeared.at - pressedAt, explosion: exploding ? appeared.at - exploding.at : NaN };
 }
 
+// The page's main-thread work over a few seconds of idle play (CDP's TaskDuration), as a share of the time.
+async function idleShare(browser, palette, skinFile, jumping) {
+  const record = path.join(work, 'idle.ini');
+  fixture('ini', record, 'autoload', '1', 'hint', '2', 'next0', '4,8,8', 'next1', '5,7,8', 'next2', '6,6,8', 'row', '0', '3........');
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  const tab = await context.newPage();
+  const base64 = readFileSync(record).toString('base64');
+  await tab.addInitScript((value) => localStorage.setItem('orvanta.ini', value), base64);
+  await tab.goto(baseUrl);
+  await tab.waitForFunction(() => document.getElementById('board').width > 0);
+  if (jumping) {
+    const box = await tab.locator('#board').boundingBox();
+    // The default skin's first cell: (224, 43), 42 pixels square.
+    await tab.mouse.click(box.x + ((224 + 21) * box.width) / 640, box.y + ((43 + 21) * box.height) / 480);
+  }
+  await tab.waitForTimeout(500);
+  const cdp = await context.newCDPSession(tab);
+  await cdp.send('Performance.enable');
+  const taskTime = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const before = await taskTime();
+  const started = Date.now();
+  await tab.waitForTimeout(5000);
+  const share = (await taskTime()) - before;
+  const elapsed = (Date.now() - started) / 1000;
+  await context.close();
+  return (100 * share) / elapsed;
+}
+
 const browser = await chromium.launch({
   executablePath: process.env.ORVANTA_CHROMIUM || '/usr/bin/chromium',
   args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [],
@@ -129,6 +157,8 @@ for (let run = 0; run < runs; run++) {
   with30.push(await timeTurn(browser, palette, skinFile, 30));
   with0.push(await timeTurn(browser, palette, skinFile, 0));
 }
+const idle = await idleShare(browser, palette, skinFile, false);
+const jumping = await idleShare(browser, palette, skinFile, true);
 await browser.close();
 
 const gameMs = median(game);
@@ -138,4 +168,5 @@ const turn0 = median(with0.map((t) => t.turn));
 const shown = median(with30.map((t) => t.explosion));
 const explosion = turn30 - turn0;
 console.log(`navigation to first frame: the game ${gameMs.toFixed(1)} ms, a bare page drawing one 640 x 480 picture ${bareMs.toFixed(1)} ms, ratio ${(gameMs / bareMs).toFixed(2)} (${runs} runs each, medians)`);
+console.log(`main-thread work over 5 s idle: ${idle.toFixed(2)} % with no ball selected, ${jumping.toFixed(2)} % with a ball jumping (Jump 60)`);
 console.log(`one explosion, Explosion 30: ${explosion.toFixed(1)} ms against 13 x 30 = 390 ms, ratio ${(explosion / 390).toFixed(3)}: the turn takes ${turn30.toFixed(1)} ms with it, ${turn0.toFixed(1)} ms with Explosion 0; frame 7 to the end on the canvas ${shown.toFixed(1)} ms`);
