@@ -271,6 +271,7 @@ async function start() {
   if (result === StartSettingsModified) {
     // Nothing is written until the player chooses: the stored record stays as it is.
     const [caption, message] = settingsErrorMessage();
+    document.getElementById('loading').textContent = message;
     const answer = await dialogs.showMessage(caption, message, [
       { value: 'keep', text: 'Keep it' },
       { value: 'delete', text: 'Delete and restart' },
@@ -281,7 +282,11 @@ async function start() {
     }
     return;
   }
-  if (result !== StartOk) return;
+  if (result !== StartOk) {
+    // The skin loader has said why.
+    document.getElementById('loading').textContent = 'Orvanta could not start.';
+    return;
+  }
   started = true;
   sound.load();
   attachInput();
