@@ -38,6 +38,7 @@ constexpr QuickSaveSlot DefaultSlot()
 QuickSaveSlot quickSaveSlot = DefaultSlot();
 uint32_t resumeSeconds;
 
+QuickSaveSlot FirstRunSlot() { return DefaultSlot(); }
 void ResetQuickSaveSlot() { quickSaveSlot = DefaultSlot(); }
 
 bool IsValidQuickSaveSlot(const QuickSaveSlot& slot)

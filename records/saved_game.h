@@ -37,4 +37,5 @@ void ResumeGame(const char* source);
 // The slot of a first run: 28 colour-0 balls spelling "OV", score 0, time 0, Lines, and three colour-0
 // balls announced at (0, 0), (3, 0) and (4, 0).
 void ResetQuickSaveSlot();
+QuickSaveSlot FirstRunSlot();
 bool IsValidQuickSaveSlot(const QuickSaveSlot& slot);

@@ -132,7 +132,7 @@ int32_t RunProgram(HINSTANCE instance, const char* commandLine, int showCommand)
     ReadCurrentDirectory(startDirectory);
     SetLastError(0);
     AppendSettingsFileName();
-    int32_t settingsFailed = ReadSettings();
+    int32_t settingsFailed = ReadSettings(settingsPath);
 
     frameExtraHeight = 2 * GetSystemMetrics(SM_CYDLGFRAME) + GetSystemMetrics(SM_CYCAPTION) +
                        GetSystemMetrics(SM_CYMENU);
@@ -201,7 +201,7 @@ void Shutdown()
     }
     shutdownDone = 1;
     ReleaseSkinPictures();
-    WriteSettings();
+    WriteSettings(settingsPath);
     ReleaseDrawingSurface();
     CloseHelp();
     PostQuitMessage(0);

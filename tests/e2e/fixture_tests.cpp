@@ -179,7 +179,7 @@ TEST_F(E2eSettingsFixture, TheProgramReadsWhatTheFixtureWrites)
     ASSERT_TRUE(SetSlotRow(&image, 0, "3.......5"));
     Write(EncodeIniFixture(image, false));
 
-    ASSERT_EQ(ReadSettings(), 0);
+    ASSERT_EQ(ReadSettings(path.c_str()), 0);
     EXPECT_EQ(settings.autoLoad, 1);
     EXPECT_EQ(settings.autoSave, 1);
     EXPECT_EQ(settings.hintMode, 2);
@@ -200,7 +200,7 @@ TEST_F(E2eSettingsFixture, TheProgramReadsWhatTheFixtureWrites)
 TEST_F(E2eSettingsFixture, ATamperedFixtureIsRefused)
 {
     Write(EncodeIniFixture(image, true));
-    EXPECT_EQ(ReadSettings(), 1);
+    EXPECT_EQ(ReadSettings(path.c_str()), 1);
 }
 
 TEST_F(E2eSettingsFixture, TheDriverReadsBackWhatTheProgramWrites)
@@ -210,7 +210,7 @@ TEST_F(E2eSettingsFixture, TheDriverReadsBackWhatTheProgramWrites)
     highScoreTables[2][9].score = 777;
     std::strcpy(highScoreTables[2][9].name, "omega");
     quickSaveSlot.score = 42;
-    WriteSettings();
+    WriteSettings(path.c_str());
 
     SettingsImage seen;
     ASSERT_TRUE(DecodeIniFile(Read(), &seen));

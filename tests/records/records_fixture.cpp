@@ -13,9 +13,10 @@
 #include "records/saved_game.h"
 #include "records/settings_file.h"
 #include "records/step_back.h"
-#include "shell/shell_items.h"
 #include "tests/records/scripted_record_services.h"
 #include "tests/support/outward_recorder.h"
+
+std::string settingsFile;
 
 std::string ScratchPath(const char* name)
 {
@@ -95,15 +96,14 @@ void RecordsTest::SetUp()
     std::string name = std::string(info->test_suite_name()) + "." + info->name() + ".ini";
     for (char& c : name)
         if (c == '/') c = '_';
-    std::string path = ScratchPath(name.c_str());
-    std::remove(path.c_str());
-    std::snprintf(settingsPath, sizeof settingsPath, "%s", path.c_str());
+    settingsFile = ScratchPath(name.c_str());
+    std::remove(settingsFile.c_str());
 }
 
 void RecordsTest::TearDown()
 {
     SetFailingWrite(0);
-    std::remove(settingsPath);
+    std::remove(settingsFile.c_str());
     // Only succeeds once every test has taken its scratch files away again.
     rmdir(ScratchPath("").c_str());
 }
