@@ -107,7 +107,11 @@ const char* ChooseGameFile(int32_t save)
     Log("ChooseGameFile " + std::to_string(save));
     return fakeChosenGameFile;
 }
-void SaveGameFile(const char* path) { Log("SaveGameFile " + Text(path)); }
+int32_t SaveGameFile(const char* path)
+{
+    Log("SaveGameFile " + Text(path));
+    return 0;
+}
 void QuickSave() { Log("QuickSave"); }
 void ResumeGame(const char* source) { Log("ResumeGame " + Text(source)); }
 int32_t StepBackAvailable() { return fakeStepBackAvailable; }
