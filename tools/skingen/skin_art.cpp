@@ -1004,16 +1004,19 @@ void SurfaceToSkinPixels(cairo_surface_t* surface, std::vector<uint8_t>* out)
     int32_t height = cairo_image_surface_get_height(surface);
     int32_t stride = cairo_image_surface_get_stride(surface);
     const uint8_t* data = cairo_image_surface_get_data(surface);
-    out->clear();
-    out->reserve(static_cast<size_t>(width) * height * SkinBytesPerPixel);
+    // Written through a pointer rather than pushed byte by byte: the 1920 x 1440 pictures are large
+    // enough for that to count in the unoptimised sanitizer build.
+    out->assign(static_cast<size_t>(width) * height * SkinBytesPerPixel, 0);
+    uint8_t* to = out->data();
     for (int32_t row = height - 1; row >= 0; --row) {
         const uint8_t* line = data + static_cast<size_t>(row) * stride;
         for (int32_t x = 0; x < width; ++x) {
             uint32_t pixel;
             std::memcpy(&pixel, line + 4 * x, sizeof pixel);  // 0x00RRGGBB in native order
-            out->push_back(static_cast<uint8_t>(pixel));
-            out->push_back(static_cast<uint8_t>(pixel >> 8));
-            out->push_back(static_cast<uint8_t>(pixel >> 16));
+            to[0] = static_cast<uint8_t>(pixel);
+            to[1] = static_cast<uint8_t>(pixel >> 8);
+            to[2] = static_cast<uint8_t>(pixel >> 16);
+            to += SkinBytesPerPixel;
         }
     }
 }
