@@ -1,4 +1,4 @@
-// default_skin_tests.cpp: the default skin as the game loads it: clean, reproducible, and drawn to fit the game.
+// default_skin_tests.cpp: the default skin at each size, as the game loads it: clean, fit for the game, sharp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
