@@ -39,7 +39,8 @@ void LoadGameFile(const char* path);
 // Next balls that a running game left on balls for want of room are kept on free cells (see
 // EncodeRunningGame), so the slot never holds what RestoreQuickSave refuses.
 void QuickSave();
-// Refuses a slot holding a value the game cannot hold (from a settings file); the game then stays.
+// Refuses a slot holding a value or position the game cannot hold (from a settings file); the game then
+// stays.
 void RestoreQuickSave();
 // source: "*..." = the quick-save slot, a path = a saved-game file, nullptr = a cancelled dialog.
 // A refused source keeps the running game; before the first game (start-up) it starts a new one.
