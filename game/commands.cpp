@@ -4,6 +4,7 @@
 #include "engine/game_state.h"
 #include "engine/move.h"
 #include "engine/outward.h"
+#include "engine/redraw.h"
 #include "engine/turn.h"
 #include "game/dialogs_seam.h"
 #include "game/file_choice_seam.h"
@@ -22,12 +23,7 @@ void ChangeSkin()
 {
     // A failed load has shown its message and kept the old skin; the redraw follows either way.
     LoadSkin(ChooseSkinFile());
-    DrawNextPreview();
-    DrawBestScore();
-    DrawScore();
-    DrawClock();
-    DrawGameType();
-    DrawBoard();
+    DrawGameDisplays();
     DrawNextHints();
     if (game.selected && game.jumpCounter >= 0 && game.jumpCounter < JumpFrameCount) {
         DrawBall(game.selectedCol, game.selectedRow, game.jumpColor, JumpFrames[game.jumpCounter]);

@@ -4,11 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
-
-// Little-endian number of `count` bytes at `offset`; bytes beyond the end of the file read as 0,
-// so a field cut off by the end of the file keeps the bytes that are there.
-uint32_t ReadNumber(const uint8_t* bytes, size_t size, size_t offset, int32_t count)
+uint32_t ReadLittleEndian(const uint8_t* bytes, size_t size, size_t offset, int32_t count)
 {
     uint32_t value = 0;
     for (int32_t i = 0; i < count; ++i) {
@@ -18,6 +14,8 @@ uint32_t ReadNumber(const uint8_t* bytes, size_t size, size_t offset, int32_t co
     }
     return value;
 }
+
+namespace {
 
 void PutNumber(uint8_t* at, uint32_t value, int32_t count)
 {
@@ -35,8 +33,8 @@ int32_t DecodeSkinImage(const uint8_t* record, uint32_t recordSize, SkinImage* i
     if (recordSize < static_cast<uint32_t>(SkinRecordHeaderSize)) {
         return SkinMessageNotValid;
     }
-    uint32_t width = ReadNumber(record, recordSize, SkinRecordWidthOffset, SkinRecordDimensionBytes);
-    uint32_t height = ReadNumber(record, recordSize, SkinRecordHeightOffset, SkinRecordDimensionBytes);
+    uint32_t width = ReadLittleEndian(record, recordSize, SkinRecordWidthOffset, SkinRecordDimensionBytes);
+    uint32_t height = ReadLittleEndian(record, recordSize, SkinRecordHeightOffset, SkinRecordDimensionBytes);
     if (width == 0 || height == 0) {
         return SkinMessageNotValid;
     }
@@ -75,7 +73,7 @@ size_t SkinFileExtent(const uint8_t* bytes, size_t size)
 {
     size_t extent = SkinHeaderSize;
     for (int32_t i = 0; i < SkinRecordCount; ++i) {
-        extent += ReadNumber(bytes, size, SkinRecordSizeOffset + i * SkinRecordSizeBytes, SkinRecordSizeBytes);
+        extent += ReadLittleEndian(bytes, size, SkinRecordSizeOffset + i * SkinRecordSizeBytes, SkinRecordSizeBytes);
     }
     return extent;
 }
@@ -109,12 +107,12 @@ int32_t ParseSkin(const uint8_t* bytes, size_t size, ParsedSkin* out)
     }
     for (int32_t i = 0; i < SkinLayoutFieldCount; ++i) {
         out->layout[i] = static_cast<int32_t>(
-            ReadNumber(bytes, size, SkinLayoutOffset + i * SkinLayoutFieldBytes, SkinLayoutFieldBytes));
+            ReadLittleEndian(bytes, size, SkinLayoutOffset + i * SkinLayoutFieldBytes, SkinLayoutFieldBytes));
     }
     size_t offset = SkinHeaderSize;
     for (int32_t i = 0; i < SkinRecordCount; ++i) {
         uint32_t recordSize =
-            ReadNumber(bytes, size, SkinRecordSizeOffset + i * SkinRecordSizeBytes, SkinRecordSizeBytes);
+            ReadLittleEndian(bytes, size, SkinRecordSizeOffset + i * SkinRecordSizeBytes, SkinRecordSizeBytes);
         out->recordSize[i] = recordSize;
         if (recordSize == 0) {
             continue;

@@ -112,6 +112,10 @@ struct SkinImageSource {
     const uint8_t* pixels;
 };
 
+// The little-endian number of `count` (1..4) bytes at `offset` of a buffer of `size` bytes; bytes beyond
+// the end read as 0, so a field cut off by the end of a file keeps the bytes that are there.
+uint32_t ReadLittleEndian(const uint8_t* bytes, size_t size, size_t offset, int32_t count);
+
 // Writes a skin file into `out`. Returns 0, or 1 when a layout value or dimension does not fit
 // its field or a record is larger than 24 bits can say.
 int32_t EncodeSkin(const int32_t layout[SkinLayoutFieldCount], const SkinImageSource images[SkinRecordCount],

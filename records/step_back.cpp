@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/outward.h"
+#include "engine/redraw.h"
 #include "records/records_seam.h"
 
 UndoSnapshot undoSnapshot;
@@ -34,14 +35,9 @@ void StepBack()
     game.score = undoSnapshot.score;
     for (int32_t i = 0; i < NextBallCount; i++) game.next[i] = UnpackNextBall(undoSnapshot.next[i]);
 
-    DrawBackground();
-    DrawNextPreview();
     game.selected = 0;
-    DrawBestScore();
-    DrawScore();
-    DrawBoard();
-    DrawGameType();
-    DrawClock();
+    DrawBackground();
+    DrawGameDisplays();
     if (HasRoomForNextBalls())
         DrawNextHints();
     else

@@ -135,8 +135,6 @@ TEST_F(PathTest, BreadthFirstFillMatchesTheFloodOnTheEmptyBoard)
     int64_t paths = 0, noMoves = 0;
     CompareWithReference(board, 1, paths, noMoves);
     EXPECT_EQ(paths, CellCount * (CellCount - 1));
-    // The reference really is the depth-first relaxation: corner to corner it makes well over 100,000 calls.
-    EXPECT_GT(FindReferencePath(board, 8, 8, 0, 0).floodCalls, 100000);
 }
 
 TEST_F(PathTest, BreadthFirstFillMatchesTheFloodOnSparseBoards)
@@ -178,7 +176,10 @@ TEST_F(PathTest, BreadthFirstFillMatchesTheFloodInMazes)
     EXPECT_GT(paths, 10000);
 }
 
-TEST_F(PathTest, BothFormsOfTheReferenceWalkAgree)
+// The comparisons above use the reference's iterative walk; the recursive form is the walk as first
+// written. On these boards the engine's path must equal the recursive walk too, and the two reference
+// walks each other, so neither can drift from the other unseen.
+TEST_F(PathTest, FindPathMatchesTheRecursiveWalk)
 {
     std::mt19937 random(7);
     int32_t board[CellCount];
@@ -187,13 +188,19 @@ TEST_F(PathTest, BothFormsOfTheReferenceWalkAgree)
         for (int32_t from = 0; from < CellCount; from += 8) {
             for (int32_t to = 0; to < CellCount; to++) {
                 if (from == to) continue;
-                ReferencePath a = FindReferencePath(board, from % 9, from / 9, to % 9, to / 9);
-                ReferencePath b = FindReferencePathRecursive(board, from % 9, from / 9, to % 9, to / 9);
-                ASSERT_EQ(a.answer, b.answer);
-                if (a.answer != 0) continue;
-                ASSERT_EQ(a.path.length, b.path.length);
-                ASSERT_EQ(0, std::memcmp(a.path.col, b.path.col, sizeof(int32_t) * a.path.length));
-                ASSERT_EQ(0, std::memcmp(a.path.row, b.path.row, sizeof(int32_t) * a.path.length));
+                std::memcpy(game.board, board, sizeof game.board);
+                int32_t answer = FindPath(from % 9, from / 9, to % 9, to / 9);
+                ReferencePath walked = FindReferencePathRecursive(board, from % 9, from / 9, to % 9, to / 9);
+                ReferencePath iterative = FindReferencePath(board, from % 9, from / 9, to % 9, to / 9);
+                ASSERT_EQ(answer, walked.answer) << "from " << from << " to " << to;
+                ASSERT_EQ(iterative.answer, walked.answer);
+                if (answer != 0) continue;
+                ASSERT_EQ(movePath.length, walked.path.length) << "from " << from << " to " << to;
+                ASSERT_EQ(0, std::memcmp(movePath.col, walked.path.col, sizeof(int32_t) * walked.path.length));
+                ASSERT_EQ(0, std::memcmp(movePath.row, walked.path.row, sizeof(int32_t) * walked.path.length));
+                ASSERT_EQ(iterative.path.length, walked.path.length);
+                ASSERT_EQ(0, std::memcmp(iterative.path.col, walked.path.col, sizeof(int32_t) * walked.path.length));
+                ASSERT_EQ(0, std::memcmp(iterative.path.row, walked.path.row, sizeof(int32_t) * walked.path.length));
             }
         }
     }

@@ -80,8 +80,7 @@ TEST_F(ShellCommands, StepBackRunsOnlyWhenAvailable)
 
 TEST_F(ShellCommands, ChangeSkinRedrawsEverythingAndTheJumpingBallInItsFrame)
 {
-    const Calls displays = {"DrawNextPreview", "DrawBestScore", "DrawScore", "DrawClock",
-                            "DrawGameType", "DrawBoard", "DrawNextHints"};
+    const Calls displays = {"DrawGameDisplays", "DrawNextHints"};
     // Cancelled chooser: LoadSkin gets no path, and the displays are drawn all the same.
     RunCommand(IDM_CHANGE_SKIN);
     Calls expected = {"ChooseSkinFile", "LoadSkin (none)"};

@@ -6,6 +6,7 @@
 #include "engine/game_state.h"
 #include "engine/move.h"
 #include "engine/outward.h"
+#include "engine/redraw.h"
 #include "engine/turn.h"
 #include "game/dialogs_seam.h"
 #include "game/file_choice_seam.h"
@@ -67,6 +68,7 @@ void DrawClock() { Log("DrawClock"); }
 void DrawNextPreview() { Log("DrawNextPreview"); }
 void DrawNextHints() { Log("DrawNextHints"); }
 void DrawGameType() { Log("DrawGameType"); }
+void DrawGameDisplays() { Log("DrawGameDisplays"); }
 int32_t PlaySoundEffect(const char* name, int32_t) { Log("PlaySoundEffect " + Text(name)); return 0; }
 void TakeUndoSnapshot() { Log("TakeUndoSnapshot"); }
 void SetStepBackAvailable(int32_t) { Log("SetStepBackAvailable"); }
@@ -106,7 +108,11 @@ const char* ChooseGameFile(int32_t save)
     Log("ChooseGameFile " + std::to_string(save));
     return fakeChosenGameFile;
 }
-void SaveGameFile(const char* path) { Log("SaveGameFile " + Text(path)); }
+int32_t SaveGameFile(const char* path)
+{
+    Log("SaveGameFile " + Text(path));
+    return 0;
+}
 void QuickSave() { Log("QuickSave"); }
 void ResumeGame(const char* source) { Log("ResumeGame " + Text(source)); }
 int32_t StepBackAvailable() { return fakeStepBackAvailable; }

@@ -2,6 +2,7 @@
 #include "tests/records/records_fixture.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 
 #include <sys/stat.h>
@@ -15,6 +16,8 @@
 #include "records/step_back.h"
 #include "tests/records/scripted_record_services.h"
 #include "tests/support/outward_recorder.h"
+
+std::string settingsFile;
 
 std::string ScratchPath(const char* name)
 {
@@ -94,15 +97,14 @@ void RecordsTest::SetUp()
     std::string name = std::string(info->test_suite_name()) + "." + info->name() + ".ini";
     for (char& c : name)
         if (c == '/') c = '_';
-    std::string path = ScratchPath(name.c_str());
-    std::remove(path.c_str());
-    std::snprintf(settingsPath, sizeof settingsPath, "%s", path.c_str());
+    settingsFile = ScratchPath(name.c_str());
+    std::remove(settingsFile.c_str());
 }
 
 void RecordsTest::TearDown()
 {
     SetFailingWrite(0);
-    std::remove(settingsPath);
+    std::remove(settingsFile.c_str());
     // Only succeeds once every test has taken its scratch files away again.
     rmdir(ScratchPath("").c_str());
 }
@@ -118,5 +120,21 @@ std::vector<int32_t> RecordedOps(int32_t from)
     for (int32_t i = from; i < recordedCount; i++) ops.push_back(recordedCalls[i].op);
     return ops;
 }
-char settingsPath[1024];
 
+
+void ExpectWholeRedraw(const std::vector<int32_t>& ops, bool withMarkers)
+{
+    auto count = [&](int32_t op) { return std::count(ops.begin(), ops.end(), op); };
+    auto at = [&](int32_t op) { return std::find(ops.begin(), ops.end(), op) - ops.begin(); };
+    EXPECT_EQ(count(OpSetStepBackAvailable), 1);
+    ASSERT_EQ(count(OpDrawBackground), 1);
+    for (int32_t op : {OpDrawNextPreview, OpDrawBestScore, OpDrawScore, OpDrawClock, OpDrawGameType, OpDrawBoard}) {
+        EXPECT_EQ(count(op), 1) << "op " << op;
+        EXPECT_LT(at(OpDrawBackground), at(op)) << "op " << op << " is covered by the background";
+    }
+    EXPECT_EQ(count(OpDrawNextHints), withMarkers ? 1 : 0);
+    if (withMarkers) {
+        EXPECT_LT(at(OpDrawBoard), at(OpDrawNextHints)) << "the markers are drawn over the board";
+    }
+    EXPECT_EQ(ops.size(), 8u + (withMarkers ? 1u : 0u)) << "nothing else is drawn";
+}

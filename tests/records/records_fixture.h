@@ -9,6 +9,9 @@
 
 using Bytes = std::vector<uint8_t>;
 
+// The settings file of the running test, handed to ReadSettings and WriteSettings.
+extern std::string settingsFile;
+
 // A path in a folder of this test process; name tells the tests apart.
 std::string ScratchPath(const char* name);
 void WriteFileBytes(const std::string& path, const Bytes& bytes);
@@ -21,11 +24,8 @@ void PutLe16(Bytes& bytes, int32_t offset, int16_t value);
 int32_t GetLe32(const Bytes& bytes, int32_t offset);
 int16_t GetLe16(const Bytes& bytes, int32_t offset);
 
-// The settings file the tests read and write: a fresh scratch file for each test.
-extern char settingsPath[1024];
-
 // The recorder, the services, the game, the options, the slot, the tables, step back and the file seam
-// back to a first start; settingsPath points at a fresh scratch file.
+// back to a first start; settingsFile names a fresh scratch file.
 struct RecordsTest : ::testing::Test {
     void SetUp() override;
     void TearDown() override;
@@ -35,3 +35,7 @@ struct RecordsTest : ::testing::Test {
 void ClearGameBoard();
 // The ops recorded so far, from the first call at or after index from.
 std::vector<int32_t> RecordedOps(int32_t from = 0);
+// What the player must see after a resume or a step back, whatever the order of the disjoint displays:
+// the step-back item greyed, the background before everything, each display and the board once, and the
+// next-ball markers over the board (withMarkers) or not drawn at all; nothing else.
+void ExpectWholeRedraw(const std::vector<int32_t>& ops, bool withMarkers);

@@ -13,11 +13,6 @@
 using StepBackTest = RecordsTest;
 
 namespace {
-const std::vector<int32_t> StepBackOrderWithHints = {
-    OpSetStepBackAvailable, OpDrawBackground, OpDrawNextPreview, OpDrawBestScore, OpDrawScore,
-    OpDrawBoard,            OpDrawGameType,   OpDrawClock,       OpDrawNextHints,
-};
-
 void AnnounceNext()
 {
     game.next[0] = NextBall{1, 0, 8};
@@ -77,7 +72,7 @@ TEST_F(StepBackTest, StepBackRestoresBoardScoreAndAnnouncementButNotTheClockOrTy
     EXPECT_EQ(game.lastActionTick, 777u);
     EXPECT_EQ(StepBackAvailable(), 0);
     EXPECT_EQ(stepBackItemState, 0);
-    EXPECT_EQ(RecordedOps(), StepBackOrderWithHints);
+    ExpectWholeRedraw(RecordedOps(), true);
 
     // A second step back in a row does nothing.
     game.score = 5;
@@ -100,11 +95,8 @@ TEST_F(StepBackTest, StepBackOnAFullBoardDrawsNewNextColours)
     EXPECT_EQ(game.next[0].color, 0);
     EXPECT_EQ(game.next[1].color, 2);
     EXPECT_EQ(game.next[2].color, 5);
-    const std::vector<int32_t> order = {
-        OpSetStepBackAvailable, OpDrawBackground, OpDrawNextPreview, OpDrawBestScore,
-        OpDrawScore,            OpDrawBoard,      OpDrawGameType,    OpDrawClock,
-    };
-    EXPECT_EQ(RecordedOps(), order);
+    // No room for markers: the colours are chosen, the cells stay to be mended by the next turn.
+    ExpectWholeRedraw(RecordedOps(), false);
 }
 
 TEST_F(StepBackTest, StepBackAfterAnExplosionBringsTheBallsAndTheScoreBack)

@@ -10,6 +10,7 @@
 
 #include "engine/game_state.h"
 #include "engine/outward.h"
+#include "engine/redraw.h"
 #include "presentation/board_view.h"
 #include "presentation/memory_surface.h"
 #include "presentation/skin_layout.h"
@@ -256,13 +257,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "orvanta_render: %s\n", memorySurface.lastMessageText.c_str());
         return 1;
     }
-    // The order the game draws everything again after a change of skin.
-    DrawNextPreview();
-    DrawBestScore();
-    DrawScore();
-    DrawClock();
-    DrawGameType();
-    DrawBoard();
+    // As the game draws everything again after a change of skin.
+    DrawGameDisplays();
     DrawNextHints();
     if (IsInsideBoard(selected[0], selected[1])) {
         DrawBall(selected[0], selected[1], game.board[CellIndex(selected[0], selected[1])], selected[2]);

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "presentation/skin_format.h"
+
 namespace {
 
 constexpr uint8_t PngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -21,14 +23,8 @@ constexpr int32_t BmpHeaderSizeAt = 14;
 // A BMP for the largest record, with row padding, stays well under this.
 constexpr long MaxBmpFileSize = 64L << 20;
 
-uint32_t Little(const uint8_t* p, int32_t count)
-{
-    uint32_t value = 0;
-    for (int32_t i = 0; i < count; ++i) {
-        value |= static_cast<uint32_t>(p[i]) << (8 * i);
-    }
-    return value;
-}
+// A field of the BMP header, which the caller has checked is there.
+uint32_t Little(const uint8_t* p, int32_t count) { return ReadLittleEndian(p, static_cast<size_t>(count), 0, count); }
 
 int32_t CheckSize(int64_t width, int64_t height, std::string* error)
 {

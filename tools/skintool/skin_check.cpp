@@ -10,17 +10,6 @@
 namespace {
 
 
-uint32_t Little(const uint8_t* bytes, size_t size, size_t offset, int32_t count)
-{
-    uint32_t value = 0;
-    for (int32_t i = 0; i < count; ++i) {
-        if (offset + i < size) {
-            value |= static_cast<uint32_t>(bytes[offset + i]) << (8 * i);
-        }
-    }
-    return value;
-}
-
 std::string Number(int64_t value) { return std::to_string(value); }
 
 std::string RecordName(int32_t i) { return "record " + Number(i) + " (" + SkinRoleNames[i] + ")"; }
@@ -31,7 +20,7 @@ void ExplainRecords(const uint8_t* bytes, size_t size, std::vector<std::string>*
 {
     size_t offset = SkinHeaderSize;
     for (int32_t i = 0; i < SkinRecordCount; ++i) {
-        uint32_t recordSize = Little(bytes, size, SkinRecordSizeOffset + i * SkinRecordSizeBytes, SkinRecordSizeBytes);
+        uint32_t recordSize = ReadLittleEndian(bytes, size, SkinRecordSizeOffset + i * SkinRecordSizeBytes, SkinRecordSizeBytes);
         if (recordSize == 0) {
             continue;
         }
@@ -44,8 +33,8 @@ void ExplainRecords(const uint8_t* bytes, size_t size, std::vector<std::string>*
             problems->push_back(RecordName(i) + " has size " + Number(recordSize) +
                                 ", too small for its 5-byte header");
         } else {
-            uint32_t width = Little(bytes, size, offset + SkinRecordWidthOffset, 2);
-            uint32_t height = Little(bytes, size, offset + SkinRecordHeightOffset, 2);
+            uint32_t width = ReadLittleEndian(bytes, size, offset + SkinRecordWidthOffset, 2);
+            uint32_t height = ReadLittleEndian(bytes, size, offset + SkinRecordHeightOffset, 2);
             uint64_t need = static_cast<uint64_t>(width) * height * SkinBytesPerPixel;
             if (width == 0 || height == 0) {
                 problems->push_back(RecordName(i) + " is " + Number(width) + " x " + Number(height) +
