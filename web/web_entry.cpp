@@ -54,7 +54,7 @@ void SeedFromUtcTime()
 
 // The page keeps only the default skin and the skin the player picked last; a stored path naming any
 // other (one the Windows program had, say) starts with the default skin.
-void KeepToSkinsAtHand()
+void UseDefaultSkinWhenMissing()
 {
     if (access(settings.skinPath, R_OK) != 0) {
         std::strcpy(settings.skinPath, DefaultSkinPath);
@@ -114,7 +114,7 @@ EMSCRIPTEN_KEEPALIVE int32_t OrvantaStart(const char* path)
     if (ReadSettings(settingsPath)) {
         return StartSettingsRefused;
     }
-    KeepToSkinsAtHand();
+    UseDefaultSkinWhenMissing();
     if (LoadStartSkin("")) {
         return StartSkinFailed;
     }
