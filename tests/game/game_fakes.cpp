@@ -80,6 +80,7 @@ void GameOver()
     }
 }
 uint32_t TickCount() { return fakeNow; }
+void WaitInDelay(uint32_t) {}
 void GetBoardGeometry(int32_t* x, int32_t* y, int32_t* pitch, int32_t* tile) { *x = *y = *pitch = *tile = 0; }
 
 void HandleBoardClick(uint32_t, uint32_t) { Log("HandleBoardClick"); }

@@ -19,6 +19,7 @@ int32_t testBestScores[GameTypeCount];
 int32_t BestScoreOfType(int32_t gameType) { return testBestScores[gameType]; }
 
 uint32_t TickCount() { return testTick; }
+void WaitInDelay(uint32_t) {}
 uint32_t RandomNumber() { return 0; }
 
 TestPicture MakePicture(int32_t width, int32_t height, const std::function<uint32_t(int32_t x, int32_t y)>& color)
