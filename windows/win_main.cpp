@@ -114,7 +114,7 @@ int32_t RunProgram(HINSTANCE instance, const char* commandLine, int showCommand)
         ShowErrorMessage(SettingsErrorText, SettingsErrorCaption);
         return ExitFailure;
     }
-    if (LoadStartSkin(commandLine)) {
+    if (LoadStartSkin(commandLine, shellItems.startDirectory)) {
         return ExitFailure;
     }
     startupComplete = 1;
@@ -146,6 +146,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     switch (message) {
     case WM_CREATE: CreateDrawingSurface(window); return 0;
     case WM_DESTROY: Shutdown(); return 0;
+    // Log-off and shutdown: the session may end, and when it does the run ends as every other end does.
+    case WM_QUERYENDSESSION: return TRUE;
+    case WM_ENDSESSION: if (wParam) Shutdown(); return 0;
     case WM_PAINT: PaintFromBackBuffer(window); return 0;
     case WM_COMMAND: RunCommand(static_cast<uint32_t>(wParam)); return 0;
     case WM_TIMER: RunTimerTick(static_cast<uint32_t>(wParam)); return 0;
