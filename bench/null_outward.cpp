@@ -38,6 +38,7 @@ void GameOver()
 }
 
 uint32_t TickCount() { return tick++; }
+void WaitInDelay(uint32_t) {}
 
 uint32_t RandomNumber()
 {

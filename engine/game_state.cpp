@@ -21,7 +21,7 @@ void ResetSettings()
     settings.windowX = DefaultWindowPosition;
     settings.windowY = DefaultWindowPosition;
     settings.idleSeconds = 0;
-    std::strcpy(settings.skinPath, "orvanta.skn");
+    std::strcpy(settings.skinPath, DefaultSkinPath);
 }
 
 int32_t IsCellEmpty(int32_t col, int32_t row) { return game.board[CellIndex(col, row)] == EmptyCell ? 1 : 0; }
@@ -48,6 +48,7 @@ void Delay(int32_t ms)
     uint32_t wait = ms < 0 ? 0u - static_cast<uint32_t>(ms) : static_cast<uint32_t>(ms);
     if (wait == 0) return;
     uint32_t start = TickCount();
-    while (TickCount() - start < wait) {
+    for (uint32_t passed = 0; passed < wait; passed = TickCount() - start) {
+        WaitInDelay(wait - passed);
     }
 }

@@ -202,7 +202,8 @@ void ExplodeMarked(int32_t pointsPerCell)
                 if (markGrid[index] != MarkRemove) continue;
                 int32_t color = game.board[index];
                 if (step == FrameExplodeFirst) {
-                    game.score += pointsPerCell;
+                    // A saved game may bring any score up to INT32_MAX: the score stops there, never wraps.
+                    game.score = game.score > INT32_MAX - pointsPerCell ? INT32_MAX : game.score + pointsPerCell;
                     DrawBall(col, row, color, step);
                 } else if (step == FrameExplodeFirst + 1) {
                     DrawScore();

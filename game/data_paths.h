@@ -1,4 +1,5 @@
-// data_paths.h: the settings file's name and the paths of the sound, help and zoom files, all in the start folder.
+// data_paths.h: the settings file's name and the paths of the sound, help, default skin and zoom files, all in
+// the start folder.
 #pragma once
 
 #include <cstdint>
@@ -29,3 +30,6 @@ int32_t BuildSoundPath(char* path, int32_t size, const char* directory, const ch
 int32_t BuildHelpPath(char* path, int32_t size, const char* directory);
 // "<directory>\orvanta-zoom.txt", with the same result and the same refusal.
 int32_t BuildZoomFilePath(char* path, int32_t size, const char* directory);
+
+// "<directory>\orvanta.skn", the skin start-up falls back on, with the same result and the same refusal.
+int32_t BuildDefaultSkinPath(char* path, int32_t size, const char* directory);

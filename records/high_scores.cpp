@@ -6,18 +6,39 @@
 
 #include "engine/game_state.h"
 
-HighScoreEntry highScoreTables[3][HighScoreRows];
+HighScoreEntry highScoreTables[GameTypeCount][HighScoreRows];
 int32_t finalSeconds;
 int32_t insertRow;
 
 namespace {
 constexpr const char* DefaultName = "brimlode";
 constexpr int32_t DefaultSeconds = 60;
+
+bool IsSameRow(const HighScoreEntry& a, const HighScoreEntry& b)
+{
+    return a.score == b.score && a.seconds == b.seconds && std::memcmp(a.name, b.name, HighScoreNameSize) == 0;
 }
 
-void ResetHighScores()
+// Best first; stable (an insertion sort), so rows of equal score keep their order.
+void SortBestFirst(HighScoreEntry* rows, int32_t count)
 {
-    for (auto& table : highScoreTables) {
+    for (int32_t i = 1; i < count; i++) {
+        HighScoreEntry moving = rows[i];
+        int32_t j = i;
+        while (j > 0 && rows[j - 1].score < moving.score) {
+            rows[j] = rows[j - 1];
+            j--;
+        }
+        rows[j] = moving;
+    }
+}
+}
+
+void ResetHighScores() { FillDefaultHighScores(highScoreTables); }
+
+void FillDefaultHighScores(HighScoreEntry (&tables)[GameTypeCount][HighScoreRows])
+{
+    for (auto& table : tables) {
         for (HighScoreEntry& entry : table) {
             entry.score = DefaultHighScore;
             std::memset(entry.name, 0, sizeof entry.name);
@@ -70,4 +91,31 @@ void StoreHighScoreName(HighScoreEntry* entry, const char* text)
 void TerminateHighScoreName(HighScoreEntry* entry)
 {
     if (!std::memchr(entry->name, 0, HighScoreNameSize)) entry->name[HighScoreNameSize - 1] = 0;
+}
+
+void TidyHighScoreTable(HighScoreEntry (&table)[HighScoreRows])
+{
+    for (HighScoreEntry& entry : table) TerminateHighScoreName(&entry);
+    SortBestFirst(table, HighScoreRows);
+}
+
+void MergeHighScoreTables(const HighScoreEntry (&stored)[HighScoreRows], const HighScoreEntry (&running)[HighScoreRows],
+                          HighScoreEntry (&merged)[HighScoreRows])
+{
+    HighScoreEntry rows[2 * HighScoreRows];
+    int32_t count = 0;
+    for (const HighScoreEntry& entry : stored) rows[count++] = entry;
+    // Each stored row stands for one running row that is the same; only running's unmatched rows join.
+    bool matched[HighScoreRows] = {};
+    for (const HighScoreEntry& entry : running) {
+        bool found = false;
+        for (int32_t r = 0; r < HighScoreRows && !found; r++) {
+            if (matched[r] || !IsSameRow(stored[r], entry)) continue;
+            matched[r] = true;
+            found = true;
+        }
+        if (!found) rows[count++] = entry;
+    }
+    SortBestFirst(rows, count);
+    for (int32_t r = 0; r < HighScoreRows; r++) merged[r] = rows[r];
 }

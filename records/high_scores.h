@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/game_state.h"
+
 constexpr int32_t HighScoreRows = 10;
 constexpr int32_t HighScoreNameSize = 10;
 // The score of every row of a first run's tables.
@@ -15,12 +17,13 @@ struct HighScoreEntry {
 };
 
 // Indexed by game type, best row first; rows with equal scores oldest first.
-extern HighScoreEntry highScoreTables[3][HighScoreRows];
+extern HighScoreEntry highScoreTables[GameTypeCount][HighScoreRows];
 extern int32_t finalSeconds;
 extern int32_t insertRow;
 
 // Every row of every table: "brimlode", 100 points, 60 seconds.
 void ResetHighScores();
+void FillDefaultHighScores(HighScoreEntry (&tables)[GameTypeCount][HighScoreRows]);
 // Enters the running game's score and finalSeconds into its type's table when it beats row 9.
 int32_t InsertHighScore();
 
@@ -36,3 +39,14 @@ void StoreHighScoreName(HighScoreEntry* entry, const char* text);
 // Makes sure a name field read from a file ends inside its 10 bytes (byte 9 becomes the NUL when it has
 // none; a name that has one is left byte for byte as it is).
 void TerminateHighScoreName(HighScoreEntry* entry);
+
+// Makes a table read from a file safe to enter scores into: every name ends inside its field and the rows
+// stand best first, rows of equal score in the order they had.
+void TidyHighScoreTable(HighScoreEntry (&table)[HighScoreRows]);
+// Brings together two copies of one game type's table, so that two copies of the game sharing a settings
+// file keep both players' scores: every row of either, best first, cut to ten rows. A row both hold (the
+// same score, name bytes and seconds) counts once; a row one of them holds twice stays twice. Among equal
+// scores stored's rows (the file's, written before this write) come first, then running's own, each in
+// its table's order. merged may be running itself.
+void MergeHighScoreTables(const HighScoreEntry (&stored)[HighScoreRows], const HighScoreEntry (&running)[HighScoreRows],
+                          HighScoreEntry (&merged)[HighScoreRows]);

@@ -4,10 +4,8 @@
 #include <cstring>
 
 #include "engine/outward.h"
-#include "engine/redraw.h"
 #include "engine/turn.h"
 #include "records/file_layer.h"
-#include "records/saved_game_format.h"
 
 namespace {
 // The default slot's picture, row 0 first; 'o' marks a ball of colour 0.
@@ -39,56 +37,65 @@ constexpr QuickSaveSlot DefaultSlot()
 QuickSaveSlot quickSaveSlot = DefaultSlot();
 uint32_t resumeSeconds;
 
+QuickSaveSlot FirstRunSlot() { return DefaultSlot(); }
 void ResetQuickSaveSlot() { quickSaveSlot = DefaultSlot(); }
 
 bool IsValidQuickSaveSlot(const QuickSaveSlot& slot)
 {
     if (slot.score < 0 || slot.seconds > static_cast<uint32_t>(INT32_MAX)) return false;
     if (slot.next[0] < 0 || !IsValidGameType(slot.next[0] / SlotTypeFactor)) return false;
-    if (!IsValidPackedNextBall(slot.next[0] % SlotTypeFactor)) return false;
-    for (int32_t i = 1; i < NextBallCount; i++)
-        if (!IsValidPackedNextBall(slot.next[i])) return false;
+    int32_t packed[NextBallCount] = {slot.next[0] % SlotTypeFactor, slot.next[1], slot.next[2]};
+    for (int32_t value : packed)
+        if (!IsValidPackedNextBall(value)) return false;
     for (int32_t cell : slot.board)
         if (!IsValidBoardCell(cell)) return false;
-    return true;
-}
-
-void SaveGameFile(const char* path)
-{
-    if (!path) return;
-    SavedGameRecord record;
-    record.gameType = game.gameType;
-    record.score = game.score;
-    for (int32_t i = 0; i < NextBallCount; i++) record.next[i] = PackNextBall(game.next[i]);
-    record.seconds = static_cast<uint16_t>(ElapsedSeconds() & 0xFFFFu);
-    std::memcpy(record.board, game.board, sizeof record.board);
-    uint8_t bytes[SavedGameSize];
-    EncodeSavedGame(record, bytes);
-    FileReplace(path, bytes, SavedGameSize);
+    return IsPossiblePosition(slot.board, packed);
 }
 
 namespace {
-// 0 = the file's game is now the running game; 1 = nothing changed.
-int32_t LoadGame(const char* path)
+// The running game's next balls as PackedNextBall values, moved off balls where the board has room (see
+// EncodeRunningGame).
+void PackAnnouncedBalls(int32_t packed[NextBallCount])
 {
-    if (!path) return 1;
-    FileHandle file;
-    if (FileOpenRead(path, &file) != 0) return 1;
-    uint8_t bytes[SavedGameSize];
-    int32_t length = FileRead(&file, bytes, SavedGameSize);
-    FileClose(&file);
-    SavedGameRecord record;
-    if (DecodeSavedGame(bytes, length, &record) != 0) return 1;
-
-    game.gameType = record.gameType;
-    game.score = record.score;
-    for (int32_t i = 0; i < NextBallCount; i++) game.next[i] = UnpackNextBall(record.next[i]);
-    std::memcpy(game.board, record.board, sizeof game.board);
-    resumeSeconds = record.seconds;
-    return 0;
+    bool taken[CellCount];
+    int32_t empty = 0;
+    for (int32_t i = 0; i < CellCount; i++) {
+        taken[i] = game.board[i] != EmptyCell;
+        if (!taken[i]) empty++;
+    }
+    bool room = empty >= NextBallCount;
+    bool kept[NextBallCount] = {};
+    for (int32_t i = 0; room && i < NextBallCount; i++) {
+        const NextBall& ball = game.next[i];
+        if (!IsInsideBoard(ball.col, ball.row) || taken[CellIndex(ball.col, ball.row)]) continue;
+        kept[i] = true;
+        taken[CellIndex(ball.col, ball.row)] = true;
+    }
+    for (int32_t i = 0; i < NextBallCount; i++) {
+        NextBall ball = game.next[i];
+        if (room && !kept[i]) {
+            // At least as many free cells are left as balls still to place.
+            int32_t cell = 0;
+            while (taken[cell]) cell++;
+            taken[cell] = true;
+            ball.col = cell % BoardSize;
+            ball.row = cell / BoardSize;
+        }
+        packed[i] = PackNextBall(ball);
+    }
 }
 
-// 0 = the slot's game is now the running game; 1 = the slot holds a value the game cannot hold.
+// Up to SavedGameSize bytes of the file at path; 0 when it cannot be opened.
+int32_t ReadSavedGameFile(const char* path, uint8_t bytes[SavedGameSize])
+{
+    FileHandle file;
+    if (!path || FileOpenRead(path, &file) != 0) return 0;
+    int32_t length = FileRead(&file, bytes, SavedGameSize);
+    FileClose(&file);
+    return length;
+}
+
+// 0 = the slot's game is now the running game; 1 = the slot holds a value or position the game cannot hold.
 int32_t RestoreSlot()
 {
     const QuickSaveSlot& slot = quickSaveSlot;
@@ -101,31 +108,20 @@ int32_t RestoreSlot()
     resumeSeconds = slot.seconds;
     return 0;
 }
-}
 
-void LoadGameFile(const char* path) { LoadGame(path); }
-
-void QuickSave()
-{
-    std::memcpy(quickSaveSlot.board, game.board, sizeof quickSaveSlot.board);
-    quickSaveSlot.score = game.score;
-    quickSaveSlot.seconds = ElapsedSeconds();
-    for (int32_t i = 0; i < NextBallCount; i++) quickSaveSlot.next[i] = PackNextBall(game.next[i]);
-    quickSaveSlot.next[0] += SlotTypeFactor * game.gameType;
-}
-
-void RestoreQuickSave() { RestoreSlot(); }
-
-void ResumeGame(const char* source)
+// The first step of every resume; whether a game was running before it.
+int32_t StartResume()
 {
     int32_t wasRunning = game.running;
     game.running = 1;
     game.lastActionTick = TickCount();
-    if (!source) return;
-    // A source that is refused leaves the game as it was, its clock included.
-    resumeSeconds = ElapsedSeconds();
-    int32_t refused = source[0] == '*' ? RestoreSlot() : LoadGame(source);
-    // At start-up there is no game to stay with: a refused slot starts a new game instead.
+    return wasRunning;
+}
+
+// The rest of a resume once the source was read (refused 1 = the running game stays).
+void FinishResume(int32_t refused, int32_t wasRunning)
+{
+    // At start-up there is no game to stay with: a refused source starts a new game instead.
     if (refused && !wasRunning) {
         NewGame(DefaultTypeCode);
         return;
@@ -133,11 +129,91 @@ void ResumeGame(const char* source)
     SetStepBackAvailable(0);
     StartClock(static_cast<int32_t>(resumeSeconds));
 
-    game.selected = 0;
     DrawBackground();
-    DrawGameDisplays();
-    if (HasRoomForNextBalls())
+    DrawNextPreview();
+    game.selected = 0;
+    DrawBestScore();
+    DrawScore();
+    DrawGameType();
+    DrawBoard();
+    if (HasRoomForNextBalls()) {
+        // The kept next balls are announced now, whatever the game before was doing.
+        game.choosingNext = 0;
         DrawNextHints();
-    else
+    } else {
         ChooseNextBalls();
+    }
+    DrawClock();
+}
+}
+
+void EncodeRunningGame(uint8_t bytes[SavedGameSize])
+{
+    SavedGameRecord record;
+    record.gameType = game.gameType;
+    record.score = game.score;
+    PackAnnouncedBalls(record.next);
+    record.seconds = static_cast<uint16_t>(ElapsedSeconds() & 0xFFFFu);
+    std::memcpy(record.board, game.board, sizeof record.board);
+    EncodeSavedGame(record, bytes);
+}
+
+int32_t SaveGameFile(const char* path)
+{
+    if (!path) return 1;
+    uint8_t bytes[SavedGameSize];
+    EncodeRunningGame(bytes);
+    return FileReplace(path, bytes, SavedGameSize) == 0 ? 0 : 1;
+}
+
+int32_t LoadGameBytes(const uint8_t* bytes, int32_t length)
+{
+    SavedGameRecord record;
+    if (DecodeSavedGame(bytes, length, &record) != 0) return 1;
+    game.gameType = record.gameType;
+    game.score = record.score;
+    for (int32_t i = 0; i < NextBallCount; i++) game.next[i] = UnpackNextBall(record.next[i]);
+    std::memcpy(game.board, record.board, sizeof game.board);
+    resumeSeconds = record.seconds;
+    return 0;
+}
+
+void LoadGameFile(const char* path)
+{
+    uint8_t bytes[SavedGameSize];
+    LoadGameBytes(bytes, ReadSavedGameFile(path, bytes));
+}
+
+void QuickSave()
+{
+    std::memcpy(quickSaveSlot.board, game.board, sizeof quickSaveSlot.board);
+    quickSaveSlot.score = game.score;
+    quickSaveSlot.seconds = ElapsedSeconds();
+    PackAnnouncedBalls(quickSaveSlot.next);
+    quickSaveSlot.next[0] += SlotTypeFactor * game.gameType;
+}
+
+void RestoreQuickSave() { RestoreSlot(); }
+
+void ResumeGame(const char* source)
+{
+    int32_t wasRunning = StartResume();
+    if (!source) return;
+    // A source that is refused leaves the game as it was, its clock included.
+    resumeSeconds = ElapsedSeconds();
+    int32_t refused = 1;
+    if (source[0] == '*') {
+        refused = RestoreSlot();
+    } else {
+        uint8_t bytes[SavedGameSize];
+        refused = LoadGameBytes(bytes, ReadSavedGameFile(source, bytes));
+    }
+    FinishResume(refused, wasRunning);
+}
+
+void ResumeSavedGameBytes(const uint8_t* bytes, int32_t length)
+{
+    int32_t wasRunning = StartResume();
+    resumeSeconds = ElapsedSeconds();
+    FinishResume(LoadGameBytes(bytes, length), wasRunning);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/game_state.h"
+#include "records/saved_game_format.h"
 
 // next[0] carries the game type: next[0] = PackedNextBall + SlotTypeFactor * GameType.
 constexpr int32_t SlotTypeFactor = 1000;
@@ -21,18 +22,35 @@ extern QuickSaveSlot quickSaveSlot;
 // changes the slot's seconds; LoadGameFile and RestoreQuickSave set it when they change the game.
 extern uint32_t resumeSeconds;
 
-void SaveGameFile(const char* path);
+// The running game as a saved-game file holds it. A game whose next balls were chosen on a board without
+// room keeps them on the cells just filled until its next turn picks new ones; once there is room again
+// (a shape went), such a ball is written on the first free cell, row by row, that no other next ball holds,
+// so the file is one a load accepts and shows whole. The running game itself is not changed.
+void EncodeRunningGame(uint8_t bytes[SavedGameSize]);
+// 0 = written; 1 = not written: no path (a cancelled dialog, which the caller tells apart before), or the
+// write failed, and then the old file, if any, stays whole and no temp file is left.
+int32_t SaveGameFile(const char* path);
+// 0 = the saved game in bytes is now the running game's board, score, next balls and type, and
+// resumeSeconds holds its time; 1 = refused (see DecodeSavedGame), nothing changed.
+int32_t LoadGameBytes(const uint8_t* bytes, int32_t length);
 // Leaves the running game as it was when the file cannot be opened, is shorter than 100 bytes or holds a
-// value the game cannot hold.
+// value or position the game cannot hold.
 void LoadGameFile(const char* path);
+// Next balls that a running game left on balls for want of room are kept on free cells (see
+// EncodeRunningGame), so the slot never holds what RestoreQuickSave refuses.
 void QuickSave();
-// Refuses a slot holding a value the game cannot hold (from a settings file); the game then stays.
+// Refuses a slot holding a value or position the game cannot hold (from a settings file); the game then
+// stays.
 void RestoreQuickSave();
 // source: "*..." = the quick-save slot, a path = a saved-game file, nullptr = a cancelled dialog.
 // A refused source keeps the running game; before the first game (start-up) it starts a new one.
 void ResumeGame(const char* source);
+// ResumeGame of a saved game's bytes already in memory; a path given to ResumeGame is read and comes here.
+void ResumeSavedGameBytes(const uint8_t* bytes, int32_t length);
 
 // The slot of a first run: 28 colour-0 balls spelling "OV", score 0, time 0, Lines, and three colour-0
 // balls announced at (0, 0), (3, 0) and (4, 0).
 void ResetQuickSaveSlot();
+QuickSaveSlot FirstRunSlot();
+// False for a value the game cannot hold or a position no game can reach (the rules of DecodeSavedGame).
 bool IsValidQuickSaveSlot(const QuickSaveSlot& slot);

@@ -6,6 +6,23 @@
 bool IsValidGameType(int32_t type) { return type >= 0 && type < GameTypeCount; }
 bool IsValidBoardCell(int32_t cell) { return cell == EmptyCell || (cell >= 0 && cell < ColorCount); }
 
+bool IsPossiblePosition(const int32_t board[CellCount], const int32_t packedNext[NextBallCount])
+{
+    int32_t empty = 0;
+    for (int32_t i = 0; i < CellCount; i++)
+        if (board[i] == EmptyCell) empty++;
+    if (empty == 0) return false;
+    int32_t cells[NextBallCount];
+    for (int32_t i = 0; i < NextBallCount; i++) {
+        NextBall ball = UnpackNextBall(packedNext[i]);
+        cells[i] = CellIndex(ball.col, ball.row);
+        for (int32_t j = 0; j < i; j++)
+            if (cells[j] == cells[i]) return false;
+        if (empty >= NextBallCount && board[cells[i]] != EmptyCell) return false;
+    }
+    return true;
+}
+
 void EncodeSavedGame(const SavedGameRecord& record, uint8_t bytes[SavedGameSize])
 {
     bytes[SavedGameTypeOffset] = record.gameType;
@@ -34,6 +51,7 @@ int32_t DecodeSavedGame(const uint8_t* bytes, int32_t length, SavedGameRecord* r
         if (!IsValidPackedNextBall(read.next[i])) return 1;
     for (int32_t i = 0; i < CellCount; i++)
         if (!IsValidBoardCell(read.board[i])) return 1;
+    if (!IsPossiblePosition(read.board, read.next)) return 1;
     *record = read;
     return 0;
 }

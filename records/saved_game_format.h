@@ -23,11 +23,18 @@ struct SavedGameRecord {
 };
 
 void EncodeSavedGame(const SavedGameRecord& record, uint8_t bytes[SavedGameSize]);
-// 0 = record holds the game; 1 = fewer than 100 bytes or a value the game cannot hold (record is then
-// left as it was). Rejected: game type above 2, a negative score, a packed next ball outside 0..806 or of
-// colour 7..9, a board byte other than 255 and 0..6.
+// 0 = record holds the game; 1 = fewer than 100 bytes, a value the game cannot hold or a position no game
+// can reach (record is then left as it was). Rejected: game type above 2, a negative score, a packed next
+// ball outside 0..806 or of colour 7..9, a board byte other than 255 and 0..6, and every position that
+// IsPossiblePosition refuses.
 int32_t DecodeSavedGame(const uint8_t* bytes, int32_t length, SavedGameRecord* record);
 
 // The checks the slot and the saved game share.
 bool IsValidGameType(int32_t type);
 bool IsValidBoardCell(int32_t cell);
+// For a board of valid cells and three valid PackedNextBall values: false for a board with no empty cell
+// (no move and no game over could follow), for two next balls on one cell (a turn would bring two balls,
+// not three) and, on a board with room for all three, for a next ball on a ball (its marker would hide
+// the ball). With fewer than three empty cells a running game keeps its next balls on the cells it has
+// just filled, having no room to announce them, and a resume draws new ones: there that is no fault.
+bool IsPossiblePosition(const int32_t board[CellCount], const int32_t packedNext[NextBallCount]);

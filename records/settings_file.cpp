@@ -1,4 +1,4 @@
-// settings_file.cpp: reading the settings file at start-up and writing it at the end of the run.
+// settings_file.cpp: reading the settings file at start-up and writing it, merged with the file on disk.
 #include "records/settings_file.h"
 
 #include <cstring>
@@ -17,6 +17,8 @@ int32_t reservedWord;
 namespace {
 constexpr int32_t MaxHintMode = 3;
 constexpr int32_t DefaultHintMode = 3;
+// Everything of a settings file that is ever looked at: the fixed part and the longest skin path.
+constexpr int32_t SettingsReadLimit = SettingsFixedSize + SettingsSkinPathMaxRead;
 
 // The file's view of the records in memory.
 void GatherSettings(SettingsImage* image)
@@ -42,8 +44,19 @@ void GatherSettings(SettingsImage* image)
     std::memcpy(image->skinPath, settings.skinPath, sizeof image->skinPath);
 }
 
-// Everything of the fixed part but the hint word, which is split only once the file has passed.
-void ApplyFixedSettings(const SettingsImage& image)
+// Options outside their ranges fall back to their defaults one by one, so no table or sheet is
+// indexed with them. A negative idle time would drop balls at every tick; it means "off".
+void SplitHintWord(int32_t hintWord)
+{
+    int32_t type = hintWord / HintWordTypeFactor;
+    int32_t mode = hintWord % HintWordTypeFactor;
+    settings.defaultGameType = type >= 0 && type < GameTypeCount ? static_cast<uint8_t>(type) : GameLines;
+    settings.hintMode = mode >= 0 && mode <= MaxHintMode ? mode : DefaultHintMode;
+    if (settings.idleSeconds < 0) settings.idleSeconds = 0;
+}
+
+// The records from an image that passed: scores plain, tables tidy.
+void ApplySettings(const SettingsImage& image)
 {
     formatByte = image.formatByte;
     settings.windowX = image.windowX;
@@ -62,6 +75,8 @@ void ApplyFixedSettings(const SettingsImage& image)
     storedSum = image.storedSum;
     reservedWord = image.reservedWord;
     settings.idleSeconds = image.idleSeconds;
+    std::memcpy(settings.skinPath, image.skinPath, sizeof settings.skinPath);
+    SplitHintWord(image.hintWord);
 }
 
 // A position beyond the full-screen client area lets the system place the window; signed, so a
@@ -77,48 +92,49 @@ void CheckWindowPosition(SettingsImage* image)
     }
 }
 
-// Options outside their ranges fall back to their defaults one by one, so no table or sheet is
-// indexed with them. A negative idle time would drop balls at every tick; it means "off".
-void SplitHintWord(int32_t hintWord)
+// Turns the slot score and the tables from plain to scrambled or back (its own inverse); the sum of the
+// values it leaves.
+int32_t ScrambleImageScores(int32_t* slotScore, HighScoreEntry (&tables)[GameTypeCount][HighScoreRows])
 {
-    int32_t type = hintWord / HintWordTypeFactor;
-    int32_t mode = hintWord % HintWordTypeFactor;
-    settings.defaultGameType = type >= 0 && type < GameTypeCount ? static_cast<uint8_t>(type) : GameLines;
-    settings.hintMode = mode >= 0 && mode <= MaxHintMode ? mode : DefaultHintMode;
-    if (settings.idleSeconds < 0) settings.idleSeconds = 0;
-}
-
-// Names end inside their fields, and each table is in descending order (a stable sort keeps equal scores
-// oldest first), as entering a new score takes for granted.
-void TidyHighScores()
-{
-    for (auto& table : highScoreTables) {
-        for (HighScoreEntry& entry : table) TerminateHighScoreName(&entry);
-        for (int32_t i = 1; i < HighScoreRows; i++) {
-            HighScoreEntry moving = table[i];
-            int32_t j = i;
-            while (j > 0 && table[j - 1].score < moving.score) {
-                table[j] = table[j - 1];
-                j--;
-            }
-            table[j] = moving;
+    *slotScore = static_cast<int32_t>(static_cast<uint32_t>(*slotScore) ^ ScoreWordMask);
+    for (auto& table : tables) {
+        for (HighScoreEntry& entry : table) {
+            entry.score = static_cast<int32_t>(static_cast<uint32_t>(entry.score) ^ ScoreWordMask);
+            for (char& byte : entry.name) byte = static_cast<char>(static_cast<uint8_t>(byte) ^ ScoreByteMask);
         }
     }
+    return SettingsScoreSum(*slotScore, tables);
 }
 
-int32_t ReadWhole(FileHandle* file, uint8_t* bytes, int32_t capacity)
+// The bytes of a settings file onto image, whose fields stand for those the bytes do not reach (so a short
+// file is tested on what is in memory, as the program always has). 0 = passed the tamper test: image holds
+// plain scores, the skin path and tidy tables; 1 = failed, and image is not to be used.
+int32_t DecodeSettingsImage(const uint8_t* bytes, int32_t length, SettingsImage* image)
 {
+    DecodeSettingsFixed(bytes, length, image);
+    if (SettingsScoreSum(image->slotScore, image->tables) != image->storedSum) return 1;
+    DecodeSettingsSkinPath(bytes, length, image);
+    ScrambleImageScores(&image->slotScore, image->tables);
+    for (auto& table : image->tables) TidyHighScoreTable(table);
+    return 0;
+}
+
+// Up to capacity bytes from the start of the file at path; -1 when it cannot be opened.
+int32_t ReadFileStart(const char* path, uint8_t* bytes, int32_t capacity)
+{
+    FileHandle file;
+    if (FileOpenRead(path, &file) != 0) return -1;
     int32_t length = 0;
     while (length < capacity) {
-        int32_t got = FileRead(file, bytes + length, capacity - length);
+        int32_t got = FileRead(&file, bytes + length, capacity - length);
         if (got <= 0) break;
         length += got;
     }
+    FileClose(&file);
     return length;
 }
-}
 
-int32_t ReadSettings(const char* path)
+void SetFirstStartRecords()
 {
     ResetSettings();
     ResetQuickSaveSlot();
@@ -126,55 +142,70 @@ int32_t ReadSettings(const char* path)
     formatByte = DefaultFormatByte;
     storedSum = 0;
     reservedWord = CurrentDateWord();
+}
 
-    FileHandle file;
-    if (FileOpenRead(path, &file) != 0) return 0;
+// Another copy of the game may have written the file since this one read it: its scores join ours. The
+// file is tested as at start-up, from a first start's values, so a file that would be refused there
+// brings nothing.
+void MergeTablesOnDisk(const char* path)
+{
     uint8_t bytes[SettingsFileMaxSize];
-    int32_t length = ReadWhole(&file, bytes, SettingsFixedSize + SettingsSkinPathMaxRead);
-    FileClose(&file);
+    int32_t length = ReadFileStart(path, bytes, SettingsReadLimit);
+    if (length < 0) return;
+    SettingsImage stored{};
+    stored.slotScore = FirstRunSlot().score;
+    FillDefaultHighScores(stored.tables);
+    stored.storedSum = 0;
+    if (DecodeSettingsImage(bytes, length, &stored) != 0) return;
+    for (int32_t t = 0; t < GameTypeCount; t++) MergeHighScoreTables(stored.tables[t], highScoreTables[t], highScoreTables[t]);
+}
+}
 
+int32_t ReadSettings(const char* path)
+{
+    uint8_t bytes[SettingsFileMaxSize];
+    int32_t length = ReadFileStart(path, bytes, SettingsReadLimit);
+    if (length < 0) {
+        SetFirstStartRecords();
+        return 0;
+    }
+    return ReadSettingsBytes(bytes, length);
+}
+
+int32_t ReadSettingsBytes(const uint8_t* bytes, int32_t length)
+{
+    SetFirstStartRecords();
     SettingsImage image;
     GatherSettings(&image);
-    DecodeSettingsFixed(bytes, length, &image);
+    if (DecodeSettingsImage(bytes, bytes ? length : 0, &image) != 0) return 1;
     CheckWindowPosition(&image);
-    ApplyFixedSettings(image);
-    if (ScoreSumMismatch()) return 1;
-
-    DecodeSettingsSkinPath(bytes, length, &image);
-    std::memcpy(settings.skinPath, image.skinPath, sizeof settings.skinPath);
-    ScrambleScores();
-    SplitHintWord(image.hintWord);
-    TidyHighScores();
+    ApplySettings(image);
     return 0;
 }
 
 int32_t WriteSettings(const char* path)
 {
     if (settings.autoSave) QuickSave();
+    return StoreSettings(path);
+}
+
+int32_t StoreSettings(const char* path)
+{
     GetMainWindowPosition(&settings.windowX, &settings.windowY);
-    ScrambleScores();
+    MergeTablesOnDisk(path);
+    uint8_t bytes[SettingsFileMaxSize];
+    int32_t length = EncodeRunningSettings(bytes);
+    return FileReplace(path, bytes, length) == 0 ? 0 : 1;
+}
+
+int32_t EncodeRunningSettings(uint8_t* bytes)
+{
     SettingsImage image;
     GatherSettings(&image);
-    // Back to plain values at once, so a later write or score never works on scrambled ones.
-    int32_t sum = storedSum;
-    ScrambleScores();
-    storedSum = sum;
-
-    uint8_t bytes[SettingsFileMaxSize];
-    int32_t length = EncodeSettings(image, bytes);
-    return FileReplace(path, bytes, length);
+    image.storedSum = ScrambleImageScores(&image.slotScore, image.tables);
+    return EncodeSettings(image, bytes);
 }
 
-void ScrambleScores()
-{
-    quickSaveSlot.score = static_cast<int32_t>(static_cast<uint32_t>(quickSaveSlot.score) ^ ScoreWordMask);
-    for (auto& table : highScoreTables) {
-        for (HighScoreEntry& entry : table) {
-            entry.score = static_cast<int32_t>(static_cast<uint32_t>(entry.score) ^ ScoreWordMask);
-            for (char& byte : entry.name) byte = static_cast<char>(static_cast<uint8_t>(byte) ^ ScoreByteMask);
-        }
-    }
-    storedSum = SettingsScoreSum(quickSaveSlot.score, highScoreTables);
-}
+void ScrambleScores() { storedSum = ScrambleImageScores(&quickSaveSlot.score, highScoreTables); }
 
 int32_t ScoreSumMismatch() { return SettingsScoreSum(quickSaveSlot.score, highScoreTables) != storedSum ? 1 : 0; }

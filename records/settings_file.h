@@ -14,10 +14,21 @@ extern uint8_t formatByte;
 extern int32_t storedSum;
 extern int32_t reservedWord;
 
-// Reads the settings file at path. 1 = the file failed its tamper test; 0 = read, or no file (defaults stay).
+// Sets the records to a first start's values and reads the file at path into them.
+// 1 = the file failed its tamper test (the first-start values stay); 0 = read, or no file at path.
 int32_t ReadSettings(const char* path);
-// Writes the settings file at path (the quick save first when auto save is on). 0 = written; 1 = not
-// written, and the old file stays whole.
+// The same on a settings file's bytes in memory (the file's reader and the fuzzer use it); at most the
+// fixed part and SettingsSkinPathMaxRead bytes of skin path are looked at.
+int32_t ReadSettingsBytes(const uint8_t* bytes, int32_t length);
+// The write at the end of a run: with Auto Save on, QuickSave first; then StoreSettings.
 int32_t WriteSettings(const char* path);
+// The write at any other moment (no quick save, so the slot the player saved stays): takes the window
+// position, merges the high-score tables of a file at path that passes the tamper test into the running
+// ones, and replaces the file. 0 = written; 1 = not written (the old file, if any, stays whole and no
+// temp file is left). Options and the slot are the running copy's. A merge may move rows, so a write
+// belongs after a new score's name has been stored, never between InsertHighScore and the name.
+int32_t StoreSettings(const char* path);
+// The running records as the file's bytes (room for SettingsFileMaxSize); the number of bytes.
+int32_t EncodeRunningSettings(uint8_t* bytes);
 void ScrambleScores();
 int32_t ScoreSumMismatch();

@@ -17,6 +17,8 @@ constexpr int32_t DateMonthFactor = 100;
 // timeGetTime under the 1 ms period that WinMain sets: GetTickCount's 10-16 ms steps would stretch
 // every short animation step. Same contract: milliseconds, wrapping at 2^32.
 uint32_t TickCount() { return static_cast<uint32_t>(timeGetTime()); }
+// Delay spins on the tick: the message loop stands still for an animation step, as it always has.
+void WaitInDelay(uint32_t) {}
 
 void GetFullScreenClientSize(int32_t* width, int32_t* height)
 {

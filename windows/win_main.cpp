@@ -118,7 +118,7 @@ int32_t RunProgram(HINSTANCE instance, const char* commandLine, int showCommand)
         ShowErrorMessage(SettingsErrorText, SettingsErrorCaption);
         return ExitFailure;
     }
-    if (LoadStartSkin(commandLine)) {
+    if (LoadStartSkin(commandLine, shellItems.startDirectory)) {
         return ExitFailure;
     }
     StartZoom();
@@ -151,6 +151,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     switch (message) {
     case WM_CREATE: CreateDrawingSurface(window); return 0;
     case WM_DESTROY: Shutdown(); return 0;
+    // Log-off and shutdown: the session may end, and when it does the run ends as every other end does.
+    case WM_QUERYENDSESSION: return TRUE;
+    case WM_ENDSESSION: if (wParam) Shutdown(); return 0;
     case WM_PAINT: PaintFromBackBuffer(window); return 0;
     case WM_COMMAND:
         // The View menu is the Windows program's own; every other command goes to the shared table.

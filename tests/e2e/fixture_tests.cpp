@@ -145,16 +145,12 @@ TEST(E2eTestSkin, VariantsGiveTheLoadersVerdicts)
     EXPECT_EQ(PictureColor(skin.images[RoleBackground], SkinWideWidth - 1, SkinWideHeight - 1), SkinLargeMarkerColor);
 }
 
-// The settings file the fixture's bytes go through.
-char settingsPath[1024];
-
 class E2eSettingsFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
         // One file per test, as CTest may run them side by side.
         path = ::testing::TempDir() + "e2e_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini";
-        std::snprintf(settingsPath, sizeof settingsPath, "%s", path.c_str());
         ResetSettings();
         ResetHighScores();
         ResetIniFixture(&image);
@@ -197,7 +193,7 @@ TEST_F(E2eSettingsFixture, TheProgramReadsWhatTheFixtureWrites)
     ASSERT_TRUE(SetSlotRow(&image, 0, "3.......5"));
     Write(EncodeIniFixture(image, false));
 
-    ASSERT_EQ(ReadSettings(settingsPath), 0);
+    ASSERT_EQ(ReadSettings(path.c_str()), 0);
     EXPECT_EQ(settings.autoLoad, 1);
     EXPECT_EQ(settings.autoSave, 1);
     EXPECT_EQ(settings.hintMode, 2);
@@ -218,7 +214,7 @@ TEST_F(E2eSettingsFixture, TheProgramReadsWhatTheFixtureWrites)
 TEST_F(E2eSettingsFixture, ATamperedFixtureIsRefused)
 {
     Write(EncodeIniFixture(image, true));
-    EXPECT_EQ(ReadSettings(settingsPath), 1);
+    EXPECT_EQ(ReadSettings(path.c_str()), 1);
 }
 
 TEST_F(E2eSettingsFixture, TheDriverReadsBackWhatTheProgramWrites)
@@ -228,7 +224,7 @@ TEST_F(E2eSettingsFixture, TheDriverReadsBackWhatTheProgramWrites)
     highScoreTables[2][9].score = 777;
     std::strcpy(highScoreTables[2][9].name, "omega");
     quickSaveSlot.score = 42;
-    WriteSettings(settingsPath);
+    WriteSettings(path.c_str());
 
     SettingsImage seen;
     ASSERT_TRUE(DecodeIniFile(Read(), &seen));

@@ -140,6 +140,23 @@ TEST_F(TurnTest, SquaresAndBlocksScoreTheirTables)
     RunShapeCases(cases, sizeof cases / sizeof cases[0]);
 }
 
+TEST_F(TurnTest, AScoreAtTheTopOfItsRangeStopsThere)
+{
+    // A saved game can bring any score a file holds; a line then adds to it without wrapping.
+    const int32_t starts[] = {INT32_MAX, INT32_MAX - 1, INT32_MAX - 5};
+    for (int32_t start : starts) {
+        SetBoard("11111.... ......... ......... ......... ......... ......... ......... ......... ........2");
+        game.gameType = GameLines;
+        game.score = start;
+        EXPECT_EQ(FindShapes(), 0) << start;
+        EXPECT_EQ(game.score, INT32_MAX) << start;
+    }
+    SetBoard("11111.... ......... ......... ......... ......... ......... ......... ......... ........2");
+    game.score = INT32_MAX - 6;
+    FindShapes();
+    EXPECT_EQ(game.score, INT32_MAX - 1);
+}
+
 TEST_F(TurnTest, ColoursExplodeInOrderEachWithItsOwnExplosion)
 {
     SetBoard("33333.... ......... ......... ......... ......... ......... ......... 111111... .........");

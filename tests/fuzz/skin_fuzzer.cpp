@@ -14,6 +14,7 @@
 #include "records/high_scores.h"
 
 uint32_t TickCount() { return 0x12345678; }
+void WaitInDelay(uint32_t) {}
 uint32_t RandomNumber() { return 0; }
 
 namespace {

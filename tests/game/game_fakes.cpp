@@ -20,6 +20,8 @@
 std::vector<std::string> shellCalls;
 const char* fakeChosenGameFile;
 const char* fakeChosenSkinFile;
+std::vector<std::string> fakeLoadableSkins;
+int32_t fakeSaveGameFileResult;
 int32_t fakeStepBackAvailable;
 int32_t fakeEndTurnResult;
 int32_t fakeGameOverShutsDown;
@@ -42,6 +44,8 @@ void ResetShellFakes()
     shellCalls.clear();
     fakeChosenGameFile = nullptr;
     fakeChosenSkinFile = nullptr;
+    fakeLoadableSkins.clear();
+    fakeSaveGameFileResult = 0;
     fakeStepBackAvailable = 0;
     fakeEndTurnResult = 0;
     fakeGameOverShutsDown = 0;
@@ -51,6 +55,7 @@ void ResetShellFakes()
     startupComplete = 1;
     shutdownDone = 0;
     endOfRunLog = &shellCalls;
+    ResetEndOfRunFakes();
 }
 
 void DrawBall(int32_t col, int32_t row, int32_t color, int32_t frame)
@@ -80,6 +85,7 @@ void GameOver()
     }
 }
 uint32_t TickCount() { return fakeNow; }
+void WaitInDelay(uint32_t) {}
 void GetBoardGeometry(int32_t* x, int32_t* y, int32_t* pitch, int32_t* tile) { *x = *y = *pitch = *tile = 0; }
 
 void HandleBoardClick(uint32_t, uint32_t) { Log("HandleBoardClick"); }
@@ -94,7 +100,15 @@ void NewGame(int32_t typeCode) { Log("NewGame " + std::to_string(typeCode)); }
 int32_t LoadSkin(const char* path)
 {
     Log("LoadSkin " + Text(path));
-    return path == nullptr ? 0 : 1;
+    if (path == nullptr) {
+        return 0;
+    }
+    for (const std::string& loadable : fakeLoadableSkins) {
+        if (loadable == path) {
+            return 0;
+        }
+    }
+    return 1;
 }
 const char* ChooseSkinFile()
 {
@@ -107,7 +121,11 @@ const char* ChooseGameFile(int32_t save)
     Log("ChooseGameFile " + std::to_string(save));
     return fakeChosenGameFile;
 }
-void SaveGameFile(const char* path) { Log("SaveGameFile " + Text(path)); }
+int32_t SaveGameFile(const char* path)
+{
+    Log("SaveGameFile " + Text(path));
+    return fakeSaveGameFileResult;
+}
 void QuickSave() { Log("QuickSave"); }
 void ResumeGame(const char* source) { Log("ResumeGame " + Text(source)); }
 int32_t StepBackAvailable() { return fakeStepBackAvailable; }

@@ -43,6 +43,8 @@ uint32_t RandomNumber()
     return randomState;
 }
 
+void WaitInDelay(uint32_t) {}
+
 TestPicture MakePicture(int32_t width, int32_t height, const std::function<uint32_t(int32_t x, int32_t y)>& color)
 {
     TestPicture picture;

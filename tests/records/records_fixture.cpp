@@ -17,6 +17,8 @@
 #include "tests/records/scripted_record_services.h"
 #include "tests/support/outward_recorder.h"
 
+std::string settingsFile;
+
 std::string ScratchPath(const char* name)
 {
     std::string folder = "/tmp/orvanta-records-" + std::to_string(getpid());
@@ -95,15 +97,14 @@ void RecordsTest::SetUp()
     std::string name = std::string(info->test_suite_name()) + "." + info->name() + ".ini";
     for (char& c : name)
         if (c == '/') c = '_';
-    std::string path = ScratchPath(name.c_str());
-    std::remove(path.c_str());
-    std::snprintf(settingsPath, sizeof settingsPath, "%s", path.c_str());
+    settingsFile = ScratchPath(name.c_str());
+    std::remove(settingsFile.c_str());
 }
 
 void RecordsTest::TearDown()
 {
     SetFailingWrite(0);
-    std::remove(settingsPath);
+    std::remove(settingsFile.c_str());
     // Only succeeds once every test has taken its scratch files away again.
     rmdir(ScratchPath("").c_str());
 }
@@ -119,7 +120,6 @@ std::vector<int32_t> RecordedOps(int32_t from)
     for (int32_t i = from; i < recordedCount; i++) ops.push_back(recordedCalls[i].op);
     return ops;
 }
-char settingsPath[1024];
 
 
 void ExpectWholeRedraw(const std::vector<int32_t>& ops, bool withMarkers)

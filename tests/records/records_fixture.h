@@ -9,6 +9,9 @@
 
 using Bytes = std::vector<uint8_t>;
 
+// The settings file of the running test, handed to ReadSettings and WriteSettings.
+extern std::string settingsFile;
+
 // A path in a folder of this test process; name tells the tests apart.
 std::string ScratchPath(const char* name);
 void WriteFileBytes(const std::string& path, const Bytes& bytes);
@@ -21,11 +24,8 @@ void PutLe16(Bytes& bytes, int32_t offset, int16_t value);
 int32_t GetLe32(const Bytes& bytes, int32_t offset);
 int16_t GetLe16(const Bytes& bytes, int32_t offset);
 
-// The settings file the tests read and write: a fresh scratch file for each test.
-extern char settingsPath[1024];
-
 // The recorder, the services, the game, the options, the slot, the tables, step back and the file seam
-// back to a first start; settingsPath points at a fresh scratch file.
+// back to a first start; settingsFile names a fresh scratch file.
 struct RecordsTest : ::testing::Test {
     void SetUp() override;
     void TearDown() override;

@@ -1,12 +1,13 @@
 // saved_game_format_test.cpp: the 100 bytes of a saved game against a hand-made file, and hostile files.
 #include <cstring>
+#include <vector>
 
 #include "records/saved_game_format.h"
 #include "tests/records/records_fixture.h"
 
 namespace {
 // A Squares game with 1234 points, 4464 s on the clock, next balls (colour 4 at 7,2), (6 at 8,8), (0 at 0,0),
-// and balls of colour 2 at (0,0), 6 at (8,0), 0 at (4,4), 5 at (8,8).
+// each on an empty cell, and balls of colour 2 at (1,0), 6 at (8,0), 0 at (4,4), 5 at (7,8).
 SavedGameRecord SampleRecord()
 {
     SavedGameRecord record;
@@ -17,10 +18,10 @@ SavedGameRecord SampleRecord()
     record.next[2] = 0;
     record.seconds = 4464;
     for (int32_t& cell : record.board) cell = EmptyCell;
-    record.board[0] = 2;
+    record.board[1] = 2;
     record.board[8] = 6;
     record.board[40] = 0;
-    record.board[80] = 5;
+    record.board[79] = 5;
     return record;
 }
 
@@ -37,10 +38,10 @@ Bytes SampleBytes()
     PutLe32(bytes, 13, 0);
     bytes[17] = 0x70;  // 4464 = 0x1170
     bytes[18] = 0x11;
-    bytes[19 + 0] = 2;
+    bytes[19 + 1] = 2;
     bytes[19 + 8] = 6;
     bytes[19 + 40] = 0;
-    bytes[19 + 80] = 5;
+    bytes[19 + 79] = 5;
     return bytes;
 }
 
@@ -107,23 +108,66 @@ TEST(SavedGameFormat, RefusesShortFilesAndValuesTheGameCannotHold)
     EXPECT_EQ(DecodeSavedGame(nullptr, 100, &record), 1);
 }
 
+TEST(SavedGameFormat, RefusesPositionsNoGameCanReach)
+{
+    // The sample's next balls stand on cells 25 (7,2), 80 (8,8) and 0 (0,0).
+    struct Case {
+        const char* what;
+        std::vector<int32_t> emptyCells;  // none: the sample's board; else balls everywhere but these (-1: none)
+        int32_t next[3];                  // -1: the sample's
+        int32_t accepted;
+    };
+    const Case cases[] = {
+        {"next 0 and 2 on one cell", {}, {-1, -1, 0 + 10 * 7 + 90 * 2}, 0},
+        {"next 1 and 2 on one cell", {}, {-1, 6, -1}, 0},
+        {"all three on one cell", {}, {0, 1, 2}, 0},
+        {"next 0 on a ball", {}, {4 + 10 * 1, -1, -1}, 0},
+        {"next 2 on a ball", {}, {-1, -1, 10 * 8}, 0},
+        {"a full board", {-1}, {-1, -1, -1}, 0},
+        {"three empty cells, one next ball on a ball", {0, 25, 79}, {-1, -1, -1}, 0},
+        {"three empty cells holding the next balls", {0, 25, 80}, {-1, -1, -1}, 1},
+        // The cells a game keeps when it had no room to announce new ones.
+        {"two empty cells, next balls on balls", {5, 6}, {-1, -1, -1}, 1},
+        {"one empty cell, next balls on balls", {40}, {-1, -1, -1}, 1},
+        {"two empty cells, next balls on one cell", {5, 6}, {-1, 6, -1}, 0},
+    };
+    for (const Case& c : cases) {
+        Bytes bytes = SampleBytes();
+        if (!c.emptyCells.empty()) {
+            for (int32_t i = 0; i < 81; i++) bytes[static_cast<size_t>(19 + i)] = 3;
+            for (int32_t cell : c.emptyCells)
+                if (cell >= 0) bytes[static_cast<size_t>(19 + cell)] = 255;
+        }
+        for (int32_t i = 0; i < 3; i++)
+            if (c.next[i] >= 0) PutLe32(bytes, 5 + 4 * i, c.next[i]);
+        SavedGameRecord record = SampleRecord();
+        record.score = 77;
+        EXPECT_EQ(DecodeSavedGame(bytes.data(), 100, &record), c.accepted ? 0 : 1) << c.what;
+        if (!c.accepted) {
+            EXPECT_EQ(record.score, 77) << c.what << ": a refused file leaves the record alone";
+        }
+    }
+}
+
 TEST(SavedGameFormat, AcceptsTheLimitsOfEveryValue)
 {
     Bytes bytes = SampleBytes();
     bytes[0] = 2;
+    // Colour 6 at (8, 8), colour 6 at (0, 1), colour 0 at (0, 0).
     PutLe32(bytes, 5, 806);
-    PutLe32(bytes, 9, 6);
+    PutLe32(bytes, 9, 96);
     PutLe32(bytes, 13, 0);
-    bytes[19] = 6;
-    bytes[20] = 0;
-    bytes[21] = 255;
+    bytes[19 + 2] = 6;
+    bytes[19 + 3] = 0;
+    bytes[19 + 4] = 255;
     SavedGameRecord record;
     ASSERT_EQ(DecodeSavedGame(bytes.data(), 100, &record), 0);
     EXPECT_EQ(record.gameType, 2);
     EXPECT_EQ(record.next[0], 806);
-    EXPECT_EQ(record.board[0], 6);
-    EXPECT_EQ(record.board[1], 0);
-    EXPECT_EQ(record.board[2], EmptyCell);
+    EXPECT_EQ(record.next[2], 0);
+    EXPECT_EQ(record.board[2], 6);
+    EXPECT_EQ(record.board[3], 0);
+    EXPECT_EQ(record.board[4], EmptyCell);
 }
 
 TEST(SavedGameFormat, RandomBytesAreRefusedOrGiveAGameInsideItsLimits)

@@ -15,7 +15,7 @@ using SavedGame = RecordsTest;
 
 namespace {
 // A Squares game with 1234 points and 70000 s on the clock; next balls colour 4 at (7, 2), 6 at (8, 8),
-// 0 at (0, 0); balls 2 at (0, 0), 6 at (8, 0), 0 at (4, 4), 5 at (8, 8).
+// 0 at (0, 0), each on an empty cell; balls 2 at (1, 0), 6 at (8, 0), 0 at (4, 4), 5 at (7, 8).
 void SetSampleGame()
 {
     ClearGameBoard();
@@ -24,10 +24,10 @@ void SetSampleGame()
     game.next[0] = NextBall{4, 7, 2};
     game.next[1] = NextBall{6, 8, 8};
     game.next[2] = NextBall{0, 0, 0};
-    game.board[0] = 2;
+    game.board[1] = 2;
     game.board[8] = 6;
     game.board[40] = 0;
-    game.board[80] = 5;
+    game.board[79] = 5;
     StartClock(70000);
 }
 
@@ -40,10 +40,10 @@ Bytes SampleFile()
     PutLe32(bytes, 9, 806);
     PutLe32(bytes, 13, 0);
     PutLe16(bytes, 17, 4464);
-    bytes[19 + 0] = 2;
+    bytes[19 + 1] = 2;
     bytes[19 + 8] = 6;
     bytes[19 + 40] = 0;
-    bytes[19 + 80] = 5;
+    bytes[19 + 79] = 5;
     return bytes;
 }
 
@@ -75,7 +75,7 @@ TEST_F(SavedGame, SavingWritesTheHundredBytesOfTheRunningGame)
     std::string path = ScratchPath("sample.orv");
     WriteFileBytes(path, Bytes(300, 1));
     SetSampleGame();
-    SaveGameFile(path.c_str());
+    EXPECT_EQ(SaveGameFile(path.c_str()), 0);
     // Saving onto an existing file replaces it.
     EXPECT_EQ(ReadFileBytes(path), SampleFile());
     std::remove(path.c_str());
@@ -86,6 +86,8 @@ TEST_F(SavedGame, LoadingAFileGivesBackTheGameAndItsTimeModulo65536)
     std::string path = ScratchPath("load.orv");
     WriteFileBytes(path, SampleFile());
     SetOtherGame();
+    // The game before was waiting for room to announce its next balls; the loaded ones are announced.
+    game.choosingNext = 1;
     quickSaveSlot.seconds = 321;
     SetStepBackAvailable(1);
     ResetRecorder();
@@ -97,12 +99,13 @@ TEST_F(SavedGame, LoadingAFileGivesBackTheGameAndItsTimeModulo65536)
     EXPECT_EQ(game.next[0].row, 2);
     EXPECT_EQ(game.next[1].col, 8);
     EXPECT_EQ(game.next[1].row, 8);
-    EXPECT_EQ(game.board[0], 2);
-    EXPECT_EQ(game.board[80], 5);
-    EXPECT_EQ(game.board[1], EmptyCell);
+    EXPECT_EQ(game.board[1], 2);
+    EXPECT_EQ(game.board[79], 5);
+    EXPECT_EQ(game.board[0], EmptyCell);
     EXPECT_EQ(ElapsedSeconds(), 4464u);
     EXPECT_EQ(StepBackAvailable(), 0);
     ExpectWholeRedraw(RecordedOps(), true);
+    EXPECT_EQ(game.choosingNext, 0);
     // The loaded time has a field of its own: the slot keeps its seconds.
     EXPECT_EQ(quickSaveSlot.seconds, 321u);
     std::remove(path.c_str());
@@ -162,7 +165,7 @@ TEST_F(SavedGame, ACancelledOpenDialogOnlyRestartsTheIdleCountdown)
     EXPECT_TRUE(IsOtherGame());
     EXPECT_EQ(StepBackAvailable(), 1);
     EXPECT_EQ(recordedCount, 0);
-    SaveGameFile(nullptr);
+    EXPECT_EQ(SaveGameFile(nullptr), 1);
     LoadGameFile(nullptr);
     EXPECT_TRUE(IsOtherGame());
 }
@@ -174,8 +177,82 @@ TEST_F(SavedGame, AFailedSaveKeepsTheOldFile)
     WriteFileBytes(path, old);
     SetOtherGame();
     SetFailingWrite(1);
-    SaveGameFile(path.c_str());
+    EXPECT_EQ(SaveGameFile(path.c_str()), 1);
     EXPECT_EQ(ReadFileBytes(path), old);
+    EXPECT_FALSE(FileExists(path + ".new"));
+    SetFailingWrite(0);
+    std::string nowhere = ScratchPath("no-such-folder/game.orv");
+    EXPECT_EQ(SaveGameFile(nowhere.c_str()), 1);
+    EXPECT_FALSE(FileExists(nowhere));
+    std::remove(path.c_str());
+}
+
+TEST_F(SavedGame, NextBallsWaitingForRoomAreSavedOnFreeCells)
+{
+    // A board that was full to the brim: the last turn filled cells 0, 1 and 2 and had no room to announce
+    // new next balls, then a shape went and freed cells 10, 20, 30 and 40. The next balls still stand on
+    // the cells they filled (and on 20, which is free again).
+    for (int32_t& cell : game.board) cell = 3;
+    for (int32_t cell : {10, 20, 30, 40}) game.board[cell] = EmptyCell;
+    game.next[0] = NextBall{1, 0, 0};
+    game.next[1] = NextBall{2, 2, 2};
+    game.next[2] = NextBall{4, 1, 0};
+    game.choosingNext = 1;
+    game.gameType = GameBlocks;
+    NextBall running[3] = {game.next[0], game.next[1], game.next[2]};
+
+    // Next 1 keeps its free cell; the others take the first free cells left: 10 (1,1) and 30 (3,3).
+    const int32_t packed[3] = {1 + 10 * 1 + 90 * 1, 2 + 10 * 2 + 90 * 2, 4 + 10 * 3 + 90 * 3};
+    std::string path = ScratchPath("waiting.orv");
+    ASSERT_EQ(SaveGameFile(path.c_str()), 0);
+    Bytes bytes = ReadFileBytes(path);
+    ASSERT_EQ(bytes.size(), 100u);
+    for (int32_t i = 0; i < 3; i++) EXPECT_EQ(GetLe32(bytes, 5 + 4 * i), packed[i]) << i;
+    QuickSave();
+    EXPECT_EQ(quickSaveSlot.next[0], packed[0] + 2000);
+    EXPECT_EQ(quickSaveSlot.next[1], packed[1]);
+    EXPECT_EQ(quickSaveSlot.next[2], packed[2]);
+    // The running game is not changed by saving it.
+    for (int32_t i = 0; i < 3; i++) {
+        EXPECT_EQ(game.next[i].col, running[i].col) << i;
+        EXPECT_EQ(game.next[i].row, running[i].row) << i;
+    }
+
+    // Both load, with the balls announced where they were written.
+    SetOtherGame();
+    ResumeGame(path.c_str());
+    EXPECT_EQ(game.board[0], 3);
+    EXPECT_EQ(game.next[2].col, 3);
+    EXPECT_EQ(game.next[2].row, 3);
+    EXPECT_EQ(game.choosingNext, 0);
+    SetOtherGame();
+    ResumeGame("*");
+    EXPECT_EQ(game.gameType, GameBlocks);
+    EXPECT_EQ(game.next[0].col, 1);
+    EXPECT_EQ(game.next[0].row, 1);
+    std::remove(path.c_str());
+}
+
+TEST_F(SavedGame, WithoutRoomTheNextBallsAreSavedWhereTheyStand)
+{
+    // Two free cells: no room to announce three balls, so they stay on the cells they filled.
+    for (int32_t& cell : game.board) cell = 5;
+    game.board[50] = EmptyCell;
+    game.board[60] = EmptyCell;
+    game.next[0] = NextBall{0, 0, 0};
+    game.next[1] = NextBall{1, 1, 0};
+    game.next[2] = NextBall{2, 2, 0};
+    std::string path = ScratchPath("brim.orv");
+    ASSERT_EQ(SaveGameFile(path.c_str()), 0);
+    Bytes bytes = ReadFileBytes(path);
+    ASSERT_EQ(bytes.size(), 100u);
+    EXPECT_EQ(GetLe32(bytes, 5), 0);
+    EXPECT_EQ(GetLe32(bytes, 9), 11);
+    EXPECT_EQ(GetLe32(bytes, 13), 22);
+    SetOtherGame();
+    ResumeGame(path.c_str());
+    EXPECT_EQ(game.board[0], 5);
+    EXPECT_EQ(game.board[50], EmptyCell);
     std::remove(path.c_str());
 }
 
@@ -261,15 +338,55 @@ TEST_F(SavedGame, ASlotWithAValueTheGameCannotHoldIsNotRestored)
     }
 }
 
+TEST_F(SavedGame, ASlotHoldingAPositionNoGameCanReachIsNotRestored)
+{
+    // The first-run slot announces its balls at cells 0, 3 and 4; cells 10 and 11 hold balls.
+    struct Case {
+        const char* what;
+        int32_t next[3];  // -1: the first-run slot's
+        int32_t fullBoard;
+    };
+    const Case cases[] = {
+        {"two next balls on one cell", {-1, 0, -1}, 0},
+        {"the type-carrying next ball shares a cell", {2000 + 40, -1, -1}, 0},
+        {"a next ball on a ball", {-1, -1, 10 + 10 * 10}, 0},
+        {"a board without an empty cell", {-1, -1, -1}, 1},
+    };
+    for (const Case& c : cases) {
+        ResetQuickSaveSlot();
+        for (int32_t i = 0; i < 3; i++)
+            if (c.next[i] >= 0) quickSaveSlot.next[i] = c.next[i];
+        if (c.fullBoard) {
+            for (int32_t& cell : quickSaveSlot.board) cell = 4;
+        }
+        QuickSaveSlot kept = quickSaveSlot;
+        SetOtherGame();
+        ResetRecorder();
+        ResumeGame("*");
+        EXPECT_TRUE(IsOtherGame()) << c.what;
+        SCOPED_TRACE(c.what);
+        ExpectWholeRedraw(RecordedOps(), true);
+        EXPECT_EQ(std::memcmp(&kept, &quickSaveSlot, sizeof kept), 0) << c.what << ": the slot is carried";
+
+        // At start-up a refused slot starts a new game, as it always has.
+        std::memset(&game, 0, sizeof game);
+        ResumeGame("*");
+        EXPECT_EQ(game.running, 1) << c.what;
+        EXPECT_EQ(game.score, 0) << c.what;
+        EXPECT_TRUE(HasRoomForNextBalls()) << c.what;
+    }
+}
+
 TEST_F(SavedGame, AFullBoardGetsNewNextColoursInsteadOfItsStoredOnes)
 {
-    // Two empty cells only.
+    // Two empty cells only, and the next balls on the cells they have just filled, as a running game
+    // that had no room to announce new ones keeps them.
     for (int32_t& cell : quickSaveSlot.board) cell = 5;
     quickSaveSlot.board[0] = EmptyCell;
     quickSaveSlot.board[1] = EmptyCell;
-    quickSaveSlot.next[0] = 0;
-    quickSaveSlot.next[1] = 10;
-    quickSaveSlot.next[2] = 0;
+    quickSaveSlot.next[0] = 20;
+    quickSaveSlot.next[1] = 30;
+    quickSaveSlot.next[2] = 40;
     const uint32_t colours[] = {3, 4, 6};
     ResetRecorder();
     ScriptRandomNumbers(colours, 3);

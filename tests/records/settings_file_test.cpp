@@ -2,6 +2,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/game_state.h"
 #include "records/file_layer.h"
 #include "records/high_scores.h"
@@ -36,16 +39,16 @@ void Seal(Bytes& bytes) { PutLe32(bytes, 913, SumOfBytes(bytes)); }
 // The file a first run writes, made again by the program.
 Bytes WrittenDefaultFile()
 {
-    ReadSettings(settingsPath);
-    WriteSettings(settingsPath);
-    return ReadFileBytes(settingsPath);
+    ReadSettings(settingsFile.c_str());
+    WriteSettings(settingsFile.c_str());
+    return ReadFileBytes(settingsFile);
 }
 }
 
 TEST_F(SettingsFile, WithoutAFileTheDefaultsStayAndA937ByteFileIsWritten)
 {
     std::memset(&settings, 0x5B, sizeof settings);
-    ASSERT_EQ(ReadSettings(settingsPath), 0);
+    ASSERT_EQ(ReadSettings(settingsFile.c_str()), 0);
     EXPECT_EQ(settings.hintMode, 3);
     EXPECT_EQ(settings.defaultGameType, GameLines);
     EXPECT_EQ(settings.autoSave, 0);
@@ -66,8 +69,8 @@ TEST_F(SettingsFile, WithoutAFileTheDefaultsStayAndA937ByteFileIsWritten)
         }
     }
 
-    WriteSettings(settingsPath);
-    Bytes bytes = ReadFileBytes(settingsPath);
+    WriteSettings(settingsFile.c_str());
+    Bytes bytes = ReadFileBytes(settingsFile);
     ASSERT_EQ(bytes.size(), 937u);
     EXPECT_EQ(bytes[0], 10);
     EXPECT_EQ(GetLe32(bytes, 1), 40);
@@ -111,7 +114,7 @@ TEST_F(SettingsFile, WithoutAFileTheDefaultsStayAndA937ByteFileIsWritten)
 
 TEST_F(SettingsFile, WhatIsWrittenIsReadBackWithTheCarriedWords)
 {
-    ReadSettings(settingsPath);
+    ReadSettings(settingsFile.c_str());
     settings.hintMode = 1;
     settings.defaultGameType = GameSquares;
     settings.autoLoad = 1;
@@ -133,13 +136,13 @@ TEST_F(SettingsFile, WhatIsWrittenIsReadBackWithTheCarriedWords)
     reservedWord = -9;
     scriptedWindowX = -8;
     scriptedWindowY = 700;
-    WriteSettings(settingsPath);
+    WriteSettings(settingsFile.c_str());
 
     ResetSettings();
     ResetQuickSaveSlot();
     ResetHighScores();
     formatByte = 0;
-    ASSERT_EQ(ReadSettings(settingsPath), 0);
+    ASSERT_EQ(ReadSettings(settingsFile.c_str()), 0);
     EXPECT_EQ(settings.hintMode, 1);
     EXPECT_EQ(settings.defaultGameType, GameSquares);
     EXPECT_EQ(settings.autoSave, 0);
@@ -166,18 +169,21 @@ TEST_F(SettingsFile, WhatIsWrittenIsReadBackWithTheCarriedWords)
 
 TEST_F(SettingsFile, AutoSaveQuickSavesTheRunningGameIntoTheFile)
 {
-    ReadSettings(settingsPath);
+    ReadSettings(settingsFile.c_str());
     settings.autoSave = 1;
     ClearGameBoard();
     game.board[80] = 3;
     game.score = 55;
     game.gameType = GameBlocks;
     game.next[0] = NextBall{1, 2, 3};
-    WriteSettings(settingsPath);
-    Bytes bytes = ReadFileBytes(settingsPath);
+    game.next[1] = NextBall{4, 5, 6};
+    game.next[2] = NextBall{0, 8, 0};
+    EXPECT_EQ(WriteSettings(settingsFile.c_str()), 0);
+    Bytes bytes = ReadFileBytes(settingsFile);
     ASSERT_EQ(bytes.size(), 937u);
     EXPECT_EQ(static_cast<uint32_t>(GetLe32(bytes, 13)), 55u ^ ScoreWordMask);
     EXPECT_EQ(GetLe32(bytes, 29), 2000 + 1 + 20 + 270);
+    EXPECT_EQ(GetLe32(bytes, 33), 4 + 50 + 540);
     EXPECT_EQ(GetLe32(bytes, 41 + 4 * 80), 3);
     EXPECT_EQ(GetLe32(bytes, 41), EmptyCell);
 }
@@ -207,23 +213,23 @@ TEST_F(SettingsFile, EditedScoresAndNamesFailTheTamperTestOtherEditsDoNot)
     for (const Case& c : cases) {
         Bytes bytes = original;
         bytes[static_cast<size_t>(c.offset)] ^= 0x01;
-        WriteFileBytes(settingsPath, bytes);
-        EXPECT_EQ(ReadSettings(settingsPath), c.fails) << c.what;
+        WriteFileBytes(settingsFile, bytes);
+        EXPECT_EQ(ReadSettings(settingsFile.c_str()), c.fails) << c.what;
         // A refused file is left as it was.
-        EXPECT_EQ(ReadFileBytes(settingsPath), bytes) << c.what;
+        EXPECT_EQ(ReadFileBytes(settingsFile), bytes) << c.what;
     }
 }
 
 TEST_F(SettingsFile, AnEmptyFileFailsAndOneEndingAfterTheFixedPartKeepsTheDefaultSkin)
 {
-    WriteFileBytes(settingsPath, Bytes());
-    EXPECT_EQ(ReadSettings(settingsPath), 1);
+    WriteFileBytes(settingsFile, Bytes());
+    EXPECT_EQ(ReadSettings(settingsFile.c_str()), 1);
 
     Bytes bytes = WrittenDefaultFile();
     bytes.resize(925);
-    WriteFileBytes(settingsPath, bytes);
+    WriteFileBytes(settingsFile, bytes);
     std::strcpy(settings.skinPath, "other.skn");
-    EXPECT_EQ(ReadSettings(settingsPath), 0);
+    EXPECT_EQ(ReadSettings(settingsFile.c_str()), 0);
     EXPECT_STREQ(settings.skinPath, "orvanta.skn");
 }
 
@@ -232,8 +238,8 @@ TEST_F(SettingsFile, AHugeFileReadsAPathBoundedToItsBuffer)
     Bytes bytes = WrittenDefaultFile();
     bytes.resize(925);
     bytes.insert(bytes.end(), 200000, 'p');
-    WriteFileBytes(settingsPath, bytes);
-    EXPECT_EQ(ReadSettings(settingsPath), 0);
+    WriteFileBytes(settingsFile, bytes);
+    EXPECT_EQ(ReadSettings(settingsFile.c_str()), 0);
     EXPECT_EQ(std::strlen(settings.skinPath), 1023u);
 }
 
@@ -260,8 +266,8 @@ TEST_F(SettingsFile, TheHintWordSplitsAndOutOfRangeOptionsFallBackOneByOne)
         Bytes bytes = original;
         PutLe32(bytes, 9, c.hintWord);
         PutLe32(bytes, 921, c.idleSeconds);
-        WriteFileBytes(settingsPath, bytes);
-        ASSERT_EQ(ReadSettings(settingsPath), 0) << c.hintWord;
+        WriteFileBytes(settingsFile, bytes);
+        ASSERT_EQ(ReadSettings(settingsFile.c_str()), 0) << c.hintWord;
         EXPECT_EQ(settings.defaultGameType, c.gameType) << c.hintWord;
         EXPECT_EQ(settings.hintMode, c.hintMode) << c.hintWord;
         EXPECT_EQ(settings.idleSeconds, c.idleAfter) << c.hintWord;
@@ -283,8 +289,8 @@ TEST_F(SettingsFile, AWindowBeyondTheFullScreenClientAreaIsPlacedByTheSystem)
         Bytes bytes = original;
         PutLe32(bytes, 1, c.x);
         PutLe32(bytes, 5, c.y);
-        WriteFileBytes(settingsPath, bytes);
-        ASSERT_EQ(ReadSettings(settingsPath), 0);
+        WriteFileBytes(settingsFile, bytes);
+        ASSERT_EQ(ReadSettings(settingsFile.c_str()), 0);
         EXPECT_EQ(settings.windowX, c.keeps ? c.x : DefaultWindowPosition) << c.x << "," << c.y;
         EXPECT_EQ(settings.windowY, c.keeps ? c.y : DefaultWindowPosition) << c.x << "," << c.y;
     }
@@ -300,8 +306,8 @@ TEST_F(SettingsFile, ATableThatPassesButIsDamagedIsMadeSafe)
     PutLe32(bytes, RowAt(1, 7), static_cast<int32_t>(500u ^ ScoreWordMask));
     PutLe32(bytes, RowAt(1, 7) + 14, 7);
     Seal(bytes);
-    WriteFileBytes(settingsPath, bytes);
-    ASSERT_EQ(ReadSettings(settingsPath), 0);
+    WriteFileBytes(settingsFile, bytes);
+    ASSERT_EQ(ReadSettings(settingsFile.c_str()), 0);
     EXPECT_EQ(std::memcmp(highScoreTables[0][0].name, "zzzzzzzzz", 10), 0);
     // Sorted best first, the two 500s in their stored order.
     EXPECT_EQ(highScoreTables[1][0].score, 500);
@@ -321,10 +327,124 @@ TEST_F(SettingsFile, AFailedSettingsWriteKeepsTheOldFile)
     settings.hintMode = 0;
     // 937 bytes take two write calls; the second fails as a full disk would.
     SetFailingWrite(2);
-    WriteSettings(settingsPath);
-    EXPECT_EQ(ReadFileBytes(settingsPath), old);
-    EXPECT_FALSE(FileExists(std::string(settingsPath) + ".new"));
+    EXPECT_EQ(WriteSettings(settingsFile.c_str()), 1);
+    EXPECT_EQ(ReadFileBytes(settingsFile), old);
+    EXPECT_FALSE(FileExists(settingsFile + ".new"));
     ResetHighScores();
-    ASSERT_EQ(ReadSettings(settingsPath), 0);
+    ASSERT_EQ(ReadSettings(settingsFile.c_str()), 0);
     EXPECT_EQ(highScoreTables[0][0].score, 100);
+}
+
+TEST_F(SettingsFile, AWriteThatCannotBeMadeSaysSoAndLeavesNoTempFile)
+{
+    struct Case {
+        const char* what;
+        const char* name;       // the settings file, in the scratch folder
+        int32_t folderAtPath;   // a folder stands where the file would go
+        int32_t folderAtTemp;   // a folder stands where the temp file would go
+    };
+    const Case cases[] = {
+        {"a folder named like the file", "folder.ini", 1, 0},
+        {"a folder named like the temp file", "blocked.ini", 0, 1},
+        {"a folder that does not exist", "no-such-folder/orvanta.ini", 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::string path = ScratchPath(c.name);
+        if (c.folderAtPath) mkdir(path.c_str(), 0700);
+        if (c.folderAtTemp) mkdir((path + ".new").c_str(), 0700);
+        EXPECT_EQ(WriteSettings(path.c_str()), 1) << c.what;
+        EXPECT_EQ(StoreSettings(path.c_str()), 1) << c.what;
+        if (!c.folderAtTemp) {
+            EXPECT_FALSE(FileExists(path + ".new")) << c.what;
+        }
+        if (!c.folderAtPath) {
+            EXPECT_FALSE(FileExists(path)) << c.what;
+        }
+        rmdir(path.c_str());
+        rmdir((path + ".new").c_str());
+    }
+    // An old file beside a blocked temp name stays byte for byte.
+    Bytes old = WrittenDefaultFile();
+    mkdir((settingsFile + ".new").c_str(), 0700);
+    highScoreTables[2][0].score = 900;
+    EXPECT_EQ(WriteSettings(settingsFile.c_str()), 1);
+    EXPECT_EQ(ReadFileBytes(settingsFile), old);
+    rmdir((settingsFile + ".new").c_str());
+}
+
+TEST_F(SettingsFile, TwoCopiesSharingTheFileKeepBothScoresAndTheLastOptions)
+{
+    // Both copies start from the same file.
+    WrittenDefaultFile();
+    // Copy B enters a score and ends first.
+    ReadSettings(settingsFile.c_str());
+    highScoreTables[GameSquares][0] = HighScoreEntry{700, "bob", 42};
+    settings.idleSeconds = 5;
+    ASSERT_EQ(WriteSettings(settingsFile.c_str()), 0);
+
+    // Copy A, which read the file before B wrote it, entered a score of its own and changed an option.
+    ResetHighScores();
+    ResetSettings();
+    ResetQuickSaveSlot();
+    highScoreTables[GameSquares][0] = HighScoreEntry{300, "ann", 17};
+    highScoreTables[GameLines][0] = HighScoreEntry{250, "ann", 9};
+    settings.hintMode = 1;
+    quickSaveSlot.score = 66;
+    ASSERT_EQ(WriteSettings(settingsFile.c_str()), 0);
+    // The running tables now hold B's score too, so the window's best score is right at once.
+    EXPECT_EQ(highScoreTables[GameSquares][0].score, 700);
+
+    ResetHighScores();
+    ASSERT_EQ(ReadSettings(settingsFile.c_str()), 0);
+    EXPECT_EQ(highScoreTables[GameSquares][0].score, 700);
+    EXPECT_STREQ(highScoreTables[GameSquares][0].name, "bob");
+    EXPECT_EQ(highScoreTables[GameSquares][1].score, 300);
+    EXPECT_STREQ(highScoreTables[GameSquares][1].name, "ann");
+    EXPECT_EQ(highScoreTables[GameSquares][1].seconds, 17);
+    for (int32_t r = 2; r < HighScoreRows; r++) EXPECT_EQ(highScoreTables[GameSquares][r].score, 100) << r;
+    EXPECT_EQ(highScoreTables[GameLines][0].score, 250);
+    EXPECT_EQ(highScoreTables[GameLines][1].score, 100);
+    EXPECT_EQ(highScoreTables[GameBlocks][0].score, 100);
+    // Options and the slot are the last writer's: A's.
+    EXPECT_EQ(settings.hintMode, 1);
+    EXPECT_EQ(settings.idleSeconds, 0);
+    EXPECT_EQ(quickSaveSlot.score, 66);
+
+    // Writing again without a new score changes no byte.
+    Bytes once = ReadFileBytes(settingsFile);
+    ASSERT_EQ(WriteSettings(settingsFile.c_str()), 0);
+    EXPECT_EQ(ReadFileBytes(settingsFile), once);
+}
+
+TEST_F(SettingsFile, AFileOnDiskThatFailsItsTestBringsNoScores)
+{
+    Bytes bytes = WrittenDefaultFile();
+    PutLe32(bytes, RowAt(0, 0), static_cast<int32_t>(5000u ^ ScoreWordMask));
+    WriteFileBytes(settingsFile, bytes);
+    ResetHighScores();
+    ASSERT_EQ(WriteSettings(settingsFile.c_str()), 0);
+    ASSERT_EQ(ReadSettings(settingsFile.c_str()), 0);
+    for (const HighScoreEntry& entry : highScoreTables[0]) EXPECT_EQ(entry.score, 100);
+}
+
+TEST_F(SettingsFile, AStoreDuringTheRunKeepsTheSlotThePlayerSaved)
+{
+    ReadSettings(settingsFile.c_str());
+    settings.autoSave = 1;
+    ClearGameBoard();
+    game.score = 55;
+    game.next[1] = NextBall{0, 3, 0};
+    game.next[2] = NextBall{0, 4, 0};
+    ASSERT_EQ(StoreSettings(settingsFile.c_str()), 0);
+    Bytes bytes = ReadFileBytes(settingsFile);
+    ASSERT_EQ(bytes.size(), 937u);
+    // The first-run slot, not the running game.
+    EXPECT_EQ(static_cast<uint32_t>(GetLe32(bytes, 13)), 0u ^ ScoreWordMask);
+    EXPECT_EQ(GetLe32(bytes, 41 + 4 * 10), 0);
+    EXPECT_EQ(GetLe32(bytes, 1), 40);
+    // The end of the run quick-saves first.
+    ASSERT_EQ(WriteSettings(settingsFile.c_str()), 0);
+    bytes = ReadFileBytes(settingsFile);
+    EXPECT_EQ(static_cast<uint32_t>(GetLe32(bytes, 13)), 55u ^ ScoreWordMask);
+    EXPECT_EQ(GetLe32(bytes, 41 + 4 * 10), EmptyCell);
 }

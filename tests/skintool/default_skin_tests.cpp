@@ -1,4 +1,4 @@
-// default_skin_tests.cpp: the default skin as the game loads it: clean, reproducible, and drawn to fit the game.
+// default_skin_tests.cpp: the default skin at each size, as the game loads it: clean, fit for the game, sharp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,10 +24,10 @@ struct ReleaseDrawingAtExit : testing::Environment {
 };
 const testing::Environment* const releaseDrawing = testing::AddGlobalTestEnvironment(new ReleaseDrawingAtExit);
 
-std::vector<uint8_t> DrawDefaultSkin()
+std::vector<uint8_t> DrawDefaultSkin(int32_t scale)
 {
     SkinArt art;
-    EXPECT_EQ(DrawSkinArt(&art), 0);
+    EXPECT_EQ(DrawSkinArt(&art, scale), 0);
     std::vector<uint8_t> pixels[SkinRecordCount];
     SkinImageSource sources[SkinRecordCount];
     for (int32_t i = 0; i < SkinRecordCount; ++i) {
@@ -41,19 +41,25 @@ std::vector<uint8_t> DrawDefaultSkin()
     return bytes;
 }
 
-// The skin is drawn once for all tests here and looked at through the game's own parser.
-const std::vector<uint8_t>& SkinBytes()
+// Each size of the skin is drawn once for all tests here and looked at through the game's own parser.
+const std::vector<uint8_t>& SkinBytes(int32_t scale)
 {
-    static const std::vector<uint8_t> bytes = DrawDefaultSkin();
-    return bytes;
+    static std::vector<uint8_t> bytes[SkinArtMaxScale + 1];
+    if (bytes[scale].empty()) {
+        bytes[scale] = DrawDefaultSkin(scale);
+    }
+    return bytes[scale];
 }
 
-const ParsedSkin& Skin()
+const ParsedSkin& Skin(int32_t scale)
 {
-    static ParsedSkin parsed;
-    static int32_t result = ParseSkin(SkinBytes().data(), SkinBytes().size(), &parsed);
-    EXPECT_EQ(result, SkinParsed);
-    return parsed;
+    static ParsedSkin parsed[SkinArtMaxScale + 1];
+    static int32_t done[SkinArtMaxScale + 1];
+    if (!done[scale]) {
+        done[scale] = 1;
+        EXPECT_EQ(ParseSkin(SkinBytes(scale).data(), SkinBytes(scale).size(), &parsed[scale]), SkinParsed);
+    }
+    return parsed[scale];
 }
 
 struct Pixel {
@@ -71,8 +77,6 @@ Pixel At(const SkinImage& image, int32_t x, int32_t y)
 
 int32_t Distance(Pixel a, Pixel b) { return std::abs(a.b - b.b) + std::abs(a.g - b.g) + std::abs(a.r - b.r); }
 
-int32_t Layout(int32_t field) { return Skin().layout[field]; }
-
 // What a sprite draws over the empty cell: the box and count of pixels that differ from it.
 struct Ink {
     int32_t count;
@@ -82,16 +86,16 @@ struct Ink {
     int32_t right;
 };
 
-Ink SpriteInk(int32_t color, int32_t frame, int32_t threshold)
+Ink SpriteInk(const ParsedSkin& skin, int32_t color, int32_t frame, int32_t threshold)
 {
-    const SkinImage& balls = Skin().images[RoleBalls];
-    const SkinImage& background = Skin().images[RoleBackground];
-    int32_t tile = Layout(FieldTileSize);
+    const SkinImage& balls = skin.images[RoleBalls];
+    const SkinImage& background = skin.images[RoleBackground];
+    int32_t tile = skin.layout[FieldTileSize];
     Ink ink = {0, tile, -1, tile, -1};
     for (int32_t y = 0; y < tile; ++y) {
         for (int32_t x = 0; x < tile; ++x) {
             Pixel sprite = At(balls, frame * tile + x, color * tile + y);
-            Pixel cell = At(background, Layout(FieldBoardX) + x, Layout(FieldBoardY) + y);
+            Pixel cell = At(background, skin.layout[FieldBoardX] + x, skin.layout[FieldBoardY] + y);
             if (Distance(sprite, cell) > threshold) {
                 ++ink.count;
                 ink.top = std::min(ink.top, y);
@@ -104,20 +108,35 @@ Ink SpriteInk(int32_t color, int32_t frame, int32_t threshold)
     return ink;
 }
 
-TEST(DefaultSkin, IsCleanReproducibleAndSurvivesTheSkinTool)
+// The tests that hold for every size the skin is drawn at: 1 is orvanta.skn, 2 and 3 are
+// orvanta-2x.skn and orvanta-3x.skn.
+class DefaultSkin : public testing::TestWithParam<int32_t> {
+protected:
+    int32_t Scale() const { return GetParam(); }
+    const ParsedSkin& Parsed() const { return Skin(GetParam()); }
+    const std::vector<uint8_t>& Bytes() const { return SkinBytes(GetParam()); }
+    int32_t Layout(int32_t field) const { return Parsed().layout[field]; }
+};
+
+std::string ScaleName(const testing::TestParamInfo<int32_t>& scale) { return "x" + std::to_string(scale.param); }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DefaultSkin, testing::Range(1, SkinArtMaxScale + 1), ScaleName);
+
+TEST_P(DefaultSkin, IsCleanReproducibleAndSurvivesTheSkinTool)
 {
     std::vector<std::string> problems;
-    EXPECT_EQ(CheckSkinBytes(SkinBytes().data(), SkinBytes().size(), &problems), 0);
+    EXPECT_EQ(CheckSkinBytes(Bytes().data(), Bytes().size(), &problems), 0);
     for (const std::string& p : problems) {
         ADD_FAILURE() << p;
     }
-    EXPECT_EQ(DrawDefaultSkin(), SkinBytes()) << "two drawings of the skin differ";
-    EXPECT_EQ(Skin().images[RoleBackground].width, 640);
-    EXPECT_EQ(Skin().images[RoleBackground].height, 480);
+    EXPECT_EQ(DrawDefaultSkin(Scale()), Bytes()) << "two drawings of the skin differ";
+    EXPECT_EQ(Parsed().images[RoleBackground].width, 640 * Scale());
+    EXPECT_EQ(Parsed().images[RoleBackground].height, 480 * Scale());
 
-    std::string folder = testing::TempDir() + "default_skin_unpacked";
-    std::string skin = testing::TempDir() + "default_skin.skn";
-    ASSERT_EQ(WriteFileBytes(skin.c_str(), SkinBytes()), 0);
+    std::string name = "default_skin_x" + std::to_string(Scale());
+    std::string folder = testing::TempDir() + name + "_unpacked";
+    std::string skin = testing::TempDir() + name + ".skn";
+    ASSERT_EQ(WriteFileBytes(skin.c_str(), Bytes()), 0);
     std::string error;
     ASSERT_EQ(UnpackSkin(skin.c_str(), folder.c_str(), &error), 0) << error;
     std::string names[SkinRecordCount];
@@ -126,21 +145,21 @@ TEST(DefaultSkin, IsCleanReproducibleAndSurvivesTheSkinTool)
         names[i] = folder + "/" + SkinRoleNames[i] + ".png";
         pictures[i] = names[i].c_str();
     }
-    std::string repacked = testing::TempDir() + "default_skin_repacked.skn";
+    std::string repacked = testing::TempDir() + name + "_repacked.skn";
     ASSERT_EQ(PackSkin(repacked.c_str(), (folder + "/layout.txt").c_str(), pictures, &error), 0) << error;
     std::vector<uint8_t> again;
     ASSERT_EQ(ReadSkinFile(repacked.c_str(), &again), 0);
-    EXPECT_TRUE(again == SkinBytes()) << "pack after unpack changed the skin";
+    EXPECT_TRUE(again == Bytes()) << "pack after unpack changed the skin";
 }
 
 // Sprites are copied opaque over a cell, and erasing copies the board's top-left cell: where a
 // sprite shows no ball it must show exactly that cell, so no frame leaves a seam or a smear.
-TEST(DefaultSkin, EverySpriteSitsOnTheEmptyCell)
+TEST_P(DefaultSkin, EverySpriteSitsOnTheEmptyCell)
 {
     const int32_t tile = Layout(FieldTileSize);
     for (int32_t color = 0; color < ColorCount; ++color) {
         for (int32_t frame = 0; frame < BallSheetFrames; ++frame) {
-            Ink ink = SpriteInk(color, frame, 0);
+            Ink ink = SpriteInk(Parsed(), color, frame, 0);
             EXPECT_GT(ink.top, 0) << "colour " << color << " frame " << frame << " touches the top edge";
             EXPECT_LT(ink.bottom, tile - 1) << "colour " << color << " frame " << frame << " touches the bottom";
             EXPECT_GT(ink.left, 0) << "colour " << color << " frame " << frame << " touches the left edge";
@@ -152,7 +171,7 @@ TEST(DefaultSkin, EverySpriteSitsOnTheEmptyCell)
 // The frames read as the animations that show them: a bounce (3,2,1 going up, 1 highest; 4,5,6
 // squashing on landing, 6 flattest), an explosion that fades to a nearly empty cell at 18, an
 // appearance that grows from a dot at 23 to nearly full at 19, and a small marker at 24.
-TEST(DefaultSkin, FramesReadAsTheirAnimations)
+TEST_P(DefaultSkin, FramesReadAsTheirAnimations)
 {
     constexpr int32_t Visible = 24;  // differences a player can see
     const int32_t tile = Layout(FieldTileSize);
@@ -160,7 +179,7 @@ TEST(DefaultSkin, FramesReadAsTheirAnimations)
     for (int32_t color = 0; color < ColorCount; ++color) {
         Ink f[BallSheetFrames];
         for (int32_t frame = 0; frame < BallSheetFrames; ++frame) {
-            f[frame] = SpriteInk(color, frame, Visible);
+            f[frame] = SpriteInk(Parsed(), color, frame, Visible);
         }
         SCOPED_TRACE("colour " + std::to_string(color));
         EXPECT_LT(f[1].top, f[2].top);
@@ -176,7 +195,7 @@ TEST(DefaultSkin, FramesReadAsTheirAnimations)
         EXPECT_GT(f[5].top, f[4].top);
         EXPECT_GT(f[4].top, f[0].top);
         for (int32_t frame : {4, 5, 6}) {  // squashed on the floor: the bottom stays put
-            EXPECT_NEAR(f[frame].bottom, f[0].bottom, 1) << frame;
+            EXPECT_NEAR(f[frame].bottom, f[0].bottom, Scale()) << frame;
         }
 
         EXPECT_GT(f[7].count, f[0].count / 2) << "the ball before it bursts";
@@ -207,19 +226,20 @@ double Lightness(Pixel p)
 }
 
 // Players who cannot tell some hues apart still see the balls differ in lightness.
-TEST(DefaultSkin, BallColoursDifferInLightness)
+TEST_P(DefaultSkin, BallColoursDifferInLightness)
 {
-    const SkinImage& balls = Skin().images[RoleBalls];
+    const SkinImage& balls = Parsed().images[RoleBalls];
     const int32_t tile = Layout(FieldTileSize);
+    const int32_t radius = 11 * Scale();
     double median[ColorCount];
     for (int32_t color = 0; color < ColorCount; ++color) {
-        Ink ink = SpriteInk(color, 0, 24);
+        Ink ink = SpriteInk(Parsed(), color, 0, 24);
         double cx = (ink.left + ink.right) / 2.0;
         double cy = ink.top + (ink.right - ink.left) / 2.0;  // the ball is round, the shadow lies below
         std::vector<double> values;
         for (int32_t y = 0; y < tile; ++y) {
             for (int32_t x = 0; x < tile; ++x) {
-                if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= 11 * 11) {
+                if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius) {
                     values.push_back(Lightness(At(balls, x, color * tile + y)));
                 }
             }
@@ -237,7 +257,7 @@ TEST(DefaultSkin, BallColoursDifferInLightness)
 
 // Every sheet cell is copied opaque onto its display place, so its edges must be the very
 // background it lands on; the clock's separators sit in the background between the groups.
-TEST(DefaultSkin, DisplayCellsMatchTheBackgroundUnderThem)
+TEST_P(DefaultSkin, DisplayCellsMatchTheBackgroundUnderThem)
 {
     struct Display {
         const char* name;
@@ -245,7 +265,7 @@ TEST(DefaultSkin, DisplayCellsMatchTheBackgroundUnderThem)
         std::vector<int32_t> xs;
         int32_t y;
     };
-    const ParsedSkin& skin = Skin();
+    const ParsedSkin& skin = Parsed();
     int32_t scoreW = skin.images[RoleScoreDigits].width / 10;
     int32_t clockW = skin.images[RoleClockDigits].width / 10;
     int32_t w = clockW + Layout(FieldClockDigitGap);
@@ -291,6 +311,127 @@ TEST(DefaultSkin, DisplayCellsMatchTheBackgroundUnderThem)
             }
         }
         EXPECT_GE(lit, 4) << "no separator between the clock's groups " << gap << " and " << gap + 1;
+    }
+}
+
+// The tests that compare orvanta-2x.skn and orvanta-3x.skn with orvanta.skn.
+class LargeDefaultSkin : public testing::TestWithParam<int32_t> {
+protected:
+    int32_t Scale() const { return GetParam(); }
+    const ParsedSkin& Small() const { return Skin(1); }
+    const ParsedSkin& Large() const { return Skin(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LargeDefaultSkin, testing::Range(2, SkinArtMaxScale + 1), ScaleName);
+
+// The game places everything by the layout numbers and the sheets' sizes, so these must be
+// exactly k times the small skin's for the larger skin to play like it.
+TEST_P(LargeDefaultSkin, LayoutAndPictureSizesAreKTimesTheSmallSkins)
+{
+    for (int32_t field = 0; field < SkinLayoutFieldCount; ++field) {
+        EXPECT_EQ(Large().layout[field], Scale() * Small().layout[field]) << "layout field " << field;
+    }
+    for (int32_t role = 0; role < SkinRecordCount; ++role) {
+        EXPECT_EQ(Large().images[role].width, Scale() * Small().images[role].width) << SkinRoleNames[role];
+        EXPECT_EQ(Large().images[role].height, Scale() * Small().images[role].height) << SkinRoleNames[role];
+    }
+}
+
+// A region of a picture in the small skin's pixels.
+struct Region {
+    int32_t x;
+    int32_t y;
+    int32_t width;
+    int32_t height;
+};
+
+// How far `large`, averaged over each k x k block, is from `small` within `region`: the mean
+// distance per small pixel.
+double AveragedDistance(const SkinImage& large, const SkinImage& small, Region region, int32_t k)
+{
+    double sum = 0;
+    for (int32_t y = region.y; y < region.y + region.height; ++y) {
+        for (int32_t x = region.x; x < region.x + region.width; ++x) {
+            int32_t b = 0;
+            int32_t g = 0;
+            int32_t r = 0;
+            for (int32_t dy = 0; dy < k; ++dy) {
+                for (int32_t dx = 0; dx < k; ++dx) {
+                    Pixel p = At(large, x * k + dx, y * k + dy);
+                    b += p.b;
+                    g += p.g;
+                    r += p.r;
+                }
+            }
+            Pixel s = At(small, x, y);
+            double blocks = k * k;
+            sum += std::fabs(b / blocks - s.b) + std::fabs(g / blocks - s.g) + std::fabs(r / blocks - s.r);
+        }
+    }
+    return sum / (region.width * region.height);
+}
+
+// Drawn at k times the size, every part of a picture seen from k times as far is the small
+// picture again: a line, glyph, gradient or ball left at its small size or place, or the small
+// picture enlarged with smoothing, shows up in the 8 x 8 patch it falls in. (Measured when this
+// was written: at most about 8 for the drawing, above 30 for a smoothed cell or a shift of half a
+// small pixel.)
+TEST_P(LargeDefaultSkin, ShowsTheSmallSkinsDrawingWithEveryLengthScaled)
+{
+    constexpr int32_t Patch = 8;
+    constexpr double MostDistance = 12;
+    for (int32_t role = 0; role < SkinRecordCount; ++role) {
+        const SkinImage& small = Small().images[role];
+        for (int32_t y = 0; y < small.height; y += Patch) {
+            for (int32_t x = 0; x < small.width; x += Patch) {
+                Region patch = {x, y, std::min(Patch, small.width - x), std::min(Patch, small.height - y)};
+                double distance = AveragedDistance(Large().images[role], small, patch, Scale());
+                ASSERT_LE(distance, MostDistance) << SkinRoleNames[role] << " patch at (" << x << ", " << y
+                                                  << ") in small pixels";
+            }
+        }
+    }
+}
+
+// The share of k x k blocks of `region` that are not all one colour: none when the small
+// pixels were only repeated.
+double SharpBlocks(const SkinImage& large, Region region, int32_t k)
+{
+    int32_t sharp = 0;
+    for (int32_t y = region.y; y < region.y + region.height; ++y) {
+        for (int32_t x = region.x; x < region.x + region.width; ++x) {
+            Pixel corner = At(large, x * k, y * k);
+            int32_t mixed = 0;
+            for (int32_t dy = 0; dy < k; ++dy) {
+                for (int32_t dx = 0; dx < k; ++dx) {
+                    mixed |= Distance(At(large, x * k + dx, y * k + dy), corner) != 0;
+                }
+            }
+            sharp += mixed;
+        }
+    }
+    return static_cast<double>(sharp) / (region.width * region.height);
+}
+
+// A larger skin made by repeating the small pixels would pass the test above; drawn at its size,
+// the edges, highlights and glyphs fall between the small pixels, so most blocks are mixed in
+// the board cell, in every sprite and in every picture.
+TEST_P(LargeDefaultSkin, IsDrawnAtItsSizeNotEnlargedFromTheSmallPixels)
+{
+    constexpr double FewestSharp = 0.5;
+    const int32_t tile = Small().layout[FieldTileSize];
+    Region cell = {Small().layout[FieldBoardX], Small().layout[FieldBoardY], tile, tile};
+    EXPECT_GE(SharpBlocks(Large().images[RoleBackground], cell, Scale()), FewestSharp) << "the board cell";
+    for (int32_t color = 0; color < ColorCount; ++color) {
+        for (int32_t frame = 0; frame < BallSheetFrames; ++frame) {
+            Region sprite = {frame * tile, color * tile, tile, tile};
+            EXPECT_GE(SharpBlocks(Large().images[RoleBalls], sprite, Scale()), FewestSharp)
+                << "colour " << color << " frame " << frame;
+        }
+    }
+    for (int32_t role = 0; role < SkinRecordCount; ++role) {
+        Region whole = {0, 0, Small().images[role].width, Small().images[role].height};
+        EXPECT_GE(SharpBlocks(Large().images[role], whole, Scale()), FewestSharp) << SkinRoleNames[role];
     }
 }
 

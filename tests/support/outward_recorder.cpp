@@ -82,6 +82,9 @@ uint32_t TickCount()
     return now;
 }
 
+// The fake tick moves on by itself at each reading, so a wait needs nothing more.
+void WaitInDelay(uint32_t) {}
+
 uint32_t RandomNumber()
 {
     if (scriptedNext < scriptedCount) return scripted[scriptedNext++];

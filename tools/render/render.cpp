@@ -188,6 +188,7 @@ bool EndsWith(const std::string& text, const char* suffix)
 int32_t renderBest = DefaultHighScore;
 
 uint32_t TickCount() { return RenderTick; }
+void WaitInDelay(uint32_t) {}
 uint32_t RandomNumber() { return 0; }
 int32_t BestScoreOfType(int32_t) { return renderBest; }
 

@@ -13,6 +13,7 @@
 #include "presentation/status_seam.h"
 
 uint32_t TickCount() { return 0; }
+void WaitInDelay(uint32_t) {}
 uint32_t RandomNumber() { return 0; }
 int32_t BestScoreOfType(int32_t) { return 0; }
 

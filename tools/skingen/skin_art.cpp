@@ -1,4 +1,8 @@
 // skin_art.cpp: drawing the default skin with cairo: background, ball sheet, digits, next colours, game types.
+//
+// Every length below is in the units of the 640 x 480 skin. A larger skin is the same drawing on
+// pictures `scale` times as wide and high, each given that device scale, so cairo lays out every
+// path, line, gradient and glyph at the larger size rather than enlarging the small pictures.
 #include "tools/skingen/skin_art.h"
 
 #include <fontconfig/fontconfig.h>
@@ -64,6 +68,13 @@ constexpr int32_t GamePanelHeight = PanelLabelHeight + GameTypeHeight + PanelFoo
 static_assert(GamePanelY + GamePanelHeight <= BackgroundHeight - 8, "the panels must fit the background");
 static_assert(BoardX - BoardFrame > ColumnX + ColumnWidth, "the board frame must clear the panels");
 static_assert(BoardX + BoardSpan + BoardFrame <= BackgroundWidth, "the board must fit the background");
+// The two largest pictures at the largest scale must still fit a record's 24-bit size.
+static_assert(static_cast<int64_t>(BackgroundWidth) * BackgroundHeight * SkinBytesPerPixel * SkinArtMaxScale *
+                      SkinArtMaxScale + SkinRecordHeaderSize <= SkinMaxRecordSize,
+              "the background at the largest scale must fit a skin record");
+static_assert(static_cast<int64_t>(BallSheetFrames) * ColorCount * TileSize * TileSize * SkinBytesPerPixel *
+                      SkinArtMaxScale * SkinArtMaxScale + SkinRecordHeaderSize <= SkinMaxRecordSize,
+              "the ball sheet at the largest scale must fit a skin record");
 
 constexpr int32_t ScoreX = ColumnCentre - ScoreSpan / 2;
 constexpr int32_t ScoreY = ScorePanelY + PanelLabelHeight;
@@ -181,9 +192,22 @@ void FillVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom)
     cairo_pattern_destroy(p);
 }
 
-cairo_surface_t* NewSurface(int32_t width, int32_t height)
+// A picture of width x height skin units, `scale` pixels to the unit.
+cairo_surface_t* NewSurface(int32_t width, int32_t height, int32_t scale)
 {
-    return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width * scale, height * scale);
+    cairo_surface_set_device_scale(surface, scale, scale);
+    return surface;
+}
+
+// The scale of the picture `cr` draws into, so that a part painted from a surface of its own
+// lands pixel for pixel.
+int32_t PictureScale(cairo_t* cr)
+{
+    double x = 1;
+    double y = 1;
+    cairo_surface_get_device_scale(cairo_get_target(cr), &x, &y);
+    return static_cast<int32_t>(x);
 }
 
 void UseFont(cairo_t* cr, const char* family, double size)
@@ -203,7 +227,7 @@ void UseFont(cairo_t* cr, const char* family, double size)
 // the rows are bit-identical wherever they are placed.
 void PaintWellInterior(cairo_t* cr, int32_t x, int32_t y, int32_t w, int32_t h)
 {
-    cairo_surface_t* strip = NewSurface(w, h);
+    cairo_surface_t* strip = NewSurface(w, h, PictureScale(cr));
     cairo_t* s = cairo_create(strip);
     cairo_rectangle(s, 0, 0, w, h);
     FillVertical(s, 0, h, WellTop, WellBottom);
@@ -392,9 +416,9 @@ void DrawGlossyBall(cairo_t* cr, int32_t color, double cx, double cy, double rx,
 
 // One empty cell: a softly recessed tile on the grid colour. Every board cell and every sprite
 // starts from this same picture, so erasing a cell and copying a sprite never leave a seam.
-cairo_surface_t* DrawCellTile()
+cairo_surface_t* DrawCellTile(int32_t scale)
 {
-    cairo_surface_t* tile = NewSurface(TileSize, TileSize);
+    cairo_surface_t* tile = NewSurface(TileSize, TileSize, scale);
     cairo_t* cr = cairo_create(tile);
     SetColor(cr, GridColor);
     cairo_paint(cr);
@@ -610,9 +634,9 @@ void DrawSprite(cairo_t* cr, int32_t color, int32_t frame)
     }
 }
 
-cairo_surface_t* DrawBallSheet(cairo_surface_t* cellTile)
+cairo_surface_t* DrawBallSheet(cairo_surface_t* cellTile, int32_t scale)
 {
-    cairo_surface_t* sheet = NewSurface(BallSheetFrames * TileSize, ColorCount * TileSize);
+    cairo_surface_t* sheet = NewSurface(BallSheetFrames * TileSize, ColorCount * TileSize, scale);
     cairo_t* cr = cairo_create(sheet);
     for (int32_t color = 0; color < ColorCount; ++color) {
         for (int32_t frame = 0; frame < BallSheetFrames; ++frame) {
@@ -656,9 +680,10 @@ void DrawDigitGlyph(cairo_t* cr, int32_t digit, double cx, double height, double
     cairo_pattern_destroy(ink);
 }
 
-cairo_surface_t* DrawDigitSheet(int32_t cellWidth, int32_t cellHeight, double fontSize, Rgb top, Rgb bottom)
+cairo_surface_t* DrawDigitSheet(int32_t cellWidth, int32_t cellHeight, double fontSize, Rgb top, Rgb bottom,
+                                int32_t scale)
 {
-    cairo_surface_t* sheet = NewSurface(10 * cellWidth, cellHeight);
+    cairo_surface_t* sheet = NewSurface(10 * cellWidth, cellHeight, scale);
     cairo_t* cr = cairo_create(sheet);
     PaintWellInterior(cr, 0, 0, 10 * cellWidth, cellHeight);
     for (int32_t digit = 0; digit < 10; ++digit) {
@@ -672,9 +697,9 @@ cairo_surface_t* DrawDigitSheet(int32_t cellWidth, int32_t cellHeight, double fo
     return sheet;
 }
 
-cairo_surface_t* DrawNextColorSheet()
+cairo_surface_t* DrawNextColorSheet(int32_t scale)
 {
-    cairo_surface_t* sheet = NewSurface(ColorCount * PreviewCell, PreviewCell);
+    cairo_surface_t* sheet = NewSurface(ColorCount * PreviewCell, PreviewCell, scale);
     cairo_t* cr = cairo_create(sheet);
     PaintWellInterior(cr, 0, 0, ColorCount * PreviewCell, PreviewCell);
     for (int32_t color = 0; color < ColorCount; ++color) {
@@ -710,10 +735,10 @@ void DrawGameTypeIcon(cairo_t* cr, int32_t type, double x, double cy)
     }
 }
 
-cairo_surface_t* DrawGameTypeSheet()
+cairo_surface_t* DrawGameTypeSheet(int32_t scale)
 {
     static const char* const Names[GameTypeCount] = {"Lines", "Squares", "Blocks"};
-    cairo_surface_t* sheet = NewSurface(GameTypeCount * GameTypeWidth, GameTypeHeight);
+    cairo_surface_t* sheet = NewSurface(GameTypeCount * GameTypeWidth, GameTypeHeight, scale);
     cairo_t* cr = cairo_create(sheet);
     PaintWellInterior(cr, 0, 0, GameTypeCount * GameTypeWidth, GameTypeHeight);
     for (int32_t type = 0; type < GameTypeCount; ++type) {
@@ -883,9 +908,9 @@ void DrawBoardFrame(cairo_t* cr, cairo_surface_t* cellTile)
     }
 }
 
-cairo_surface_t* DrawBackground(cairo_surface_t* cellTile)
+cairo_surface_t* DrawBackground(cairo_surface_t* cellTile, int32_t scale)
 {
-    cairo_surface_t* background = NewSurface(BackgroundWidth, BackgroundHeight);
+    cairo_surface_t* background = NewSurface(BackgroundWidth, BackgroundHeight, scale);
     cairo_t* cr = cairo_create(background);
     DrawBackdrop(cr);
     DrawTitle(cr);
@@ -907,7 +932,7 @@ cairo_surface_t* DrawBackground(cairo_surface_t* cellTile)
     return background;
 }
 
-void FillLayout(int32_t layout[SkinLayoutFieldCount])
+void FillLayout(int32_t layout[SkinLayoutFieldCount], int32_t scale)
 {
     layout[FieldTileSize] = TileSize;
     layout[FieldCellPitch] = CellPitch;
@@ -930,23 +955,29 @@ void FillLayout(int32_t layout[SkinLayoutFieldCount])
     layout[FieldPreviewY1] = PreviewY;
     layout[FieldPreviewX2] = PreviewX0 + 2 * PreviewSpacing;
     layout[FieldPreviewY2] = PreviewY;
+    for (int32_t i = 0; i < SkinLayoutFieldCount; ++i) {
+        layout[i] *= scale;
+    }
 }
 
 }  // namespace
 
-int32_t DrawSkinArt(SkinArt* art)
+int32_t DrawSkinArt(SkinArt* art, int32_t scale)
 {
     std::memset(art, 0, sizeof *art);
-    FillLayout(art->layout);
-    cairo_surface_t* cellTile = DrawCellTile();
-    art->pictures[RoleBackground] = DrawBackground(cellTile);
-    art->pictures[RoleBalls] = DrawBallSheet(cellTile);
+    if (scale < 1 || scale > SkinArtMaxScale) {
+        return 1;
+    }
+    FillLayout(art->layout, scale);
+    cairo_surface_t* cellTile = DrawCellTile(scale);
+    art->pictures[RoleBackground] = DrawBackground(cellTile, scale);
+    art->pictures[RoleBalls] = DrawBallSheet(cellTile, scale);
     art->pictures[RoleScoreDigits] =
-        DrawDigitSheet(ScoreDigitWidth, ScoreDigitHeight, 34, ScoreInkTop, ScoreInkBottom);
-    art->pictures[RoleNextColors] = DrawNextColorSheet();
+        DrawDigitSheet(ScoreDigitWidth, ScoreDigitHeight, 34, ScoreInkTop, ScoreInkBottom, scale);
+    art->pictures[RoleNextColors] = DrawNextColorSheet(scale);
     art->pictures[RoleClockDigits] =
-        DrawDigitSheet(ClockDigitWidth, ClockDigitHeight, 24, ClockInkTop, ClockInkBottom);
-    art->pictures[RoleGameTypes] = DrawGameTypeSheet();
+        DrawDigitSheet(ClockDigitWidth, ClockDigitHeight, 24, ClockInkTop, ClockInkBottom, scale);
+    art->pictures[RoleGameTypes] = DrawGameTypeSheet(scale);
     cairo_surface_destroy(cellTile);
     for (cairo_surface_t* picture : art->pictures) {
         if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) {
@@ -973,16 +1004,19 @@ void SurfaceToSkinPixels(cairo_surface_t* surface, std::vector<uint8_t>* out)
     int32_t height = cairo_image_surface_get_height(surface);
     int32_t stride = cairo_image_surface_get_stride(surface);
     const uint8_t* data = cairo_image_surface_get_data(surface);
-    out->clear();
-    out->reserve(static_cast<size_t>(width) * height * SkinBytesPerPixel);
+    // Written through a pointer rather than pushed byte by byte: the 1920 x 1440 pictures are large
+    // enough for that to count in the unoptimised sanitizer build.
+    out->assign(static_cast<size_t>(width) * height * SkinBytesPerPixel, 0);
+    uint8_t* to = out->data();
     for (int32_t row = height - 1; row >= 0; --row) {
         const uint8_t* line = data + static_cast<size_t>(row) * stride;
         for (int32_t x = 0; x < width; ++x) {
             uint32_t pixel;
             std::memcpy(&pixel, line + 4 * x, sizeof pixel);  // 0x00RRGGBB in native order
-            out->push_back(static_cast<uint8_t>(pixel));
-            out->push_back(static_cast<uint8_t>(pixel >> 8));
-            out->push_back(static_cast<uint8_t>(pixel >> 16));
+            to[0] = static_cast<uint8_t>(pixel);
+            to[1] = static_cast<uint8_t>(pixel >> 8);
+            to[2] = static_cast<uint8_t>(pixel >> 16);
+            to += SkinBytesPerPixel;
         }
     }
 }

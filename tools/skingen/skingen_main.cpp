@@ -1,7 +1,8 @@
-// skingen_main.cpp: orvanta_skingen: draws the default skin and writes it as a skin file.
+// skingen_main.cpp: orvanta_skingen: draws the default skin at 1x, 2x or 3x and writes it as a skin file.
 #include <cairo.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -47,23 +48,42 @@ int32_t WriteSkin(const SkinArt& art, const char* path)
     return 0;
 }
 
+// "--scale N" before the output path: a whole number from 1 to SkinArtMaxScale, else 0.
+int32_t ReadScale(const char* text)
+{
+    if (text[0] < '1' || text[0] > '0' + SkinArtMaxScale || text[1] != 0) {
+        return 0;
+    }
+    return text[0] - '0';
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: orvanta_skingen <out.skn> [<folder for PNG copies of the pictures>]\n");
+    int32_t scale = 1;
+    int32_t first = 1;
+    if (argc >= 3 && std::strcmp(argv[1], "--scale") == 0) {
+        scale = ReadScale(argv[2]);
+        first = 3;
+    }
+    int32_t rest = argc - first;
+    if (scale == 0 || (rest != 1 && rest != 2)) {
+        std::fprintf(stderr,
+                     "usage: orvanta_skingen [--scale 1..%d] <out.skn> [<folder for PNG copies of the pictures>]\n"
+                     "  --scale k draws the skin k times as wide and high (default 1: 640 x 480)\n",
+                     SkinArtMaxScale);
         return 2;
     }
     SkinArt art;
-    int32_t failed = DrawSkinArt(&art);
+    int32_t failed = DrawSkinArt(&art, scale);
     if (failed) {
         std::fprintf(stderr, "orvanta_skingen: drawing failed\n");
     } else {
-        failed = WriteSkin(art, argv[1]);
+        failed = WriteSkin(art, argv[first]);
     }
-    if (!failed && argc == 3) {
-        failed = WriteSheets(art, argv[2]);
+    if (!failed && rest == 2) {
+        failed = WriteSheets(art, argv[first + 1]);
     }
     ReleaseSkinArt(&art);
     ReleaseDrawingLibraries();

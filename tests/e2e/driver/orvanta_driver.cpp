@@ -12,8 +12,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "tests/e2e/driver/host_tools.h"
 #include "tests/e2e/driver/ini_fixture.h"
 #include "tests/e2e/driver/sound_log.h"
 #include "tests/e2e/driver/test_skin.h"
@@ -62,6 +64,10 @@ struct Driver {
         DWORD value;
     };
     std::vector<SavedValue> savedDpi;
+    // A second copy of the game, put aside by "swap-game" while the other one is driven.
+    PROCESS_INFORMATION spareGame;
+    bool spareLaunched;
+    HWND spareWindow;
 };
 
 Driver driver;
@@ -84,6 +90,8 @@ void Fail(const char* format, ...)
         if (GetExitCodeProcess(driver.game.hProcess, &code) && code == STILL_ACTIVE)
             TerminateProcess(driver.game.hProcess, StoppedExitCode);
     }
+    if (driver.spareLaunched)
+        TerminateProcess(driver.spareGame.hProcess, StoppedExitCode);
     CloseHelpViewers();
     RestoreDpi();
     std::exit(1);
@@ -1756,10 +1764,72 @@ bool RunDialogCommand(const std::vector<std::string>& w)
     return true;
 }
 
+// Where Wine finds the host's chmod (drive Z: is the host's root) and its own session tool.
+constexpr char HostChmod[] = "Z:\\bin\\chmod";
+constexpr char WinebootExe[] = "C:\\windows\\system32\\wineboot.exe";
+
+// Sets a folder of the case folder to mode (555: nobody may add or replace a file in it) and checks that
+// the game would find it so. The Wine server opens the files, so it must run without root's override.
+void SetFolderMode(const std::string& folder, const char* mode, bool takesFiles)
+{
+    std::string unixFolder = folder;
+    for (char& c : unixFolder)
+        if (c == '\\')
+            c = '/';
+    if (StartHostProgram(HostChmod, std::string("chmod ") + mode + " " + unixFolder) != 0)
+        Fail("cannot run %s on %s", HostChmod, folder.c_str());
+    DWORD start = GetTickCount();
+    while (FolderTakesNewFiles(folder) != takesFiles && GetTickCount() - start < driver.timeoutMs)
+        Sleep(PollMs);
+    if (FolderTakesNewFiles(folder) != takesFiles)
+        Fail("%s %s new files after chmod %s%s", folder.c_str(), takesFiles ? "refuses" : "still takes", mode,
+             takesFiles ? "" : " (does the Wine server run with root's override? see wine_display.sh)");
+}
+
+// The session, a crash, and a second copy of the game. Answers whether the command was one of these.
+bool RunSessionCommand(const std::vector<std::string>& w)
+{
+    const std::string& op = w[0];
+    if (op == "read-only" || op == "writable") {
+        NeedWords(w, 2);
+        SetFolderMode(w[1], op == "read-only" ? "555" : "755", op == "writable");
+    } else if (op == "end-session") {
+        // Log-off as Wine does it: every window is asked, then told, that the session ends.
+        if (RunAndWait(WinebootExe, "wineboot --end-session", driver.timeoutMs) != 0)
+            Fail("wineboot --end-session did not finish");
+    } else if (op == "kill") {
+        // The game ends as in a crash or a kill from outside: nothing of it runs any more.
+        if (!driver.launched)
+            Fail("the game was not started");
+        TerminateProcess(driver.game.hProcess, StoppedExitCode);
+        WaitForSingleObject(driver.game.hProcess, driver.timeoutMs);
+        CloseHandle(driver.game.hProcess);
+        CloseHandle(driver.game.hThread);
+        driver.launched = false;
+        driver.window = nullptr;
+        driver.dialog = nullptr;
+    } else if (op == "swap-game") {
+        // The current game is put aside and the one put aside before (none at first) becomes current, so
+        // "launch" after the first swap starts a second copy.
+        std::swap(driver.game, driver.spareGame);
+        std::swap(driver.launched, driver.spareLaunched);
+        std::swap(driver.window, driver.spareWindow);
+        driver.dialog = nullptr;
+        // Its window comes to the top, where the screen checks read it and the keys go.
+        if (driver.window) {
+            SetWindowPos(driver.window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+            SetForegroundWindow(driver.window);
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void RunCommand(const std::vector<std::string>& w, const std::string& rest)
 {
     if (!RunFileCommand(w, rest) && !RunGameCommand(w, rest) && !RunScreenCommand(w) && !RunDialogCommand(w) &&
-        !RunProbeCommand(w))
+        !RunProbeCommand(w) && !RunSessionCommand(w))
         Fail("unknown command \"%s\"", w[0].c_str());
 }
 
@@ -1796,7 +1866,7 @@ int main(int argc, char** argv)
             std::printf("%6lu ms  %d: %s\n", GetTickCount() - caseStart, static_cast<int>(driver.line), text.c_str());
         RunCommand(words, text.substr(restAt));
     }
-    if (GameAlive())
+    if (GameAlive() || driver.spareLaunched)
         Fail("the case ended with the game still running (end it with \"exit\")");
     RestoreDpi();
     std::printf("%s: passed\n", driver.casePath.c_str());

@@ -1,0 +1,199 @@
+// records.spec.mjs: the settings record in the browser's storage: options, high scores, a tampered
+// record, export and import; saved games downloaded and loaded back.
+import { readFileSync, writeFileSync } from 'node:fs';
+import { test, expect, makeRecord, position, readRecord } from '../harness.mjs';
+
+const RecordSize = 937;
+
+async function stored(game, ...fields) {
+  const bytes = await game.storedRecord();
+  expect(bytes).not.toBeNull();
+  return readRecord(game.testInfo, Buffer.from(bytes), ...fields);
+}
+
+test('Options are stored at OK, clamped as in Windows, and kept after a reload', async ({ game, page }) => {
+  await game.open();
+  await page.keyboard.press('Control+o');
+  const dialog = page.locator('#options-dialog');
+  await expect(dialog).toBeVisible();
+  // The defaults of a first start.
+  await expect(dialog.getByLabel('Lines')).toBeChecked();
+  await expect(dialog.getByLabel('Show both')).toBeChecked();
+  await expect(dialog.getByLabel('Jump')).toHaveValue('60');
+  await expect(dialog.getByLabel('Selected ball')).not.toBeChecked();
+  await expect(dialog.getByLabel('Shape complete')).toBeChecked();
+  await dialog.getByLabel('Blocks').check();
+  await dialog.getByLabel('Show only on top').check();
+  await dialog.getByLabel('Auto Save').check();
+  await dialog.getByLabel('Jump').fill('200');
+  await dialog.getByLabel('Selected ball').check();
+  // Digits only in a delay edit, and at most 32767 is stored.
+  await dialog.getByLabel('Explosion').fill('');
+  await dialog.getByLabel('Explosion').pressSequentially('4x0000');
+  await dialog.locator('input[name=move]').fill('0');
+  await dialog.getByLabel('Timer:').fill('  7 seconds');
+  await dialog.getByLabel('Timer:').press('Enter');
+  await expect(dialog).toBeHidden();
+
+  const record = await stored(game, 'type', 'hint', 'autosave', 'jump', 'explode', 'move', 'appear', 'idle');
+  expect(record).toEqual({ size: RecordSize, type: '2', hint: '2', autosave: '1', jump: '200', explode: '32767', move: '0', appear: '20', idle: '7' });
+
+  await page.reload();
+  await game.waitForCanvas();
+  await page.keyboard.press('Control+o');
+  await expect(dialog.getByLabel('Blocks')).toBeChecked();
+  await expect(dialog.getByLabel('Show only on top')).toBeChecked();
+  await expect(dialog.getByLabel('Auto Save')).toBeChecked();
+  await expect(dialog.getByLabel('Jump')).toHaveValue('200');
+  await expect(dialog.getByLabel('Selected ball')).toBeChecked();
+  await expect(dialog.getByLabel('Explosion')).toHaveValue('32767');
+  // A delay of 0 has no sound, so its box comes back unchecked.
+  await expect(dialog.locator('input[name=move]')).toHaveValue('0');
+  await expect(dialog.locator('input[name=moveSound]')).not.toBeChecked();
+  await expect(dialog.getByLabel('Timer:')).toHaveValue('7');
+  // Esc is Cancel: nothing changes.
+  await dialog.getByLabel('Jump').fill('999');
+  await page.keyboard.press('Escape');
+  await expect(dialog).toBeHidden();
+  expect((await stored(game, 'jump')).jump).toBe('200');
+  expect(game.errors).toEqual([]);
+});
+
+test('a high score is entered with its name and shown after a reload', async ({ game, page }, testInfo) => {
+  await game.open({ record: position(testInfo, ['1........'], { slotscore: 150 }) });
+  await game.useTestSkin();
+  await page.keyboard.press('Control+e');
+  const name = page.locator('#name-dialog');
+  await expect(name).toBeVisible();
+  await expect(name.getByText('Enter your name')).toBeVisible();
+  await page.keyboard.type('Ada');
+  await page.keyboard.press('Enter');
+  const leaders = page.locator('#leaders-dialog');
+  await expect(leaders).toBeVisible();
+  await expect(leaders.locator('tr').first()).toHaveText(/1\.\s*Ada\s*150\s*0:00:0\d/);
+  await expect(leaders.locator('tr').nth(1)).toHaveText(/2\.\s*brimlode\s*100\s*0:01:00/);
+  await leaders.getByRole('button', { name: 'Ok' }).click();
+  const again = page.locator('#play-again-dialog');
+  await expect(again.getByText('Play again?')).toBeVisible();
+  // Esc is "Yes": a new game of the same type.
+  await page.keyboard.press('Escape');
+  await expect(again).toBeHidden();
+  await expect.poll(() => game.score()).toBe(0);
+  expect(await game.best()).toBe(150);
+  const record = await stored(game, 'table.0.0.name', 'table.0.0.score', 'table.0.1.name');
+  expect(record).toMatchObject({ 'table.0.0.name': 'Ada', 'table.0.0.score': '150', 'table.0.1.name': 'brimlode' });
+
+  await page.reload();
+  await game.waitForCanvas();
+  // The picked test skin came back with the page, and with it the best score of the table.
+  await expect.poll(() => game.canvasSize()).toEqual([game.p.width, game.p.height]);
+  expect(await game.best()).toBe(150);
+  await page.getByRole('button', { name: 'High Scores' }).click();
+  await expect(leaders.locator('tr').first()).toHaveText(/1\.\s*Ada\s*150/);
+  await page.keyboard.press('Enter');
+  await expect(leaders).toBeHidden();
+  expect(game.errors).toEqual([]);
+});
+
+test('"No" after a game stores the record and leaves the finished board with a New game button', async ({ game, page }, testInfo) => {
+  await game.open({ record: position(testInfo, ['1........']) });
+  await game.useTestSkin();
+  await page.keyboard.press('Control+e');
+  await page.locator('#leaders-dialog').getByRole('button', { name: 'Ok' }).click();
+  await page.locator('#play-again-dialog').getByRole('button', { name: 'No' }).click();
+  const button = page.getByRole('button', { name: 'New game' });
+  await expect(button).toBeVisible();
+  // The picked skin is the stored skin path, as the Windows program stores a skin beside it.
+  expect(await stored(game, 'skin')).toEqual({ size: 925 + 'good.skn'.length + 1, skin: 'good.skn' });
+  expect(await game.row(0)).toBe('1........');
+  // The run is over: clicks and shortcuts do nothing more.
+  await game.clickCell(0, 0);
+  await page.keyboard.press('F2');
+  expect(await game.row(0)).toBe('1........');
+  await button.click();
+  await game.waitForCanvas();
+  await expect(button).toBeHidden();
+  await expect.poll(() => game.canvasSize()).toEqual([game.p.width, game.p.height]);
+});
+
+test('a tampered stored record gives the message and is not overwritten', async ({ game, page }, testInfo) => {
+  const record = makeRecord(testInfo, { idle: 5 }, { tamper: true });
+  await game.open({ record, canvas: false });
+  const message = page.locator('#message-dialog');
+  await expect(message).toBeVisible();
+  await expect(message.locator('h2')).toHaveText('Error!');
+  await expect(message).toContainText('"orvanta.ini" has been modified. Please delete the file and re-run the program.');
+  await page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
+  expect(Buffer.from(await game.storedRecord())).toEqual(record);
+  await message.getByRole('button', { name: 'Keep it' }).click();
+  await page.reload();
+  await expect(message).toBeVisible();
+  expect(Buffer.from(await game.storedRecord())).toEqual(record);
+  // Deleting it starts afresh with the defaults.
+  await message.getByRole('button', { name: 'Delete and restart' }).click();
+  await game.waitForCanvas();
+  expect(await game.storedRecord()).toBeNull();
+});
+
+test('the settings file is exported and a tampered one refused at import; a good one is taken', async ({ game, page }, testInfo) => {
+  await game.open();
+  const download = page.waitForEvent('download');
+  await game.menu('File', /^Export settings/);
+  const file = testInfo.outputPath('exported.ini');
+  await (await download).saveAs(file);
+  const exported = readFileSync(file);
+  expect(exported.length).toBe(RecordSize);
+  expect(readRecord(testInfo, exported, 'hint', 'skin')).toMatchObject({ hint: '3', skin: 'orvanta.skn' });
+
+  const importing = async (bytes, name) => {
+    const path = testInfo.outputPath(name);
+    writeFileSync(path, bytes);
+    const chooser = page.waitForEvent('filechooser');
+    await game.menu('File', /^Import settings/);
+    await (await chooser).setFiles(path);
+  };
+  await importing(makeRecord(testInfo, { hint: 1 }, { tamper: true, name: 'bad.ini' }), 'bad.ini');
+  await expect(page.locator('#message-dialog')).toContainText('has been modified');
+  await page.keyboard.press('Enter');
+  expect((await stored(game, 'hint')).hint).toBe('3');
+  await importing(makeRecord(testInfo, { hint: 1, 'table.1.0.name': 'Imported', 'table.1.0.score': 900 }, { name: 'good.ini' }), 'good.ini');
+  await expect.poll(async () => (await stored(game, 'hint')).hint).toBe('1');
+  expect((await stored(game, 'table.1.0.name'))['table.1.0.name']).toBe('Imported');
+  expect(game.errors).toEqual([]);
+});
+
+test('a saved game is downloaded as 100 bytes and loaded back; a bad file changes nothing', async ({ game, page }, testInfo) => {
+  await game.open({ record: position(testInfo, ['12.......', '', '', '', '', '....6....'], { slotscore: 42 }) });
+  await game.useTestSkin();
+  const download = page.waitForEvent('download');
+  await page.keyboard.press('Alt+s');
+  const file = testInfo.outputPath('game.orv');
+  const saved = await download;
+  expect(saved.suggestedFilename()).toBe('orvanta.orv');
+  await saved.saveAs(file);
+  const bytes = readFileSync(file);
+  expect(bytes.length).toBe(100);
+  expect(bytes[19]).toBe(1);
+  expect(bytes[20]).toBe(2);
+  expect(bytes.readInt32LE(1)).toBe(42);
+
+  await page.keyboard.press('F2');
+  await expect.poll(() => game.score()).toBe(0);
+  const load = async (path) => {
+    const chooser = page.waitForEvent('filechooser');
+    await page.keyboard.press('Alt+l');
+    await (await chooser).setFiles(path);
+  };
+  await load(file);
+  await expect.poll(() => game.row(0)).toBe('12.......');
+  expect(await game.row(5)).toBe('....6....');
+  expect(await game.score()).toBe(42);
+
+  const bad = testInfo.outputPath('bad.orv');
+  writeFileSync(bad, Buffer.from([9, 9, 9, 9, 9]));
+  await load(bad);
+  await page.waitForTimeout(300);
+  expect(await game.row(0)).toBe('12.......');
+  expect(await game.score()).toBe(42);
+  expect(game.errors).toEqual([]);
+});

@@ -1,0 +1,125 @@
+// screen.spec.mjs: skins picked with Change Skin, the canvas's scale on small and large screens, the
+// menu and its shortcuts.
+import { test, expect, makeSkin, position } from '../harness.mjs';
+
+const skinRefusals = [
+  { variant: 'wrong-magic', text: '"wrong-magic.skn" is not a valid Skin file!' },
+  { variant: 'wrong-version', text: 'Unsupported Skin version. Download updated version of Orvanta.' },
+];
+for (const { variant, text } of skinRefusals) {
+  test(`a skin with the ${variant} is refused with its message and the old skin stays`, async ({ game, page }, testInfo) => {
+    await game.open({ record: position(testInfo, ['3........']) });
+    await game.useTestSkin();
+    await game.changeSkin(makeSkin(testInfo, variant));
+    const message = page.locator('#message-dialog');
+    await expect(message.locator('h2')).toHaveText('Skin open error');
+    await expect(message.locator('#message-text')).toHaveText(text);
+    await page.keyboard.press('Enter');
+    await expect(message).toBeHidden();
+    expect(await game.canvasSize()).toEqual([game.p.width, game.p.height]);
+    expect(await game.row(0)).toBe('3........');
+    expect(game.errors).toEqual([]);
+  });
+}
+
+test('a cancelled Change Skin shows no message and keeps the skin', async ({ game, page }, testInfo) => {
+  await game.open({ record: position(testInfo, ['3........']) });
+  await game.useTestSkin();
+  await game.changeSkin(null);
+  await page.waitForTimeout(200);
+  await expect(page.locator('#message-dialog')).toBeHidden();
+  expect(await game.row(0)).toBe('3........');
+});
+
+test('the canvas scale: whole device pixels where they fit, the largest fit on small screens', async ({ page }) => {
+  await page.goto('/');
+  const cases = [
+    // skin, stage, device pixel ratio, CSS pixels per skin pixel
+    [[640, 480], [1024, 736], 1, 1],
+    [[640, 480], [1920, 1048], 1, 2],
+    [[640, 480], [1366, 736], 1, 1],
+    [[640, 480], [1920, 1048], 1.5, 3 / 1.5],
+    [[640, 480], [360, 608], 1, 360 / 640],
+    [[640, 480], [360, 608], 3, 360 / 640],
+    [[640, 480], [412, 883], 2.625, 412 / 640],
+    [[640, 480], [2560, 1400], 2, 5 / 2],
+    [[640, 480], [800, 700], 2, 2 / 2],
+    [[640, 480], [600, 500], 2, 600 / 640],
+  ];
+  const results = await page.evaluate(async (table) => {
+    const { fitScale } = await import('./canvas.js');
+    return table.map(([[w, h], [sw, sh], ratio]) => fitScale(w, h, sw, sh, ratio));
+  }, cases);
+  results.forEach((scale, i) => expect(scale, JSON.stringify(cases[i])).toBeCloseTo(cases[i][3], 6));
+});
+
+const screens = [
+  { name: 'a 360 x 640 phone in portrait', viewport: { width: 360, height: 640 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
+  { name: 'a 1920 x 1080 screen', viewport: { width: 1920, height: 1080 }, deviceScaleFactor: 1 },
+];
+for (const screen of screens) {
+  test.describe(screen.name, () => {
+    test.use({ viewport: screen.viewport, deviceScaleFactor: screen.deviceScaleFactor, hasTouch: Boolean(screen.hasTouch), isMobile: Boolean(screen.isMobile) });
+    test('shows the whole board, and a press on a ball selects it', async ({ game, page }, testInfo) => {
+      await game.open({ record: position(testInfo, ['3........', '', '', '', '', '', '', '', '........2']) });
+      const box = await page.locator('#board').boundingBox();
+      const bar = await page.locator('#menubar').boundingBox();
+      expect(box.x).toBeGreaterThanOrEqual(0);
+      expect(box.y).toBeGreaterThanOrEqual(bar.y + bar.height - 0.5);
+      expect(box.x + box.width).toBeLessThanOrEqual(screen.viewport.width + 0.5);
+      expect(box.y + box.height).toBeLessThanOrEqual(screen.viewport.height + 0.5);
+      // All of the menu bar's commands are on the screen too.
+      const scores = await page.getByRole('button', { name: 'High Scores' }).boundingBox();
+      expect(scores.x + scores.width).toBeLessThanOrEqual(screen.viewport.width + 0.5);
+      await game.useTestSkin();
+      const testBox = await page.locator('#board').boundingBox();
+      expect(testBox.y + testBox.height).toBeLessThanOrEqual(screen.viewport.height + 0.5);
+      const cx = testBox.x + ((game.p.cellX[0] + 0.5) * testBox.width) / game.p.width;
+      const cy = testBox.y + ((game.p.cellY[0] + 0.5) * testBox.height) / game.p.height;
+      if (screen.hasTouch) await page.touchscreen.tap(cx, cy);
+      else await page.mouse.click(cx, cy);
+      await expect.poll(async () => (await game.cell(0, 0)).frame).not.toBe(0);
+      expect(game.errors).toEqual([]);
+    });
+  });
+}
+
+test('the menu carries the commands, with the shortcuts the browser leaves to the page', async ({ game, page }, testInfo) => {
+  await game.open({ record: position(testInfo, ['3........']) });
+  await game.useTestSkin();
+  await page.getByRole('button', { name: 'Game' }).click();
+  const items = await page.locator('.menu-items:not([hidden]) [role=menuitem]').allInnerTexts();
+  expect(items.map((t) => t.replace(/\s+/g, ' ').trim())).toEqual([
+    'New F2', 'New Lines game', 'New Squares game', 'New Blocks game', 'Save game Ctrl+S', 'Load game Ctrl+L', 'End game Ctrl+E', 'Step back Ctrl+B',
+  ]);
+  await expect(page.getByRole('menuitem', { name: /^Step back/ })).toBeDisabled();
+  await page.getByRole('menuitem', { name: 'New Squares game' }).click();
+  await expect.poll(() => game.gameType()).toBe(1);
+  // Ctrl+S keeps the game in the slot, F2 starts a game of the default type, Ctrl+L brings the slot back.
+  const squares = [];
+  for (let row = 0; row < 9; row++) squares.push(await game.row(row));
+  await page.keyboard.press('Control+s');
+  await page.keyboard.press('F2');
+  await expect.poll(() => game.gameType()).toBe(0);
+  await page.keyboard.press('Control+l');
+  await expect.poll(() => game.gameType()).toBe(1);
+  for (let row = 0; row < 9; row++) expect(await game.row(row)).toBe(squares[row]);
+  // Ctrl+O opens the options; Esc closes them.
+  await page.keyboard.press('Control+o');
+  await expect(page.locator('#options-dialog')).toBeVisible();
+  await page.keyboard.press('Escape');
+  // The help page opens beside the game, at the topic asked for.
+  const help = page.waitForEvent('popup');
+  await game.menu('Help', 'How to play');
+  const helpPage = await help;
+  await helpPage.waitForLoadState();
+  expect(helpPage.url()).toMatch(/\/orvanta\.html#how_to_play$/);
+  await expect(helpPage.locator('#how_to_play')).toBeVisible();
+  await helpPage.close();
+  await page.getByRole('button', { name: 'Help' }).click();
+  await page.getByRole('menuitem', { name: 'About...' }).click();
+  await expect(page.locator('#about-dialog')).toContainText('Orvanta 32bit version');
+  await page.keyboard.press('Escape');
+  await expect(page.locator('#about-dialog')).toBeHidden();
+  expect(game.errors).toEqual([]);
+});

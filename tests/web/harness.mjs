@@ -1,0 +1,222 @@
+// harness.mjs: what the browser cases share: the fixture tool's skins and settings records, a page with
+// the game, and reading the game's canvas through the test skin's colours.
+import { test as base, expect } from '@playwright/test';
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import path from 'node:path';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const buildRoot = path.resolve(here, '../..', process.env.ORVANTA_BUILD_ROOT || 'build');
+// The site under test, as the config serves it.
+export const siteDir = process.env.ORVANTA_WEB_SITE || path.join(buildRoot, 'web/site');
+const fixtureTool = process.env.ORVANTA_WEB_FIXTURE || path.join(buildRoot, 'native/tests/web/orvanta_web_fixture');
+
+function fixture(...args) {
+  return execFileSync(fixtureTool, args, { encoding: 'utf8' });
+}
+
+// The test skin's geometry and colours, as the end-to-end tests' own code writes them.
+let paletteCache = null;
+export function palette(testInfo) {
+  if (!paletteCache) {
+    const file = testInfo.outputPath('palette.json');
+    fixture('palette', file);
+    paletteCache = JSON.parse(readFileSync(file, 'utf8'));
+  }
+  return paletteCache;
+}
+
+// A skin file: the test skin, or one of its faulty variants (wrong-magic, wrong-version, truncated, ...).
+export function makeSkin(testInfo, variant = 'good', name = `${variant}.skn`) {
+  const file = testInfo.outputPath(name);
+  fixture('skin', file, variant);
+  return file;
+}
+
+// A settings record built field by field ({ autoload: 1, row0: '6........', next0: '4,8,8', ... });
+// tamper makes its tamper sum wrong. Returns the file's bytes.
+export function makeRecord(testInfo, fields = {}, { tamper = false, name = 'orvanta.ini' } = {}) {
+  const file = testInfo.outputPath(name);
+  const args = ['ini', file];
+  if (tamper) args.push('--tamper');
+  for (const [field, value] of Object.entries(fields)) {
+    const row = /^row(\d)$/.exec(field);
+    if (row) args.push('row', row[1], String(value));
+    else args.push(field, String(value));
+  }
+  fixture(...args);
+  return readFileSync(file);
+}
+
+// A record whose quick-save slot the game resumes at start (Auto Load): rows of the board as nine
+// characters ('.' empty, '0'..'6' a ball), the three next balls announced in the bottom row.
+export function position(testInfo, rows, extra = {}) {
+  const fields = { autoload: 1, hint: 2, next0: '4,8,8', next1: '5,7,8', next2: '6,6,8', ...extra };
+  rows.forEach((text, row) => {
+    if (text) fields[`row${row}`] = text;
+  });
+  return makeRecord(testInfo, fields);
+}
+
+// Reads fields of a record's bytes ('autoload', 'table.0.0.name', 'row.3', ...), as the fixture tool
+// decodes them; plus its size.
+export function readRecord(testInfo, bytes, ...fields) {
+  const file = testInfo.outputPath(`read-${Date.now()}-${Math.random().toString(36).slice(2)}.ini`);
+  execFileSync('sh', ['-c', 'cat > "$1"', 'sh', file], { input: bytes });
+  return JSON.parse(fixture('ini-read', file, ...fields));
+}
+
+const MarkerFrame = 24;
+
+function decoder(colors) {
+  const map = new Map();
+  colors.forEach((color, index) => map.set(color, index));
+  return (rgb) => (map.has(rgb) ? map.get(rgb) : -1);
+}
+
+// One page with the game. Console errors and page errors are collected for the cases to check.
+class Game {
+  constructor(page, testInfo) {
+    this.page = page;
+    this.testInfo = testInfo;
+    this.errors = [];
+    page.on('console', (message) => {
+      if (message.type() === 'error') this.errors.push(message.text());
+    });
+    page.on('pageerror', (error) => this.errors.push(String(error)));
+    const p = palette(testInfo);
+    this.p = p;
+    const balls = new Map();
+    p.ball.forEach((frames, color) => frames.forEach((rgb, frame) => balls.set(rgb, { color, frame })));
+    this.ballAt = (rgb) => balls.get(rgb) || null;
+    this.scoreDigit = decoder(p.scoreDigit);
+    this.clockDigit = decoder(p.clockDigit);
+    this.previewColor = decoder(p.preview);
+    this.gameTypeOf = decoder(p.gameType);
+  }
+
+  // Opens the page; `record` (bytes) is put into the browser's storage first, as a stored record.
+  async open({ record = null, canvas = true } = {}) {
+    if (record) {
+      const base64 = Buffer.from(record).toString('base64');
+      await this.page.addInitScript((value) => {
+        if (!sessionStorage.getItem('orvanta-test-record-set')) {
+          localStorage.setItem('orvanta.ini', value);
+          sessionStorage.setItem('orvanta-test-record-set', '1');
+        }
+      }, base64);
+    }
+    await this.page.goto('/');
+    if (canvas) await this.waitForCanvas();
+  }
+
+  async waitForCanvas() {
+    await expect(this.page.locator('#board')).toHaveAttribute('width', /^[1-9]/);
+  }
+
+  async menu(title, item) {
+    await this.page.locator('.menu-title', { hasText: new RegExp(`^${title}$`) }).click();
+    await this.page.getByRole('menuitem', { name: item }).click();
+  }
+
+  // File, Change Skin... with the given file picked (null: the chooser is cancelled).
+  async changeSkin(file) {
+    const chooser = this.page.waitForEvent('filechooser');
+    await this.menu('File', /^Change Skin/);
+    const picker = await chooser;
+    await picker.setFiles(file ? [file] : []);
+  }
+
+  // Change Skin to the test skin, and wait until the canvas shows it.
+  async useTestSkin() {
+    await this.changeSkin(makeSkin(this.testInfo));
+    await expect.poll(() => this.canvasSize()).toEqual([this.p.width, this.p.height]);
+  }
+
+  canvasSize() {
+    return this.page.evaluate(() => {
+      const canvas = document.getElementById('board');
+      return [canvas.width, canvas.height];
+    });
+  }
+
+  // The canvas pixel at skin coordinates (x, y) as 0xRRGGBB.
+  pixel(x, y) {
+    return this.page.evaluate(
+      ([px, py]) => {
+        const data = document.getElementById('board').getContext('2d').getImageData(px, py, 1, 1).data;
+        return (data[0] << 16) | (data[1] << 8) | data[2];
+      },
+      [x, y],
+    );
+  }
+
+  // What a board cell shows: { color, frame } of a ball sprite, 'empty', or the raw colour.
+  async cell(col, row) {
+    const rgb = await this.pixel(this.p.cellX[col], this.p.cellY[row]);
+    if (rgb === this.p.emptyCell) return 'empty';
+    return this.ballAt(rgb) || rgb;
+  }
+
+  // A board row as nine characters: '.' empty, '0'..'6' a ball at rest, '+' a next ball's marker, '*' a
+  // ball in any other frame.
+  async row(row) {
+    let text = '';
+    for (let col = 0; col < 9; col++) {
+      const shown = await this.cell(col, row);
+      if (shown === 'empty') text += '.';
+      else if (shown && typeof shown === 'object') {
+        text += shown.frame === 0 ? String(shown.color) : shown.frame === MarkerFrame ? '+' : '*';
+      }
+      else text += '?';
+    }
+    return text;
+  }
+
+  async digits(xs, y, decode) {
+    let value = '';
+    for (const x of xs) {
+      const digit = decode(await this.pixel(x, y));
+      if (digit < 0) return null;
+      value += String(digit);
+    }
+    return Number(value);
+  }
+
+  score() {
+    return this.digits(this.p.scoreX, this.p.digitY, this.scoreDigit);
+  }
+
+  best() {
+    return this.digits(this.p.bestX, this.p.digitY, this.scoreDigit);
+  }
+
+  async gameType() {
+    return this.gameTypeOf(await this.pixel(this.p.typeX, this.p.typeY));
+  }
+
+  // Presses the mouse on a board cell's centre, as the player would.
+  async clickCell(col, row) {
+    const box = await this.page.locator('#board').boundingBox();
+    const x = box.x + ((this.p.cellX[col] + 0.5) * box.width) / this.p.width;
+    const y = box.y + ((this.p.cellY[row] + 0.5) * box.height) / this.p.height;
+    await this.page.mouse.click(x, y);
+  }
+
+  // The stored record's bytes, or null.
+  storedRecord() {
+    return this.page.evaluate(() => {
+      const value = localStorage.getItem('orvanta.ini');
+      return value === null ? null : Array.from(atob(value), (c) => c.charCodeAt(0));
+    });
+  }
+}
+
+export const test = base.extend({
+  game: async ({ page }, use, testInfo) => {
+    await use(new Game(page, testInfo));
+  },
+});
+
+export { expect };

@@ -1,0 +1,59 @@
+// playwright.config.mjs: the browser tests: Debian's chromium, headless, against the built site served
+// by python3 on a free local port.
+import { defineConfig } from '@playwright/test';
+import { createServer } from 'node:net';
+import { existsSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import path from 'node:path';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const buildRoot = path.resolve(here, '../..', process.env.ORVANTA_BUILD_ROOT || 'build');
+const site = process.env.ORVANTA_WEB_SITE || path.join(buildRoot, 'web/site');
+
+// A port nobody listens on right now; the server takes it a moment later.
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.once('error', reject);
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+// The workers read this file again; they inherit the port through the environment.
+const port = Number(process.env.ORVANTA_WEB_TEST_PORT) || (await freePort());
+process.env.ORVANTA_WEB_TEST_PORT = String(port);
+const python = existsSync('/usr/bin/python3') ? '/usr/bin/python3' : 'python3';
+
+export default defineConfig({
+  testDir: './cases',
+  outputDir: './results',
+  timeout: 30_000,
+  expect: { timeout: 5_000 },
+  // Each test has a browser context of its own (its own storage), so they run side by side.
+  fullyParallel: true,
+  workers: Number(process.env.ORVANTA_WEB_WORKERS) || 2,
+  reporter: [['list']],
+  forbidOnly: Boolean(process.env.CI),
+  use: {
+    baseURL: `http://127.0.0.1:${port}/`,
+    browserName: 'chromium',
+    viewport: { width: 1024, height: 768 },
+    launchOptions: {
+      executablePath: process.env.ORVANTA_CHROMIUM || '/usr/bin/chromium',
+      // Chromium's sandbox refuses to start as root; as any other user it stays on.
+      args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [],
+    },
+    acceptDownloads: true,
+    trace: 'retain-on-failure',
+  },
+  webServer: {
+    command: `${python} -m http.server ${port} --bind 127.0.0.1 --directory ${JSON.stringify(site)}`,
+    url: `http://127.0.0.1:${port}/index.html`,
+    reuseExistingServer: false,
+    stdout: 'ignore',
+    stderr: 'ignore',
+    timeout: 20_000,
+  },
+});

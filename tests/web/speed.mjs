@@ -1,0 +1,172 @@
+// speed.mjs: measures the browser version in Debian's chromium (run by scripts/web-speed, which serves
+// the site with a bare yardstick page beside it): the time from navigation to the first frame of the
+// board against a page that draws one picture of the same size, and the length of one explosion with
+// Explosion 30 against 13 x 30 ms. A measuring script, not a test: it prints the figures.
+import { chromium } from '@playwright/test';
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+
+const baseUrl = process.env.SPEED_URL;
+const runs = Number(process.env.SPEED_RUNS) || 7;
+const fixtureTool = process.env.ORVANTA_WEB_FIXTURE;
+const work = process.env.SPEED_WORK;
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+// The first animation frame in which the canvas shows a lit pixel at its centre, in ms from the
+// navigation's start. The probe reads the canvas only once it has a size, so the page makes its own
+// drawing context first.
+const firstFrameProbe = () => {
+  window.firstFrame = null;
+  const probe = () => {
+    const canvas = document.getElementById('board');
+    if (canvas && canvas.width > 0) {
+      const d = canvas.getContext('2d').getImageData(canvas.width >> 1, canvas.height >> 1, 1, 1).data;
+      if (d[0] | d[1] | d[2]) {
+        window.firstFrame = performance.now();
+        return;
+      }
+    }
+    requestAnimationFrame(probe);
+  };
+  requestAnimationFrame(probe);
+};
+
+async function timeFirstFrame(browser, page) {
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  const tab = await context.newPage();
+  await tab.addInitScript(firstFrameProbe);
+  await tab.goto(new URL(page, baseUrl).href);
+  await tab.waitForFunction(() => window.firstFrame !== null, null, { timeout: 20000 });
+  const ms = await tab.evaluate(() => window.firstFrame);
+  await context.close();
+  return ms;
+}
+
+// Every copy of the game's pixels onto the canvas, timed, with what two cells show after it.
+const presentProbe = ([watchX, watchY, nextX, nextY]) => {
+  window.presents = [];
+  window.pressedAt = null;
+  const original = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+    original.apply(this, args);
+    const at = performance.now();
+    const read = (x, y) => {
+      const d = this.getImageData(x, y, 1, 1).data;
+      return (d[0] << 16) | (d[1] << 8) | d[2];
+    };
+    window.presents.push({ at, watched: read(watchX, watchY), next: read(nextX, nextY) });
+  };
+  window.addEventListener('pointerdown', () => {
+    window.pressedAt = performance.now();
+  }, { capture: true });
+};
+
+function fixture(...args) {
+  return execFileSync(fixtureTool, args, { encoding: 'utf8' });
+}
+
+// A move that completes the only line on the board: the explosion empties it, and the three announced
+// balls appear at once (Appearance 0), so the turn's end shows in the cell of the first of them.
+async function timeTurn(browser, palette, skinFile, explode) {
+  const record = path.join(work, `explode${explode}.ini`);
+  fixture('ini', record, 'autoload', '1', 'hint', '2', 'move', '0', 'appear', '0', 'explode', String(explode),
+    'next0', '4,8,8', 'next1', '5,7,8', 'next2', '6,6,8', 'row', '6', '11.11....', 'row', '7', '..1......');
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  const tab = await context.newPage();
+  const base64 = readFileSync(record).toString('base64');
+  await tab.addInitScript((value) => localStorage.setItem('orvanta.ini', value), base64);
+  await tab.addInitScript(presentProbe, [palette.cellX[0], palette.cellY[6], palette.cellX[8], palette.cellY[8]]);
+  await tab.goto(baseUrl);
+  const chooser = tab.waitForEvent('filechooser');
+  await tab.locator('.menu-title', { hasText: /^File$/ }).click();
+  await tab.getByRole('menuitem', { name: /^Change Skin/ }).click();
+  await (await chooser).setFiles(skinFile);
+  await tab.waitForFunction((w) => document.getElementById('board').width === w, palette.width);
+  const click = async (col, row) => {
+    const box = await tab.locator('#board').boundingBox();
+    await tab.mouse.click(box.x + ((palette.cellX[col] + 0.5) * box.width) / palette.width,
+      box.y + ((palette.cellY[row] + 0.5) * box.height) / palette.height);
+  };
+  await click(2, 7);
+  await tab.waitForTimeout(200);
+  const balls = new Set(palette.ball.flat());
+  await tab.evaluate(() => {
+    window.presents = [];
+  });
+  await click(2, 6);
+  await tab.waitForFunction((emptyCell) => window.presents.some((p) => p.next !== emptyCell), palette.emptyCell, { timeout: 10000 });
+  const { presents, pressedAt } = await tab.evaluate(() => ({ presents: window.presents, pressedAt: window.pressedAt }));
+  await context.close();
+  const exploding = presents.find((p) => p.watched === palette.ball[1][7]);
+  const appeared = presents.find((p) => balls.has(p.next));
+  return { turn: appeared.at - pressedAt, explosion: exploding ? appeared.at - exploding.at : NaN };
+}
+
+// The page's main-thread work over a few seconds of idle play (CDP's TaskDuration), as a share of the time.
+async function idleShare(browser, palette, skinFile, jumping) {
+  const record = path.join(work, 'idle.ini');
+  fixture('ini', record, 'autoload', '1', 'hint', '2', 'next0', '4,8,8', 'next1', '5,7,8', 'next2', '6,6,8', 'row', '0', '3........');
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  const tab = await context.newPage();
+  const base64 = readFileSync(record).toString('base64');
+  await tab.addInitScript((value) => localStorage.setItem('orvanta.ini', value), base64);
+  await tab.goto(baseUrl);
+  await tab.waitForFunction(() => document.getElementById('board').width > 0);
+  if (jumping) {
+    const box = await tab.locator('#board').boundingBox();
+    // The default skin's first cell: (224, 43), 42 pixels square.
+    await tab.mouse.click(box.x + ((224 + 21) * box.width) / 640, box.y + ((43 + 21) * box.height) / 480);
+  }
+  await tab.waitForTimeout(500);
+  const cdp = await context.newCDPSession(tab);
+  await cdp.send('Performance.enable');
+  const taskTime = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const before = await taskTime();
+  const started = Date.now();
+  await tab.waitForTimeout(5000);
+  const share = (await taskTime()) - before;
+  const elapsed = (Date.now() - started) / 1000;
+  await context.close();
+  return (100 * share) / elapsed;
+}
+
+const browser = await chromium.launch({
+  executablePath: process.env.ORVANTA_CHROMIUM || '/usr/bin/chromium',
+  args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [],
+});
+const game = [];
+const bare = [];
+for (let run = 0; run < runs; run++) {
+  game.push(await timeFirstFrame(browser, 'index.html'));
+  bare.push(await timeFirstFrame(browser, 'bare.html'));
+}
+const paletteFile = path.join(work, 'palette.json');
+fixture('palette', paletteFile);
+const palette = JSON.parse(readFileSync(paletteFile, 'utf8'));
+const skinFile = path.join(work, 'test.skn');
+fixture('skin', skinFile, 'good');
+const with30 = [];
+const with0 = [];
+for (let run = 0; run < runs; run++) {
+  with30.push(await timeTurn(browser, palette, skinFile, 30));
+  with0.push(await timeTurn(browser, palette, skinFile, 0));
+}
+const idle = await idleShare(browser, palette, skinFile, false);
+const jumping = await idleShare(browser, palette, skinFile, true);
+await browser.close();
+
+const gameMs = median(game);
+const bareMs = median(bare);
+const turn30 = median(with30.map((t) => t.turn));
+const turn0 = median(with0.map((t) => t.turn));
+const shown = median(with30.map((t) => t.explosion));
+const explosion = turn30 - turn0;
+console.log(`navigation to first frame: the game ${gameMs.toFixed(1)} ms, a bare page drawing one 640 x 480 picture ${bareMs.toFixed(1)} ms, ratio ${(gameMs / bareMs).toFixed(2)} (${runs} runs each, medians)`);
+console.log(`main-thread work over 5 s idle: ${idle.toFixed(2)} % with no ball selected, ${jumping.toFixed(2)} % with a ball jumping (Jump 60)`);
+console.log(`one explosion, Explosion 30: ${explosion.toFixed(1)} ms against 13 x 30 = 390 ms, ratio ${(explosion / 390).toFixed(3)}: the turn takes ${turn30.toFixed(1)} ms with it, ${turn0.toFixed(1)} ms with Explosion 0; frame 7 to the end on the canvas ${shown.toFixed(1)} ms`);

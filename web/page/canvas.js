@@ -1,0 +1,81 @@
+// canvas.js: the canvas: one canvas pixel per skin pixel, scaled crisply to the screen, and the game's
+// pixels copied into it when the game shows them.
+
+// The scale of the canvas in CSS pixels per skin pixel: a whole number of device pixels per skin pixel
+// wherever one fits, so that every skin pixel is the same square of screen pixels. Below one device
+// pixel (a small screen), and on screens of small pixels (a ratio of 2 or more) where the whole number
+// would leave more than a quarter of the room unused, the largest scale that fits: nearest-neighbour
+// scaling keeps it sharp, and pixels that small hide the odd doubled column.
+export function fitScale(skinWidth, skinHeight, stageWidth, stageHeight, devicePixelRatio) {
+  if (skinWidth <= 0 || skinHeight <= 0 || stageWidth <= 0 || stageHeight <= 0) return 0;
+  const fit = Math.min((stageWidth * devicePixelRatio) / skinWidth, (stageHeight * devicePixelRatio) / skinHeight);
+  const whole = Math.floor(fit);
+  const fraction = whole < 1 || (devicePixelRatio >= 2 && whole / fit < 0.75);
+  return (fraction ? fit : whole) / devicePixelRatio;
+}
+
+export function createCanvasView(canvas, stage) {
+  const context = canvas.getContext('2d', { alpha: false });
+  let image = null;
+  let width = 0;
+  let height = 0;
+
+  // Placed on whole device pixels too, so that every skin pixel covers the same number of them.
+  function fit() {
+    const ratio = window.devicePixelRatio || 1;
+    const scale = fitScale(width, height, stage.clientWidth, stage.clientHeight, ratio);
+    const cssWidth = width * scale;
+    const cssHeight = height * scale;
+    canvas.style.width = `${cssWidth}px`;
+    canvas.style.height = `${cssHeight}px`;
+    canvas.style.left = `${Math.round(((stage.clientWidth - cssWidth) / 2) * ratio) / ratio}px`;
+    canvas.style.top = `${Math.round(((stage.clientHeight - cssHeight) / 2) * ratio) / ratio}px`;
+  }
+
+  // The device pixel ratio changes with the browser's zoom and when the window moves to another screen.
+  function watchPixelRatio() {
+    const query = window.matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+    query.addEventListener('change', () => {
+      fit();
+      watchPixelRatio();
+    }, { once: true });
+  }
+  window.addEventListener('resize', fit);
+  watchPixelRatio();
+
+  return {
+    get width() {
+      return width;
+    },
+    get height() {
+      return height;
+    },
+    // The window takes the size of the skin's background.
+    resize(newWidth, newHeight) {
+      width = newWidth;
+      height = newHeight;
+      canvas.width = width;
+      canvas.height = height;
+      image = null;
+      fit();
+    },
+    // Copies the rectangle (x, y, w, h) of the game's RGBA window pixels at `pointer` onto the canvas.
+    present(heap, pointer, x, y, w, h) {
+      if (width <= 0 || height <= 0 || w <= 0 || h <= 0) return;
+      // Memory growth replaces the heap's buffer, and with it the view the picture stands on.
+      if (!image || image.data.buffer !== heap.buffer || image.data.byteOffset !== pointer) {
+        image = new ImageData(new Uint8ClampedArray(heap.buffer, pointer, width * height * 4), width, height);
+      }
+      context.putImageData(image, 0, 0, x, y, w, h);
+    },
+    // The skin pixel under a pointer event, as the Windows program gets it from a mouse message.
+    skinPoint(event) {
+      const box = canvas.getBoundingClientRect();
+      if (box.width <= 0 || box.height <= 0) return null;
+      const x = Math.floor(((event.clientX - box.left) * width) / box.width);
+      const y = Math.floor(((event.clientY - box.top) * height) / box.height);
+      if (x < 0 || y < 0 || x >= width || y >= height) return null;
+      return { x, y };
+    },
+  };
+}

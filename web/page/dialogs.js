@@ -1,0 +1,139 @@
+// dialogs.js: the page's dialogs, each a modal <dialog> with the fields and texts of its Windows twin.
+// The rules behind them (limits, defaults, what OK stores, the order of a game's end) stay in the game's
+// C++; this file only shows controls and reads them back.
+
+const byId = (id) => document.getElementById(id);
+
+// Shows a dialog modally and resolves with the value of the button that closed it ('' for Esc).
+export function showModal(dialog) {
+  return new Promise((resolve) => {
+    dialog.returnValue = '';
+    dialog.addEventListener('close', () => resolve(dialog.returnValue), { once: true });
+    dialog.showModal();
+  });
+}
+
+// How the Windows program reads a number from an edit (GetDlgItemInt, unsigned): leading blanks are
+// skipped, the digits are read up to the first other character, and text that does not start with a
+// digit or does not fit 32 bits reads as 0.
+export function readUnsigned(text) {
+  const digits = /^[ \t]*([0-9]+)/.exec(text);
+  if (!digits) return 0;
+  const value = Number(digits[1]);
+  return value > 0xffffffff ? 0 : value;
+}
+
+// The delay edits take digits only, as the Windows edits do.
+function acceptDigitsOnly(input) {
+  input.addEventListener('beforeinput', (event) => {
+    if (event.data && /[^0-9]/.test(event.data)) event.preventDefault();
+  });
+}
+
+// Enter in any control but a button means OK, as in a Windows dialog.
+function enterMeansOk(dialog, okValue) {
+  dialog.addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter' || event.target.tagName === 'BUTTON') return;
+    event.preventDefault();
+    dialog.close(okValue);
+  });
+}
+
+const options = {
+  dialog: byId('options-dialog'),
+  form: byId('options-dialog').querySelector('form'),
+};
+for (const input of options.form.querySelectorAll('input.digits')) acceptDigitsOnly(input);
+enterMeansOk(options.dialog, 'ok');
+options.form.querySelector('[data-cancel]').addEventListener('click', () => options.dialog.close('cancel'));
+
+function checkOne(name, index) {
+  for (const radio of options.form.elements[name]) radio.checked = Number(radio.value) === index;
+}
+
+function checkedIndex(name) {
+  for (const radio of options.form.elements[name]) if (radio.checked) return Number(radio.value);
+  return -1;
+}
+
+// controls: { type, hint (checked index or -1), autoSave, autoLoad, jumpSound, explodeSound, moveSound
+// (0/1), jump, explode, move, appear, idle (numbers) }. Resolves with the controls as the player left them
+// on OK, or null on Cancel and Esc.
+export async function editOptions(controls) {
+  const fields = options.form.elements;
+  checkOne('type', controls.type);
+  checkOne('hint', controls.hint);
+  for (const name of ['autoSave', 'autoLoad', 'jumpSound', 'explodeSound', 'moveSound']) {
+    fields[name].checked = Boolean(controls[name]);
+  }
+  for (const name of ['jump', 'explode', 'move', 'appear', 'idle']) fields[name].value = String(controls[name]);
+  const answer = await showModal(options.dialog);
+  if (answer !== 'ok') return null;
+  const result = { type: checkedIndex('type'), hint: checkedIndex('hint') };
+  for (const name of ['autoSave', 'autoLoad', 'jumpSound', 'explodeSound', 'moveSound']) {
+    result[name] = fields[name].checked ? 1 : 0;
+  }
+  for (const name of ['jump', 'explode', 'move', 'appear', 'idle']) result[name] = readUnsigned(fields[name].value);
+  return result;
+}
+
+// The name dialog has no button in Windows: Enter and Esc both close it and keep what was typed. The
+// OK button here is for touch screens without an Enter key.
+export async function askName() {
+  const dialog = byId('name-dialog');
+  const entry = byId('name-entry');
+  entry.value = '';
+  await showModal(dialog);
+  return entry.value;
+}
+
+// rows: ten { name, score, time } texts.
+export async function showLeaders(rows) {
+  const body = byId('leaders-rows');
+  body.replaceChildren();
+  rows.forEach((row, index) => {
+    const line = document.createElement('tr');
+    for (const [text, kind] of [[`${index + 1}.`, 'place'], [row.name, 'name'], [row.score, 'score'], [row.time, 'time']]) {
+      const cell = document.createElement('td');
+      cell.className = kind;
+      cell.textContent = text;
+      line.append(cell);
+    }
+    body.append(line);
+  });
+  await showModal(byId('leaders-dialog'));
+}
+
+// true for "Yes", Enter and Esc; false for "No".
+export async function askPlayAgain() {
+  return (await showModal(byId('play-again-dialog'))) !== 'no';
+}
+
+export async function showAbout() {
+  await showModal(byId('about-dialog'));
+}
+
+// A message with its caption; buttons: [{ value, text }], the first one focused. Resolves with the
+// value of the button pressed (the first one's for Esc).
+export async function showMessage(caption, text, buttons = [{ value: 'ok', text: 'OK' }]) {
+  const dialog = byId('message-dialog');
+  byId('message-caption').textContent = caption;
+  byId('message-text').textContent = text;
+  const row = byId('message-buttons');
+  row.replaceChildren(
+    ...buttons.map(({ value, text: label }) => {
+      const button = document.createElement('button');
+      button.value = value;
+      button.textContent = label;
+      return button;
+    }),
+  );
+  const answer = await showModal(dialog);
+  return answer || buttons[0].value;
+}
+
+// Whether any of the page's dialogs is open (menus and shortcuts rest meanwhile, as behind a modal
+// dialog in Windows).
+export function anyDialogOpen() {
+  return document.querySelector('dialog[open]') !== null;
+}

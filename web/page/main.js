@@ -1,0 +1,300 @@
+// main.js: the page's start-up and its wiring: the game module, the canvas, the menus, the timers,
+// storage and the dialogs the game asks for.
+
+import createOrvanta from './orvanta.js';
+import { createCanvasView } from './canvas.js';
+import { createQueue } from './queue.js';
+import { setupMenus } from './menus.js';
+import { createSound } from './sound.js';
+import * as dialogs from './dialogs.js';
+import * as storage from './storage.js';
+
+// The game's files live in this folder of emscripten's memory file system, as in the Windows
+// program's start directory; the default skin path "orvanta.skn" is relative to it.
+const Folder = '/orvanta';
+const SettingsPath = `${Folder}/orvanta.ini`;
+const DefaultSkin = 'orvanta.skn';
+const SavedGamePath = `${Folder}/saved.orv`;
+const LoadedGamePath = `${Folder}/loaded.orv`;
+const ImportedSettingsPath = `${Folder}/imported.ini`;
+const SavedGameDownload = 'orvanta.orv';
+const TimerJump = 1;
+const TimerClock = 2;
+// The shortest period a Windows timer runs at; Jump 0 ticks this often.
+const ShortestTimerPeriod = 10;
+const StartOk = 0;
+const StartSettingsModified = 1;
+const CommandSaveFile = 23;
+const CommandLoadFile = 24;
+const CommandChangeSkin = 8902;
+const CommandStepBack = 126;
+const HelpAnchors = { 1: 'contents', 100: 'how_to_play' };
+
+const baseUrl = new URL('.', import.meta.url);
+const canvasView = createCanvasView(document.getElementById('board'), document.getElementById('stage'));
+const sound = createSound(baseUrl);
+const pickers = {
+  skin: document.getElementById('pick-skin'),
+  game: document.getElementById('pick-game'),
+  settings: document.getElementById('pick-settings'),
+};
+let module = null;
+let queue = null;
+let menus = null;
+let started = false;
+let storedRecord = null;
+const timers = { [TimerJump]: 0, [TimerClock]: 0 };
+
+function text(pointer) {
+  return module.UTF8ToString(pointer);
+}
+
+// The game writes its settings file whole and moves it into place, so a new file means new settings:
+// those go to the browser's storage after the call that wrote them.
+function storeRecordIfWritten() {
+  let node;
+  try {
+    node = module.FS.stat(SettingsPath).ino;
+  } catch {
+    return;
+  }
+  if (node === storedRecord) return;
+  storedRecord = node;
+  storage.writeRecord(module.FS.readFile(SettingsPath));
+}
+
+function settingsErrorMessage() {
+  return [text(module.ccall('OrvantaSettingsErrorCaption', 'number', [], [])), text(module.ccall('OrvantaSettingsErrorText', 'number', [], []))];
+}
+
+function setTimer(id, period) {
+  clearInterval(timers[id]);
+  timers[id] = setInterval(() => queue.tick(id), Math.max(ShortestTimerPeriod, period));
+}
+
+// What the game's C++ calls on the page (web/page_calls.js forwards each to here).
+const page = {
+  present(pointer, x, y, w, h) {
+    canvasView.present(module.HEAPU8, pointer, x, y, w, h);
+  },
+  resize(width, height, edgeColor) {
+    canvasView.resize(width, height);
+    document.documentElement.style.setProperty('--page-background', `#${edgeColor.toString(16).padStart(6, '0')}`);
+    document.getElementById('loading').hidden = true;
+  },
+  playSound(namePointer, flags) {
+    return sound.play(text(namePointer), flags);
+  },
+  showMessage(captionPointer, textPointer) {
+    dialogs.showMessage(text(captionPointer), text(textPointer));
+  },
+  enableStepBack(enabled) {
+    menus.enable(CommandStepBack, enabled);
+  },
+  setJumpTimer(period) {
+    setTimer(TimerJump, period);
+  },
+  showHelp(topic) {
+    window.open(new URL(`orvanta.html#${HelpAnchors[topic] || ''}`, baseUrl), 'orvanta-help');
+  },
+  showAbout() {
+    dialogs.showAbout();
+  },
+  async showOptions() {
+    const controls = Object.fromEntries(
+      text(module.ccall('OrvantaOptionsText', 'number', [], []))
+        .split(';')
+        .filter(Boolean)
+        .map((pair) => pair.split('='))
+        .map(([name, value]) => [name, Number(value)]),
+    );
+    const chosen = await dialogs.editOptions(controls);
+    if (!chosen) return;
+    const order = ['type', 'hint', 'autoSave', 'autoLoad', 'jump', 'explode', 'move', 'appear', 'idle', 'jumpSound', 'explodeSound', 'moveSound'];
+    await queue.post('OrvantaStoreOptions', order.map(() => 'number'), order.map((name) => chosen[name]));
+  },
+  showHighScores() {
+    dialogs.showLeaders(leaderRows());
+  },
+  // The game-over dialogs: the game's C++ waits in these until the player has answered.
+  async askName(bufferPointer, size) {
+    const name = await dialogs.askName();
+    // Names are 8-bit text in the records, one byte a character as in the Windows program's code page;
+    // a character beyond one byte becomes '?'.
+    const bytes = Array.from(name, (c) => (c.charCodeAt(0) < 256 ? c.charCodeAt(0) : 63));
+    for (let i = 0; i < size; i++) module.HEAPU8[bufferPointer + i] = i < bytes.length && i < size - 1 ? bytes[i] : 0;
+  },
+  async showLeadersAndWait() {
+    await dialogs.showLeaders(leaderRows());
+  },
+  async askPlayAgain() {
+    return (await dialogs.askPlayAgain()) ? 1 : 0;
+  },
+  // The end of the run ("No" after a game): a page cannot close itself, so the finished board stays,
+  // with a button that starts the next run as starting the program again would.
+  gameFinished() {
+    started = false;
+    clearInterval(timers[TimerJump]);
+    clearInterval(timers[TimerClock]);
+    document.getElementById('finished').hidden = false;
+    document.getElementById('finished-new-game').focus();
+  },
+};
+
+function leaderRows() {
+  return text(module.ccall('OrvantaLeadersText', 'number', [], []))
+    .split('\n')
+    .filter((line) => line.length)
+    .map((line) => {
+      const [hex, score, time] = line.split('\t');
+      const name = (hex.match(/../g) || []).map((pair) => String.fromCharCode(parseInt(pair, 16))).join('');
+      return { name, score, time };
+    });
+}
+
+function writeFile(path, bytes) {
+  module.FS.writeFile(path, bytes);
+}
+
+// A skin the player picked goes into the game's folder under its own plain name, which the settings
+// then store as the Windows program stores a skin beside it; one named like the default skin gets
+// another name, so that the default stays at hand.
+function pickedSkinName(name) {
+  const plain = name.replace(/[^A-Za-z0-9._ -]/g, '_').replace(/^\.+/, '') || 'picked.skn';
+  return plain === DefaultSkin ? `picked-${plain}` : plain;
+}
+
+async function choose(path) {
+  await queue.post('OrvantaChoose', ['string'], [path || '']);
+}
+
+// Commands that need the player's file first: the chooser must open within their click or key.
+async function run(command) {
+  if (!started) return;
+  if (command === CommandChangeSkin) {
+    const picked = await storage.pickFile(pickers.skin);
+    const name = picked ? pickedSkinName(picked.name) : '';
+    if (picked) writeFile(`${Folder}/${name}`, picked.bytes);
+    await choose(name);
+    await queue.post('OrvantaCommand', ['number'], [command]);
+    // A skin that loaded becomes the player's skin, kept for the next visit.
+    if (picked && text(module.ccall('OrvantaSkinPath', 'number', [], [])) === name) {
+      storage.keepSkin(name, picked.bytes);
+    }
+    return;
+  }
+  if (command === CommandLoadFile) {
+    const picked = await storage.pickFile(pickers.game);
+    if (picked) writeFile(LoadedGamePath, picked.bytes);
+    await choose(picked ? LoadedGamePath : '');
+    await queue.post('OrvantaCommand', ['number'], [command]);
+    return;
+  }
+  if (command === CommandSaveFile) {
+    await choose(SavedGamePath);
+    await queue.post('OrvantaCommand', ['number'], [command]);
+    try {
+      storage.download(module.FS.readFile(SavedGamePath), SavedGameDownload);
+      module.FS.unlink(SavedGamePath);
+    } catch {
+      // Nothing was written.
+    }
+    return;
+  }
+  await queue.post('OrvantaCommand', ['number'], [command]);
+}
+
+async function pageCommand(name) {
+  if (!started) return;
+  if (name === 'export-settings') {
+    await queue.post('OrvantaWriteSettings');
+    try {
+      storage.download(module.FS.readFile(SettingsPath), 'orvanta.ini');
+    } catch {
+      // Nothing to export.
+    }
+  } else if (name === 'import-settings') {
+    const picked = await storage.pickFile(pickers.settings);
+    if (!picked) return;
+    writeFile(ImportedSettingsPath, picked.bytes);
+    const passed = await queue.post('OrvantaImportSettings', ['string'], [ImportedSettingsPath]);
+    if (!passed) dialogs.showMessage(...settingsErrorMessage());
+  }
+}
+
+function attachInput() {
+  const canvas = document.getElementById('board');
+  // A press acts at once, as the Windows program acts on the button going down; a tap is a press.
+  canvas.addEventListener('pointerdown', (event) => {
+    if (!event.isPrimary || event.button !== 0) return;
+    event.preventDefault();
+    const point = canvasView.skinPoint(event);
+    if (point && started) queue.post('OrvantaClick', ['number', 'number'], [point.x, point.y]);
+  });
+  canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+  document.getElementById('finished-new-game').addEventListener('click', () => window.location.reload());
+  // Browsers give a page no reliable end, so the settings are also stored whenever it is hidden.
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden') queue.post('OrvantaWriteSettings');
+  });
+  window.addEventListener('pagehide', () => queue.post('OrvantaWriteSettings'));
+}
+
+async function loadFile(url) {
+  const response = await fetch(url);
+  if (!response.ok) throw new Error(`${url}: ${response.status}`);
+  return new Uint8Array(await response.arrayBuffer());
+}
+
+async function start() {
+  menus = setupMenus(document.getElementById('menubar'), { run, page: pageCommand });
+  const [defaultSkin, keptSkin, instance] = await Promise.all([
+    loadFile(new URL(DefaultSkin, baseUrl)),
+    storage.readKeptSkin(),
+    createOrvanta({ page }),
+  ]);
+  module = instance;
+  queue = createQueue(module, storeRecordIfWritten);
+  module.FS.mkdir(Folder);
+  module.FS.chdir(Folder);
+  writeFile(`${Folder}/${DefaultSkin}`, defaultSkin);
+  if (keptSkin && keptSkin.name && !keptSkin.name.includes('/') && keptSkin.name !== DefaultSkin) {
+    writeFile(`${Folder}/${keptSkin.name}`, keptSkin.bytes);
+  }
+  const record = storage.readRecord();
+  if (record) {
+    writeFile(SettingsPath, record);
+    storedRecord = module.FS.stat(SettingsPath).ino;
+  }
+
+  const result = await queue.post('OrvantaStart', ['string'], [SettingsPath]);
+  if (result === StartSettingsModified) {
+    // Nothing is written until the player chooses: the stored record stays as it is.
+    const [caption, message] = settingsErrorMessage();
+    document.getElementById('loading').textContent = message;
+    const answer = await dialogs.showMessage(caption, message, [
+      { value: 'keep', text: 'Keep it' },
+      { value: 'delete', text: 'Delete and restart' },
+    ]);
+    if (answer === 'delete') {
+      storage.removeRecord();
+      window.location.reload();
+    }
+    return;
+  }
+  if (result !== StartOk) {
+    // The skin loader has said why.
+    document.getElementById('loading').textContent = 'Orvanta could not start.';
+    return;
+  }
+  started = true;
+  sound.load();
+  attachInput();
+  setTimer(TimerJump, module.ccall('OrvantaJumpPeriod', 'number', [], []));
+  setTimer(TimerClock, 1000);
+}
+
+start().catch((error) => {
+  document.getElementById('loading').textContent = 'Orvanta could not start.';
+  console.error(error);
+});

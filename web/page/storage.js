@@ -1,0 +1,155 @@
+// storage.js: what the page keeps in the browser (the settings record, the skin the player picked) and
+// the files it hands to the player and takes from them.
+
+// The settings record lives under the Windows program's own file name, as base64 of its exact bytes.
+export const RecordKey = 'orvanta.ini';
+const SkinDatabase = 'orvanta';
+const SkinStore = 'skins';
+const KeptSkinKey = 'picked';
+// The kept skin's name, in localStorage too: a page with no kept skin need not open IndexedDB (which
+// takes tens of milliseconds) before its first frame.
+const KeptSkinNameKey = 'orvanta.skin';
+
+export function encodeBase64(bytes) {
+  let text = '';
+  for (let i = 0; i < bytes.length; i += 0x8000) {
+    text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+  }
+  return btoa(text);
+}
+
+export function decodeBase64(text) {
+  const binary = atob(text);
+  const bytes = new Uint8Array(binary.length);
+  for (let i = 0; i < binary.length; i++) bytes[i] = binary.charCodeAt(i);
+  return bytes;
+}
+
+// The stored record, or null when there is none (or storage is switched off). A value that is not
+// base64 at all comes back as empty bytes, which the settings check then refuses like an empty file.
+export function readRecord() {
+  let text;
+  try {
+    text = window.localStorage.getItem(RecordKey);
+  } catch {
+    return null;
+  }
+  if (text === null) return null;
+  try {
+    return decodeBase64(text);
+  } catch {
+    return new Uint8Array(0);
+  }
+}
+
+// true when stored; a full or forbidden storage keeps the old record.
+export function writeRecord(bytes) {
+  try {
+    window.localStorage.setItem(RecordKey, encodeBase64(bytes));
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+export function removeRecord() {
+  try {
+    window.localStorage.removeItem(RecordKey);
+  } catch {
+    // Nothing stored, nothing to remove.
+  }
+}
+
+// The skin the player picked last is kept in IndexedDB (a skin is too big for localStorage), so that it
+// comes back after a reload as the Windows program's skin path brings its skin back.
+function openSkins() {
+  return new Promise((resolve) => {
+    let request;
+    try {
+      request = window.indexedDB.open(SkinDatabase, 1);
+    } catch {
+      resolve(null);
+      return;
+    }
+    request.onupgradeneeded = () => request.result.createObjectStore(SkinStore);
+    request.onsuccess = () => resolve(request.result);
+    request.onerror = () => resolve(null);
+  });
+}
+
+async function withSkins(mode, work) {
+  const database = await openSkins();
+  if (!database) return null;
+  return new Promise((resolve) => {
+    const transaction = database.transaction(SkinStore, mode);
+    const request = work(transaction.objectStore(SkinStore));
+    transaction.oncomplete = () => {
+      database.close();
+      resolve(request.result ?? null);
+    };
+    transaction.onerror = transaction.onabort = () => {
+      database.close();
+      resolve(null);
+    };
+  });
+}
+
+// { name, bytes } or null.
+export async function readKeptSkin() {
+  try {
+    if (window.localStorage.getItem(KeptSkinNameKey) === null) return null;
+  } catch {
+    return null;
+  }
+  return withSkins('readonly', (store) => store.get(KeptSkinKey));
+}
+
+export async function keepSkin(name, bytes) {
+  const kept = await withSkins('readwrite', (store) => store.put({ name, bytes }, KeptSkinKey));
+  try {
+    if (kept !== null) window.localStorage.setItem(KeptSkinNameKey, name);
+  } catch {
+    // Without the name the skin is simply not looked for at the next visit.
+  }
+}
+
+export function download(bytes, fileName, type = 'application/octet-stream') {
+  const url = URL.createObjectURL(new Blob([bytes], { type }));
+  const link = document.createElement('a');
+  link.href = url;
+  link.download = fileName;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 10000);
+}
+
+// Opens the file chooser of `input` (call it from the player's click or key); resolves with
+// { name, bytes }, or null when the player cancels.
+export function pickFile(input) {
+  return new Promise((resolve) => {
+    const done = async () => {
+      input.removeEventListener('change', done);
+      input.removeEventListener('cancel', cancelled);
+      const file = input.files && input.files[0];
+      input.value = '';
+      if (!file) {
+        resolve(null);
+        return;
+      }
+      try {
+        resolve({ name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) });
+      } catch {
+        resolve(null);
+      }
+    };
+    const cancelled = () => {
+      input.removeEventListener('change', done);
+      input.removeEventListener('cancel', cancelled);
+      resolve(null);
+    };
+    input.addEventListener('change', done);
+    input.addEventListener('cancel', cancelled);
+    input.click();
+  });
+}

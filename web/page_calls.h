@@ -1,0 +1,27 @@
+// page_calls.h: the calls the game makes on the page, answered by page_calls.js through main.js.
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+// Copies the rectangle (x, y, width, height) of the window's RGBA pixels at rgba onto the canvas.
+void WebPresent(const uint8_t* rgba, int32_t x, int32_t y, int32_t width, int32_t height);
+// The canvas takes the background's size; edgeColor (0xRRGGBB) colours the page around it.
+void WebResize(int32_t width, int32_t height, uint32_t edgeColor);
+// 1 = the sound started, 0 = dropped.
+int32_t WebPlaySound(const char* name, int32_t flags);
+// A message in a dialog of the page; the call returns at once, the dialog stays until closed.
+void WebShowMessage(const char* caption, const char* text);
+void WebEnableStepBack(int32_t enabled);
+void WebSetJumpTimer(uint32_t period);
+void WebShowHelp(int32_t contextNumber);
+void WebShowAbout();
+void WebShowOptions();
+void WebShowHighScores();
+// The run has ended ("No" after a game): the page keeps the finished board and offers a new start.
+void WebGameFinished();
+// The game-over dialogs: each returns only once the player has answered (the C++ sleeps meanwhile).
+void WebAskName(char* name, int32_t size);
+void WebShowLeadersAndWait();
+int32_t WebAskPlayAgain();
+}

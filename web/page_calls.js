@@ -1,0 +1,59 @@
+// page_calls.js: the calls the game's C++ makes on the page (an emscripten JS library); each hands
+// over to the `page` object that main.js gives the module when it makes it.
+mergeInto(LibraryManager.library, {
+  WebPresent: function (pointer, x, y, width, height) {
+    Module['page'].present(pointer, x, y, width, height);
+  },
+  WebResize: function (width, height, edgeColor) {
+    Module['page'].resize(width, height, edgeColor >>> 0);
+  },
+  WebPlaySound: function (name, flags) {
+    return Module['page'].playSound(name, flags);
+  },
+  WebShowMessage: function (caption, text) {
+    Module['page'].showMessage(caption, text);
+  },
+  WebEnableStepBack: function (enabled) {
+    Module['page'].enableStepBack(enabled);
+  },
+  WebSetJumpTimer: function (period) {
+    Module['page'].setJumpTimer(period >>> 0);
+  },
+  WebShowHelp: function (topic) {
+    Module['page'].showHelp(topic);
+  },
+  WebShowAbout: function () {
+    Module['page'].showAbout();
+  },
+  WebShowOptions: function () {
+    Module['page'].showOptions();
+  },
+  WebShowHighScores: function () {
+    Module['page'].showHighScores();
+  },
+  WebGameFinished: function () {
+    Module['page'].gameFinished();
+  },
+  WebSettingsWritten: function () {
+    Module['page'].settingsWritten();
+  },
+  // The game-over dialogs: the C++ sleeps (Asyncify) until the player has answered.
+  WebAskName__deps: ['$Asyncify'],
+  WebAskName: function (buffer, size) {
+    return Asyncify.handleAsync(function () {
+      return Module['page'].askName(buffer, size).then(function () { return 0; });
+    });
+  },
+  WebShowLeadersAndWait__deps: ['$Asyncify'],
+  WebShowLeadersAndWait: function () {
+    return Asyncify.handleAsync(function () {
+      return Module['page'].showLeadersAndWait().then(function () { return 0; });
+    });
+  },
+  WebAskPlayAgain__deps: ['$Asyncify'],
+  WebAskPlayAgain: function () {
+    return Asyncify.handleAsync(function () {
+      return Module['page'].askPlayAgain();
+    });
+  },
+});

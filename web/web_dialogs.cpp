@@ -1,0 +1,76 @@
+// web_dialogs.cpp: the dialogs, the help, the file choices and the game-over dialogs for the browser.
+//
+// A dialog that a menu command opens (Options, About, High Scores) is shown by the page while the game
+// returns, so the clock and the jumping ball go on behind it as behind a modal Windows dialog. The
+// game-over dialogs stand inside a turn (GameOver runs before the click that ended the game returns),
+// so the C++ sleeps in them until the player answers; ticks that fall due meanwhile wait in the page's
+// queue, as nothing may enter the game while it sleeps.
+#include "engine/game_state.h"
+#include "game/dialogs_seam.h"
+#include "game/file_choice_seam.h"
+#include "game/game_over_dialogs.h"
+#include "game/shutdown.h"
+#include "records/high_scores.h"
+#include "resources/resource.h"
+#include "web/page_calls.h"
+#include "web/web_canvas.h"
+#include "web/web_run.h"
+
+void ShowOptionsDialog()
+{
+    WebShowOptions();
+}
+
+void ShowAboutDialog()
+{
+    WebShowAbout();
+}
+
+void ShowHelpTopic(int32_t contextNumber)
+{
+    WebShowHelp(contextNumber);
+}
+
+// The help page is a tab of the player's own; the page leaves it to them.
+void CloseHelp() {}
+
+// The page asks for the file before it sends the command (a file chooser opens only within the
+// player's click or key), so the choice is already made when the command asks for it.
+const char* ChooseSkinFile()
+{
+    return TakeChosenFile();
+}
+
+const char* ChooseGameFile(int32_t)
+{
+    return TakeChosenFile();
+}
+
+void ShowScoreDialog(int32_t templateId)
+{
+    PresentCanvas();
+    switch (templateId) {
+    case IDD_ENTER_NAME: WebAskName(nameBuffer, HighScoreNameSize); break;
+    case IDD_LEADERS: WebShowLeadersAndWait(); break;
+    case IDD_PLAY_AGAIN:
+        // A page can be closed at any moment without notice: the tables with the new score are stored
+        // before the question rather than only when the run ends.
+        StoreSettings();
+        if (!WebAskPlayAgain()) {
+            Shutdown();
+        }
+        break;
+    default: break;
+    }
+}
+
+void ShowHighScores()
+{
+    PresentCanvas();
+    // Inside a game's end (the game is not running) the flow waits for the table to be closed.
+    if (!game.running) {
+        WebShowLeadersAndWait();
+    } else {
+        WebShowHighScores();
+    }
+}

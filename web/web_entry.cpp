@@ -1,0 +1,288 @@
+// web_entry.cpp: the functions the page calls: start, a press on the canvas, a command, a timer tick,
+// and the few things the page's dialogs read and store.
+//
+// The page makes one call at a time and only once the last has returned, sleeps included (web/page/
+// queue.js), so these never run while an animation or a game-over dialog holds the game. Each ends by
+// showing on the canvas what it drew.
+#include <emscripten.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "engine/game_state.h"
+#include "engine/move.h"
+#include "engine/outward.h"
+#include "game/commands.h"
+#include "game/options_values.h"
+#include "game/random_numbers.h"
+#include "game/shutdown.h"
+#include "game/start_up.h"
+#include "presentation/memory_surface.h"
+#include "records/high_scores.h"
+#include "records/settings_file.h"
+#include "web/page_calls.h"
+#include "web/web_canvas.h"
+#include "web/web_run.h"
+
+namespace {
+
+constexpr int32_t StartOk = 0;
+constexpr int32_t StartSettingsRefused = 1;
+constexpr int32_t StartSkinFailed = 2;
+constexpr int32_t PathSize = 1024;
+constexpr const char* DefaultSkinPath = "orvanta.skn";
+
+char settingsPath[PathSize];
+char chosenFile[PathSize];
+int32_t chosenSet;
+std::string reply;
+
+void SeedFromUtcTime()
+{
+    timeval now{};
+    gettimeofday(&now, nullptr);
+    std::time_t seconds = now.tv_sec;
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    SeedRandomNumbers(RandomSeedFromTime(static_cast<uint16_t>(now.tv_usec / 1000), static_cast<uint16_t>(utc.tm_sec),
+                                         static_cast<uint16_t>(utc.tm_min), static_cast<uint16_t>(utc.tm_hour)));
+}
+
+// The page keeps only the default skin and the skin the player picked last; a stored path naming any
+// other (one the Windows program had, say) starts with the default skin.
+void UseDefaultSkinWhenMissing()
+{
+    if (access(settings.skinPath, R_OK) != 0) {
+        std::strcpy(settings.skinPath, DefaultSkinPath);
+    }
+}
+
+void RestartJumpTimer(uint32_t period)
+{
+    WebSetJumpTimer(period);
+}
+
+uint32_t Magnitude(int16_t delay)
+{
+    return static_cast<uint32_t>(delay < 0 ? -static_cast<int32_t>(delay) : delay);
+}
+
+void Append(const char* name, uint32_t value)
+{
+    reply += name;
+    reply += '=';
+    reply += std::to_string(value);
+    reply += ';';
+}
+
+}  // namespace
+
+const char* WebSettingsPath()
+{
+    return settingsPath;
+}
+
+const char* TakeChosenFile()
+{
+    const char* path = chosenSet && chosenFile[0] != '\0' ? chosenFile : nullptr;
+    chosenSet = 0;
+    return path;
+}
+
+void StoreSettings()
+{
+    if (!startupComplete || shutdownDone) {
+        return;
+    }
+    WriteSettings(settingsPath);
+}
+
+extern "C" {
+
+// The start of a run, after the page has put the skin and the stored settings into the file system:
+// 0 = playing; 1 = the settings failed their check (nothing is written; the page says so and asks);
+// 2 = the skin could not be loaded (its message is shown).
+EMSCRIPTEN_KEEPALIVE int32_t OrvantaStart(const char* path)
+{
+    std::snprintf(settingsPath, sizeof settingsPath, "%s", path);
+    // The window's drawing surface, as the Windows program makes it with its window.
+    ResetMemorySurface();
+    if (ReadSettings(settingsPath)) {
+        return StartSettingsRefused;
+    }
+    UseDefaultSkinWhenMissing();
+    if (LoadStartSkin("")) {
+        return StartSkinFailed;
+    }
+    startupComplete = 1;
+    SeedFromUtcTime();
+    StartFirstGame();
+    PresentCanvas();
+    return StartOk;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* OrvantaSettingsErrorText()
+{
+    return SettingsErrorText;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* OrvantaSettingsErrorCaption()
+{
+    return SettingsErrorCaption;
+}
+
+EMSCRIPTEN_KEEPALIVE uint32_t OrvantaJumpPeriod()
+{
+    return Magnitude(settings.jumpDelay);
+}
+
+EMSCRIPTEN_KEEPALIVE void OrvantaClick(int32_t x, int32_t y)
+{
+    if (shutdownDone || x < 0 || y < 0) {
+        return;
+    }
+    HandleBoardClick(static_cast<uint32_t>(x), static_cast<uint32_t>(y));
+    PresentCanvas();
+}
+
+EMSCRIPTEN_KEEPALIVE void OrvantaCommand(int32_t id)
+{
+    if (shutdownDone) {
+        return;
+    }
+    RunCommand(static_cast<uint32_t>(id));
+    PresentCanvas();
+}
+
+EMSCRIPTEN_KEEPALIVE void OrvantaTimer(int32_t id)
+{
+    if (shutdownDone) {
+        return;
+    }
+    RunTimerTick(static_cast<uint32_t>(id));
+    PresentCanvas();
+}
+
+// The file the next command's chooser returns; "" = the player cancelled.
+EMSCRIPTEN_KEEPALIVE void OrvantaChoose(const char* path)
+{
+    std::snprintf(chosenFile, sizeof chosenFile, "%s", path);
+    chosenSet = 1;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* OrvantaSkinPath()
+{
+    return settings.skinPath;
+}
+
+EMSCRIPTEN_KEEPALIVE void OrvantaWriteSettings()
+{
+    StoreSettings();
+}
+
+// The Options dialog's controls as it opens: "name=value;" for each, the checked radio button of
+// each group as its index (-1 when none is).
+EMSCRIPTEN_KEEPALIVE const char* OrvantaOptionsText()
+{
+    OptionsControls controls = ControlsFromSettings();
+    int32_t type = -1;
+    for (int32_t i = 0; i < GameTypeCount; ++i) {
+        if (controls.typeChecked[i]) type = i;
+    }
+    int32_t hint = -1;
+    for (int32_t i = 0; i < HintModeCount; ++i) {
+        if (controls.hintChecked[i]) hint = i;
+    }
+    reply.clear();
+    reply += "type=" + std::to_string(type) + ";hint=" + std::to_string(hint) + ";";
+    Append("autoSave", static_cast<uint32_t>(controls.autoSave));
+    Append("autoLoad", static_cast<uint32_t>(controls.autoLoad));
+    Append("jump", controls.jumpEntry);
+    Append("explode", controls.explodeEntry);
+    Append("move", controls.moveEntry);
+    Append("appear", controls.appearEntry);
+    Append("idle", controls.idleEntry);
+    Append("jumpSound", static_cast<uint32_t>(controls.jumpSound));
+    Append("explodeSound", static_cast<uint32_t>(controls.explodeSound));
+    Append("moveSound", static_cast<uint32_t>(controls.moveSound));
+    return reply.c_str();
+}
+
+// OK in the Options dialog: the controls as the player left them (entries as read from the edits).
+EMSCRIPTEN_KEEPALIVE void OrvantaStoreOptions(int32_t type, int32_t hint, int32_t autoSave, int32_t autoLoad,
+                                              uint32_t jump, uint32_t explode, uint32_t move, uint32_t appear,
+                                              uint32_t idle, int32_t jumpSound, int32_t explodeSound,
+                                              int32_t moveSound)
+{
+    if (shutdownDone) {
+        return;
+    }
+    OptionsControls controls{};
+    if (type >= 0 && type < GameTypeCount) controls.typeChecked[type] = 1;
+    if (hint >= 0 && hint < HintModeCount) controls.hintChecked[hint] = 1;
+    controls.autoSave = autoSave != 0;
+    controls.autoLoad = autoLoad != 0;
+    controls.jumpEntry = jump;
+    controls.explodeEntry = explode;
+    controls.moveEntry = move;
+    controls.appearEntry = appear;
+    controls.idleEntry = idle;
+    controls.jumpSound = jumpSound != 0;
+    controls.explodeSound = explodeSound != 0;
+    controls.moveSound = moveSound != 0;
+    StoreOptions(controls, RestartJumpTimer);
+    // Stored at once: a page may be closed at any time.
+    StoreSettings();
+    PresentCanvas();
+}
+
+// The leaders table of the running game's type: ten lines "name\tscore\ttime", the name's 8-bit bytes as
+// two hex digits each (a name may hold any byte).
+EMSCRIPTEN_KEEPALIVE const char* OrvantaLeadersText()
+{
+    reply.clear();
+    if (game.gameType >= GameTypeCount) {
+        return reply.c_str();
+    }
+    for (const HighScoreEntry& row : highScoreTables[game.gameType]) {
+        char name[HighScoreNameSize];
+        CopyHighScoreName(row, name, HighScoreNameSize);
+        for (const char* at = name; *at != '\0'; ++at) {
+            char hex[3];
+            std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned>(static_cast<uint8_t>(*at)));
+            reply += hex;
+        }
+        char time[LeaderTimeTextSize];
+        FormatLeaderTime(row.seconds, time, LeaderTimeTextSize);
+        reply += '\t' + std::to_string(row.score) + '\t' + time + '\n';
+    }
+    return reply.c_str();
+}
+
+// A settings file the player picked: read as a start would read it. 1 = taken (options, tables and slot
+// now come from it, and it is stored); 0 = it failed its check and the settings are as they were.
+EMSCRIPTEN_KEEPALIVE int32_t OrvantaImportSettings(const char* path)
+{
+    if (!startupComplete || shutdownDone) {
+        return 0;
+    }
+    // The settings as they stand go to the file first, so that a refused file can be undone by reading it.
+    WriteSettings(settingsPath);
+    if (ReadSettings(path)) {
+        ReadSettings(settingsPath);
+        return 0;
+    }
+    WriteSettings(settingsPath);
+    RestartJumpTimer(Magnitude(settings.jumpDelay));
+    DrawBestScore();
+    DrawNextPreview();
+    DrawNextHints();
+    PresentCanvas();
+    return 1;
+}
+
+}  // extern "C"
