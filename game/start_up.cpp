@@ -34,8 +34,9 @@ int32_t LoadStartSkin(const char* commandLine, const char* startFolder)
     // A stored skin that is gone (moved, deleted, a folder renamed) would otherwise end every start, and
     // the only way back would be deleting the settings file with every high score in it. The skin that
     // comes with the program stands in; once loaded it is the stored skin. A start folder too long for a
-    // skin path is still the current directory here, where the plain name finds the same file.
-    if (BuildDefaultSkinPath(fallbackSkinPath, SkinPathSize, startFolder) != 0) {
+    // skin path is still the current directory here, where the plain name finds the same file; an empty
+    // one (the browser's file system) means the current directory too.
+    if (startFolder[0] == '\0' || BuildDefaultSkinPath(fallbackSkinPath, SkinPathSize, startFolder) != 0) {
         std::strcpy(fallbackSkinPath, DefaultSkinPath);
     }
     // The same file again would only repeat the message just shown.
