@@ -38,6 +38,11 @@ int32_t BuildHelpPath(char* path, int32_t size, const char* directory)
     return FormatPath(path, size, directory, "", HelpFileName, "");
 }
 
+int32_t BuildZoomFilePath(char* path, int32_t size, const char* directory)
+{
+    return FormatPath(path, size, directory, "", ZoomFileName, "");
+}
+
 int32_t BuildDefaultSkinPath(char* path, int32_t size, const char* directory)
 {
     return FormatPath(path, size, directory, "", DefaultSkinPath, "");
