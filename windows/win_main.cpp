@@ -1,6 +1,5 @@
 // win_main.cpp: start-up, the main window's procedure, the message loop and the end of a run.
 #include <windows.h>
-#include <mmsystem.h>
 
 #include <cstdint>
 #include <cstring>
@@ -30,7 +29,6 @@ constexpr const char* WindowTitle = "Orvanta";
 constexpr DWORD MainWindowStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 static_assert(MainWindowStyle == 0x00CA0000, "caption, system menu and minimise box only");
 constexpr UINT ClockPeriodMs = 1000;
-constexpr UINT TickResolutionMs = 1;
 
 constexpr int32_t ExitNormal = 0;
 constexpr int32_t ExitFailure = 1;
@@ -165,9 +163,5 @@ void ShowErrorMessage(const char* text, const char* caption)
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand)
 {
-    // A 1 ms timer period lets timeGetTime, the engine's tick, advance in 1 ms steps.
-    timeBeginPeriod(TickResolutionMs);
-    int32_t exitCode = RunProgram(instance, commandLine, showCommand);
-    timeEndPeriod(TickResolutionMs);
-    return exitCode;
+    return RunProgram(instance, commandLine, showCommand);
 }
