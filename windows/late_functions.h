@@ -6,7 +6,7 @@
 #include <cstdint>
 
 // One function of a system library, looked up on its first use and kept for the rest of the run.
-// Initialise as {"library.dll", "FunctionName"}.
+// Initialise as {"library.dll", "FunctionName", nullptr, 0}.
 struct LateFunction {
     const char* library;  // a file name in the system folder
     const char* name;

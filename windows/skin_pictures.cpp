@@ -5,6 +5,7 @@
 
 #include "game/program_seam.h"
 #include "presentation/drawing_seam.h"
+#include "presentation/skin_format.h"
 #include "presentation/skin_loader.h"
 #include "presentation/window_seam.h"
 #include "windows/gdi_surface.h"
@@ -60,7 +61,7 @@ HBITMAP CreateSkinPicture(const SkinImage& image)
     uint32_t* out = static_cast<uint32_t*>(bits);
     for (int32_t y = 0; y < image.height; ++y) {
         const uint8_t* in = image.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(image.stride);
-        for (int32_t x = 0; x < image.width; ++x, in += 3) {
+        for (int32_t x = 0; x < image.width; ++x, in += SkinBytesPerPixel) {
             *out++ = static_cast<uint32_t>(in[0]) | static_cast<uint32_t>(in[1]) << GreenShift |
                      static_cast<uint32_t>(in[2]) << RedShift;
         }
