@@ -6,6 +6,7 @@
 #include "resources/resource.h"
 #include "game/dialogs_seam.h"
 #include "windows/main_window.h"
+#include "windows/visual_styles.h"
 
 namespace {
 
@@ -28,5 +29,6 @@ INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 
 void ShowAboutDialog()
 {
+    LoadCommonControls();
     DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_ABOUT), mainWindow, AboutDialogProc, 0);
 }

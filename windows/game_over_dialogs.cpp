@@ -7,6 +7,7 @@
 #include "resources/resource.h"
 #include "windows/main_window.h"
 #include "game/shutdown.h"
+#include "windows/visual_styles.h"
 
 INT_PTR CALLBACK ScoreDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -66,6 +67,7 @@ INT_PTR CALLBACK ScoreDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 
 void ShowScoreDialog(int32_t templateId)
 {
+    LoadCommonControls();
     DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId), mainWindow, ScoreDialogProc, 0);
 }
 

@@ -7,6 +7,7 @@
 #include "windows/main_window.h"
 #include "game/dialogs_seam.h"
 #include "game/options_values.h"
+#include "windows/visual_styles.h"
 
 namespace {
 
@@ -104,5 +105,6 @@ INT_PTR CALLBACK OptionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
 
 void ShowOptionsDialog()
 {
+    LoadCommonControls();
     DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_OPTIONS), mainWindow, OptionsDialogProc, 0);
 }

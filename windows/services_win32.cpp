@@ -1,9 +1,9 @@
 // services_win32.cpp: the platform services the engine and the records take from Windows.
 #include <windows.h>
-#include <mmsystem.h>
 
 #include "engine/game_state.h"
 #include "engine/outward.h"
+#include "game/tick_counter.h"
 #include "records/records_seam.h"
 #include "resources/resource.h"
 #include "windows/main_window.h"
@@ -12,11 +12,32 @@ namespace {
 
 constexpr int32_t DateMonthFactor = 100;
 
+// 0 until TickCount first asks; then the counter's ticks per second, or -1 where there is none.
+LONGLONG counterFrequency = 0;
+
 }  // namespace
 
-// timeGetTime under the 1 ms period that WinMain sets: GetTickCount's 10-16 ms steps would stretch
-// every short animation step. Same contract: milliseconds, wrapping at 2^32.
-uint32_t TickCount() { return static_cast<uint32_t>(timeGetTime()); }
+// The engine's tick needs 1 ms steps: GetTickCount's 10-16 ms steps would stretch every short
+// animation step. It comes from the performance counter (KERNEL32) rather than from timeGetTime, which
+// lives in the sound library: the first game's clock reads the tick on every start, so even a
+// late-loaded timeGetTime would load that library at every start. The counter needs no timer period
+// either, where timeGetTime's 1 ms steps needed timeBeginPeriod(1) and so a faster timer for the whole
+// system all run long; the animations spin on the tick and sleep nowhere. Same contract as timeGetTime:
+// milliseconds, wrapping at 2^32. Where there is no performance counter (it could be missing before
+// Windows XP) GetTickCount is the coarse stand-in.
+uint32_t TickCount()
+{
+    if (counterFrequency == 0) {
+        LARGE_INTEGER frequency;
+        counterFrequency = QueryPerformanceFrequency(&frequency) && frequency.QuadPart > 0 ? frequency.QuadPart : -1;
+    }
+    LARGE_INTEGER count;
+    if (counterFrequency < 0 || !QueryPerformanceCounter(&count) || count.QuadPart < 0) {
+        return GetTickCount();
+    }
+    return MillisecondsFromCounter(static_cast<uint64_t>(count.QuadPart), static_cast<uint64_t>(counterFrequency));
+}
+
 // Delay spins on the tick: the message loop stands still for an animation step, as it always has.
 void WaitInDelay(uint32_t) {}
 

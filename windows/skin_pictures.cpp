@@ -6,6 +6,7 @@
 
 #include "game/program_seam.h"
 #include "presentation/drawing_seam.h"
+#include "presentation/skin_format.h"
 #include "presentation/skin_loader.h"
 #include "presentation/window_seam.h"
 #include "windows/gdi_surface.h"
@@ -15,7 +16,9 @@
 namespace {
 
 constexpr LONG PixelsPerMetre = 2834;
-constexpr WORD BitsPerPixel = 24;
+constexpr WORD BitsPerPixel = 32;
+constexpr int32_t GreenShift = 8;
+constexpr int32_t RedShift = 16;
 
 HBITMAP pendingPictures[SkinRecordCount];
 
@@ -29,6 +32,10 @@ void DiscardPending()
     }
 }
 
+// A 32-bit device-independent section filled here from the decoded 24-bit rows. At start this took
+// half the time of CreateDIBitmap turning the same rows into device-dependent bitmaps (about 2.5 of
+// 5.5 ms for the default skin under Wine), and it blits to the back buffer as fast. The section
+// keeps the rows bottom-up, as decoded; its rows need no padding at 4 bytes a pixel.
 HBITMAP CreateSkinPicture(const SkinImage& image)
 {
     BITMAPINFO info = {};
@@ -44,7 +51,23 @@ HBITMAP CreateSkinPicture(const SkinImage& image)
     header.biYPelsPerMeter = PixelsPerMetre;
     header.biClrUsed = 0;
     header.biClrImportant = 0;
-    return CreateDIBitmap(drawingSurface.windowDC, &header, CBM_INIT, image.pixels.data(), &info, DIB_RGB_COLORS);
+    void* bits = nullptr;
+    HBITMAP picture = CreateDIBSection(drawingSurface.windowDC, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (picture == nullptr || bits == nullptr) {
+        if (picture != nullptr) {
+            DeleteObject(picture);
+        }
+        return nullptr;
+    }
+    uint32_t* out = static_cast<uint32_t*>(bits);
+    for (int32_t y = 0; y < image.height; ++y) {
+        const uint8_t* in = image.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(image.stride);
+        for (int32_t x = 0; x < image.width; ++x, in += SkinBytesPerPixel) {
+            *out++ = static_cast<uint32_t>(in[0]) | static_cast<uint32_t>(in[1]) << GreenShift |
+                     static_cast<uint32_t>(in[2]) << RedShift;
+        }
+    }
+    return picture;
 }
 
 }  // namespace

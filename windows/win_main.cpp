@@ -1,6 +1,5 @@
 // win_main.cpp: start-up, the main window's procedure, the message loop and the end of a run.
 #include <windows.h>
-#include <mmsystem.h>
 
 #include <cstdint>
 #include <cstring>
@@ -20,6 +19,7 @@
 #include "windows/gdi_surface.h"
 #include "windows/main_window.h"
 #include "windows/shell_items.h"
+#include "windows/timer_period.h"
 #include "windows/visual_styles.h"
 #include "windows/window_zoom.h"
 
@@ -33,7 +33,6 @@ constexpr const char* WindowTitle = "Orvanta";
 constexpr DWORD MainWindowStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 static_assert(MainWindowStyle == 0x00CA0000, "caption, system menu and minimise box only");
 constexpr UINT ClockPeriodMs = 1000;
-constexpr UINT TickResolutionMs = 1;
 
 constexpr int32_t ExitNormal = 0;
 constexpr int32_t ExitFailure = 1;
@@ -50,16 +49,21 @@ void ReadCurrentDirectory(char* buffer)
 
 int32_t RegisterWindowClass(HINSTANCE instance)
 {
-    WNDCLASSA windowClass{};
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof windowClass;
     windowClass.style = 0;
     windowClass.lpfnWndProc = MainWindowProc;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_ORVANTA));
+    // The small icon from the same resource at the small size, as the system would make it when given
+    // none: there it copies the big icon from the resource again, 2-3 ms more at every start under Wine.
+    windowClass.hIconSm = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_ORVANTA), IMAGE_ICON,
+                                                        GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
     windowClass.lpszMenuName = MAIN_MENU_NAME;
     windowClass.lpszClassName = WindowClassName;
-    return RegisterClassA(&windowClass) != 0 ? 1 : 0;
+    return RegisterClassExA(&windowClass) != 0 ? 1 : 0;
 }
 
 void SeedFromSystemTime()
@@ -96,7 +100,6 @@ int32_t RunProgram(HINSTANCE instance, const char* commandLine, int showCommand)
     if (!RegisterWindowClass(instance)) {
         return ExitNormal;
     }
-    LoadCommonControls();
     ReadCurrentDirectory(shellItems.settingsPath);
     ReadCurrentDirectory(shellItems.startDirectory);
     SetLastError(0);
@@ -133,10 +136,12 @@ int32_t RunProgram(HINSTANCE instance, const char* commandLine, int showCommand)
     StartFirstGame();
     SetTimer(mainWindow, TIMER_JUMP, JumpTimerPeriod(), nullptr);
     SetTimer(mainWindow, TIMER_CLOCK, ClockPeriodMs, nullptr);
+    RaiseTimerPeriod();
 
     int32_t exitCode = RunMessageLoop();
     KillTimer(mainWindow, TIMER_JUMP);
     KillTimer(mainWindow, TIMER_CLOCK);
+    RestoreTimerPeriod();
     return exitCode;
 }
 
@@ -172,14 +177,11 @@ void QuitProgram() { PostQuitMessage(0); }
 
 void ShowErrorMessage(const char* text, const char* caption)
 {
+    LoadCommonControls();
     MessageBoxA(mainWindow, text, caption, MB_OK | MB_ICONERROR);
 }
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand)
 {
-    // A 1 ms timer period lets timeGetTime, the engine's tick, advance in 1 ms steps.
-    timeBeginPeriod(TickResolutionMs);
-    int32_t exitCode = RunProgram(instance, commandLine, showCommand);
-    timeEndPeriod(TickResolutionMs);
-    return exitCode;
+    return RunProgram(instance, commandLine, showCommand);
 }

@@ -32,6 +32,12 @@ if [ -n "$assets" ]; then
 fi
 # The driver ends the game itself on every failure. A driver stopped by the timeout leaves the game
 # running: end every process of the prefix, so the next case finds the display empty.
+# A case with "dlls-off <a,b>" runs with those libraries missing: Wine's override "d" (disabled) makes
+# every load of them fail. Wine takes it from the Unix environment, which the game inherits from the driver.
+dlls_off=$(awk '$1 == "dlls-off" {print $2; exit}' "$name.case")
+if [ -n "$dlls_off" ]; then
+  export WINEDLLOVERRIDES="$dlls_off=d"
+fi
 set +e
 timeout 120 wine orvanta_driver.exe "$name.case" 2>>wine.log
 rc=$?

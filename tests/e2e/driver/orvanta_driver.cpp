@@ -786,6 +786,7 @@ void Launch(const std::string& dir, const std::string& tail)
                                   dir.empty() ? nullptr : dir.c_str(), &startup, &driver.game);
     if (!driver.traceChannels.empty())
         SetEnvironmentVariableA("WINEDEBUG", "-all");
+
     if (!started)
         Fail("cannot start %s (error %lu)", exe.c_str(), GetLastError());
     driver.soundMark = SoundRequestsInLog().size();
@@ -1225,6 +1226,16 @@ bool RunProbeCommand(const std::vector<std::string>& w)
         if (!exists)
             Fail("no %s: run the case through run_case.sh, which sends the trace there", WineLogFile);
         driver.traceChannels = w[1];
+    } else if (op == "dlls-off") {
+        // dlls-off <name,name...>: the game runs with these libraries missing. Wine reads its library
+        // overrides from the Unix environment a process starts with, which a child takes from its parent
+        // and not from the environment block, so run_case.sh sets them for the driver (which imports
+        // none of them) before it starts; here the case only checks that it did.
+        NeedWords(w, 2);
+        char value[256] = "";
+        DWORD length = GetEnvironmentVariableA("WINEDLLOVERRIDES", value, sizeof value);
+        if (length == 0 || length >= sizeof value || w[1] + "=d" != value)
+            Fail("WINEDLLOVERRIDES is \"%s\", not \"%s=d\": run the case through run_case.sh", value, w[1].c_str());
     } else if (op == "sound-mark") {
         driver.soundMark = SoundRequestsInLog().size();
     } else if (op == "expect-sounds") {
