@@ -34,7 +34,6 @@ constexpr int32_t StartOk = 0;
 constexpr int32_t StartSettingsRefused = 1;
 constexpr int32_t StartSkinFailed = 2;
 constexpr int32_t PathSize = 1024;
-constexpr const char* DefaultSkinPath = "orvanta.skn";
 
 char settingsPath[PathSize];
 char chosenFile[PathSize];
@@ -52,12 +51,13 @@ void SeedFromUtcTime()
                                          static_cast<uint16_t>(utc.tm_min), static_cast<uint16_t>(utc.tm_hour)));
 }
 
-// The page keeps only the default skin and the skin the player picked last; a stored path naming any
-// other (one the Windows program had, say) starts with the default skin.
-void UseDefaultSkinWhenMissing()
+// The page keeps only the skin the player picked last and the default skin it chose for the screen; a
+// stored path naming any other (one the Windows program had, or a default skin of another size) starts
+// with that default skin.
+void UseDefaultSkinWhenMissing(const char* defaultSkin)
 {
     if (access(settings.skinPath, R_OK) != 0) {
-        std::strcpy(settings.skinPath, DefaultSkinPath);
+        std::snprintf(settings.skinPath, SkinPathSize, "%s", defaultSkin);
     }
 }
 
@@ -103,18 +103,22 @@ void StoreSettings()
 
 extern "C" {
 
-// The start of a run, after the page has put the skin and the stored settings into the file system:
-// 0 = playing; 1 = the settings failed their check (nothing is written; the page says so and asks);
-// 2 = the skin could not be loaded (its message is shown).
-EMSCRIPTEN_KEEPALIVE int32_t OrvantaStart(const char* path)
+// The start of a run, in two steps, so that the page knows which skin the settings ask for before it
+// puts a skin into the file system. First the settings, once the page has put the stored record there:
+// 0 = read (or none); 1 = the record failed its check (nothing is written; the page says so and asks).
+EMSCRIPTEN_KEEPALIVE int32_t OrvantaReadSettings(const char* path)
 {
     std::snprintf(settingsPath, sizeof settingsPath, "%s", path);
     // The window's drawing surface, as the Windows program makes it with its window.
     ResetMemorySurface();
-    if (ReadSettings(settingsPath)) {
-        return StartSettingsRefused;
-    }
-    UseDefaultSkinWhenMissing();
+    return ReadSettings(settingsPath) ? StartSettingsRefused : StartOk;
+}
+
+// Then the skin and the first game: the settings' skin when the page has it, else `defaultSkin`.
+// 0 = playing; 2 = the skin could not be loaded (its message is shown).
+EMSCRIPTEN_KEEPALIVE int32_t OrvantaStart(const char* defaultSkin)
+{
+    UseDefaultSkinWhenMissing(defaultSkin);
     if (LoadStartSkin("")) {
         return StartSkinFailed;
     }

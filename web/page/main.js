@@ -8,12 +8,12 @@ import { setupMenus } from './menus.js';
 import { createSound } from './sound.js';
 import * as dialogs from './dialogs.js';
 import * as storage from './storage.js';
+import { DefaultSkins, compiledGame, defaultSkin, keptSkin, settingsRecord } from './start.js';
 
 // The game's files live in this folder of emscripten's memory file system, as in the Windows
-// program's start directory; the default skin path "orvanta.skn" is relative to it.
+// program's start directory; the skin paths in the settings ("orvanta.skn") are relative to it.
 const Folder = '/orvanta';
 const SettingsPath = `${Folder}/orvanta.ini`;
-const DefaultSkin = 'orvanta.skn';
 const SavedGamePath = `${Folder}/saved.orv`;
 const LoadedGamePath = `${Folder}/loaded.orv`;
 const ImportedSettingsPath = `${Folder}/imported.ini`;
@@ -156,12 +156,16 @@ function writeFile(path, bytes) {
   module.FS.writeFile(path, bytes);
 }
 
+function isDefaultSkin(name) {
+  return DefaultSkins.some((skin) => skin.name === name);
+}
+
 // A skin the player picked goes into the game's folder under its own plain name, which the settings
-// then store as the Windows program stores a skin beside it; one named like the default skin gets
-// another name, so that the default stays at hand.
+// then store as the Windows program stores a skin beside it; one named like a default skin gets
+// another name, so that a stored default name always means the default skin for the screen.
 function pickedSkinName(name) {
   const plain = name.replace(/[^A-Za-z0-9._ -]/g, '_').replace(/^\.+/, '') || 'picked.skn';
-  return plain === DefaultSkin ? `picked-${plain}` : plain;
+  return isDefaultSkin(plain) ? `picked-${plain}` : plain;
 }
 
 async function choose(path) {
@@ -240,35 +244,39 @@ function attachInput() {
   window.addEventListener('pagehide', () => queue.post('OrvantaWriteSettings'));
 }
 
-async function loadFile(url) {
-  const response = await fetch(url);
-  if (!response.ok) throw new Error(`${url}: ${response.status}`);
-  return new Uint8Array(await response.arrayBuffer());
+// The game's module, instantiated from the wasm that start.js compiled while the page loaded.
+function makeGame() {
+  return createOrvanta({
+    page,
+    instantiateWasm(imports, receiveInstance) {
+      compiledGame
+        .then((compiled) => WebAssembly.instantiate(compiled, imports))
+        .then((instance) => receiveInstance(instance), failedToStart);
+      return {};
+    },
+  });
+}
+
+// The file system takes the bytes as they are (no copy): the page keeps no other use for them.
+function giveFile(path, bytes) {
+  module.FS.writeFile(path, bytes, { canOwn: true });
 }
 
 async function start() {
   menus = setupMenus(document.getElementById('menubar'), { run, page: pageCommand });
-  const [defaultSkin, keptSkin, instance] = await Promise.all([
-    loadFile(new URL(DefaultSkin, baseUrl)),
-    storage.readKeptSkin(),
-    createOrvanta({ page }),
-  ]);
+  const [kept, instance] = await Promise.all([keptSkin, makeGame()]);
   module = instance;
   queue = createQueue(module, storeRecordIfWritten);
   module.FS.mkdir(Folder);
   module.FS.chdir(Folder);
-  writeFile(`${Folder}/${DefaultSkin}`, defaultSkin);
-  if (keptSkin && keptSkin.name && !keptSkin.name.includes('/') && keptSkin.name !== DefaultSkin) {
-    writeFile(`${Folder}/${keptSkin.name}`, keptSkin.bytes);
-  }
-  const record = storage.readRecord();
-  if (record) {
-    writeFile(SettingsPath, record);
+  const keptName = kept && kept.name && !kept.name.includes('/') && !isDefaultSkin(kept.name) ? kept.name : null;
+  if (keptName) giveFile(`${Folder}/${keptName}`, kept.bytes);
+  if (settingsRecord) {
+    writeFile(SettingsPath, settingsRecord);
     storedRecord = module.FS.stat(SettingsPath).ino;
   }
 
-  const result = await queue.post('OrvantaStart', ['string'], [SettingsPath]);
-  if (result === StartSettingsModified) {
+  if (await queue.post('OrvantaReadSettings', ['string'], [SettingsPath]) === StartSettingsModified) {
     // Nothing is written until the player chooses: the stored record stays as it is.
     const [caption, message] = settingsErrorMessage();
     document.getElementById('loading').textContent = message;
@@ -282,9 +290,17 @@ async function start() {
     }
     return;
   }
-  if (result !== StartOk) {
+  // The game starts with the skin its settings name when the page has it (the player's own), and
+  // with the default skin for this screen otherwise.
+  let defaultName = '';
+  if (!keptName || text(module.ccall('OrvantaSkinPath', 'number', [], [])) !== keptName) {
+    const skin = await defaultSkin();
+    giveFile(`${Folder}/${skin.name}`, skin.bytes);
+    defaultName = skin.name;
+  }
+  if (await queue.post('OrvantaStart', ['string'], [defaultName]) !== StartOk) {
     // The skin loader has said why.
-    document.getElementById('loading').textContent = 'Orvanta could not start.';
+    failedToStart();
     return;
   }
   started = true;
@@ -294,7 +310,9 @@ async function start() {
   setTimer(TimerClock, 1000);
 }
 
-start().catch((error) => {
+function failedToStart(error) {
   document.getElementById('loading').textContent = 'Orvanta could not start.';
-  console.error(error);
-});
+  if (error) console.error(error);
+}
+
+start().catch(failedToStart);
