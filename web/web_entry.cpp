@@ -12,6 +12,8 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/game_state.h"
 #include "engine/move.h"
@@ -22,6 +24,7 @@
 #include "game/shutdown.h"
 #include "game/start_up.h"
 #include "presentation/memory_surface.h"
+#include "presentation/skin_loader.h"
 #include "records/high_scores.h"
 #include "records/settings_file.h"
 #include "web/page_calls.h"
@@ -39,6 +42,8 @@ char settingsPath[PathSize];
 char chosenFile[PathSize];
 int32_t chosenSet;
 std::string reply;
+// The default skin's file as the page fetched it, held until the start loads it (and frees it).
+std::vector<uint8_t> defaultSkinBytes;
 
 void SeedFromUtcTime()
 {
@@ -51,14 +56,23 @@ void SeedFromUtcTime()
                                          static_cast<uint16_t>(utc.tm_min), static_cast<uint16_t>(utc.tm_hour)));
 }
 
-// The page keeps only the skin the player picked last and the default skin it chose for the screen; a
-// stored path naming any other (one the Windows program had, or a default skin of another size) starts
-// with that default skin.
+// The page's file system holds only the skin the player picked last; a stored path naming any other
+// (one the Windows program had, or the default skin at another size) starts with the default skin
+// that the page fetched for the screen.
 void UseDefaultSkinWhenMissing(const char* defaultSkin)
 {
     if (access(settings.skinPath, R_OK) != 0) {
         std::snprintf(settings.skinPath, SkinPathSize, "%s", defaultSkin);
     }
+}
+
+// The start's skin: the default skin from the bytes the page handed over, or the player's own from its file.
+int32_t LoadFirstSkin(const char* defaultSkin)
+{
+    if (!defaultSkinBytes.empty() && std::strcmp(settings.skinPath, defaultSkin) == 0) {
+        return LoadSkinBytes(std::move(defaultSkinBytes), defaultSkin);
+    }
+    return LoadStartSkin("");
 }
 
 void RestartJumpTimer(uint32_t period)
@@ -114,12 +128,21 @@ EMSCRIPTEN_KEEPALIVE int32_t OrvantaReadSettings(const char* path)
     return ReadSettings(settingsPath) ? StartSettingsRefused : StartOk;
 }
 
-// Then the skin and the first game: the settings' skin when the page has it, else `defaultSkin`.
-// 0 = playing; 2 = the skin could not be loaded (its message is shown).
+// Room for the default skin's file of `size` bytes, which the page copies in before OrvantaStart;
+// nullptr for 0 bytes.
+EMSCRIPTEN_KEEPALIVE uint8_t* OrvantaSkinBuffer(uint32_t size)
+{
+    defaultSkinBytes.assign(size, 0);
+    return size == 0 ? nullptr : defaultSkinBytes.data();
+}
+
+// Then the skin and the first game: the settings' skin when the page has it, else the default skin
+// (named `defaultSkin`, its bytes in the skin buffer). 0 = playing; 2 = the skin could not be loaded
+// (its message is shown).
 EMSCRIPTEN_KEEPALIVE int32_t OrvantaStart(const char* defaultSkin)
 {
     UseDefaultSkinWhenMissing(defaultSkin);
-    if (LoadStartSkin("")) {
+    if (LoadFirstSkin(defaultSkin)) {
         return StartSkinFailed;
     }
     startupComplete = 1;

@@ -111,8 +111,10 @@ class Game {
     if (canvas) await this.waitForCanvas();
   }
 
+  // The board on the canvas, and the menus shown after it.
   async waitForCanvas() {
     await expect(this.page.locator('#board')).toHaveAttribute('width', /^[1-9]/);
+    await expect(this.page.locator('html')).not.toHaveClass(/starting/);
   }
 
   async menu(title, item) {

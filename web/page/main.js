@@ -1,14 +1,13 @@
 // main.js: the page's start-up and its wiring: the game module, the canvas, the menus, the timers,
 // storage and the dialogs the game asks for.
 
-import createOrvanta from './orvanta.js';
 import { createCanvasView } from './canvas.js';
 import { createQueue } from './queue.js';
 import { setupMenus } from './menus.js';
 import { createSound } from './sound.js';
 import * as dialogs from './dialogs.js';
 import * as storage from './storage.js';
-import { DefaultSkins, compiledGame, defaultSkin, keptSkin, settingsRecord } from './start.js';
+import { DefaultSkins, defaultSkin, game, keptSkin, settingsRecord } from './start.js';
 
 // The game's files live in this folder of emscripten's memory file system, as in the Windows
 // program's start directory; the skin paths in the settings ("orvanta.skn") are relative to it.
@@ -244,19 +243,6 @@ function attachInput() {
   window.addEventListener('pagehide', () => queue.post('OrvantaWriteSettings'));
 }
 
-// The game's module, instantiated from the wasm that start.js compiled while the page loaded.
-function makeGame() {
-  return createOrvanta({
-    page,
-    instantiateWasm(imports, receiveInstance) {
-      compiledGame
-        .then((compiled) => WebAssembly.instantiate(compiled, imports))
-        .then((instance) => receiveInstance(instance), failedToStart);
-      return {};
-    },
-  });
-}
-
 // The file system takes the bytes as they are (no copy): the page keeps no other use for them.
 function giveFile(path, bytes) {
   module.FS.writeFile(path, bytes, { canOwn: true });
@@ -264,8 +250,10 @@ function giveFile(path, bytes) {
 
 async function start() {
   menus = setupMenus(document.getElementById('menubar'), { run, page: pageCommand });
-  const [kept, instance] = await Promise.all([keptSkin, makeGame()]);
+  const [kept, instance] = await Promise.all([keptSkin, game]);
   module = instance;
+  // The game calls on the page only from the calls below, so it learns of it only now.
+  module.page = page;
   queue = createQueue(module, storeRecordIfWritten);
   module.FS.mkdir(Folder);
   module.FS.chdir(Folder);
@@ -280,6 +268,7 @@ async function start() {
     // Nothing is written until the player chooses: the stored record stays as it is.
     const [caption, message] = settingsErrorMessage();
     document.getElementById('loading').textContent = message;
+    showText();
     const answer = await dialogs.showMessage(caption, message, [
       { value: 'keep', text: 'Keep it' },
       { value: 'delete', text: 'Delete and restart' },
@@ -295,7 +284,9 @@ async function start() {
   let defaultName = '';
   if (!keptName || text(module.ccall('OrvantaSkinPath', 'number', [], [])) !== keptName) {
     const skin = await defaultSkin();
-    giveFile(`${Folder}/${skin.name}`, skin.bytes);
+    // Straight into the game's memory, where it is read and freed.
+    const pointer = module.ccall('OrvantaSkinBuffer', 'number', ['number'], [skin.bytes.length]);
+    if (pointer) module.HEAPU8.set(skin.bytes, pointer);
     defaultName = skin.name;
   }
   if (await queue.post('OrvantaStart', ['string'], [defaultName]) !== StartOk) {
@@ -304,7 +295,11 @@ async function start() {
     return;
   }
   started = true;
-  sound.load();
+  // After the frame that shows the board (a frame callback runs before that frame is drawn).
+  requestAnimationFrame(() => setTimeout(() => {
+    showText();
+    sound.load();
+  }));
   attachInput();
   setTimer(TimerJump, module.ccall('OrvantaJumpPeriod', 'number', [], []));
   setTimer(TimerClock, 1000);
@@ -312,7 +307,13 @@ async function start() {
 
 function failedToStart(error) {
   document.getElementById('loading').textContent = 'Orvanta could not start.';
+  showText();
   if (error) console.error(error);
+}
+
+// The menus and the page's other text, held back while the page starts (index.html).
+function showText() {
+  document.documentElement.classList.remove('starting');
 }
 
 start().catch(failedToStart);

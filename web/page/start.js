@@ -1,7 +1,9 @@
-// start.js: what the first frame waits for, asked for the moment the page begins: the game's wasm
-// compiled, the stored settings record, and the skin (the one the player picked, or the default skin at
-// the size that suits this screen). index.html runs this module on its own (async), so that all of this
-// is under way while the rest of the page's modules are still arriving; main.js takes it from here.
+// start.js: what the first frame waits for, under way the moment the page begins: the game's module
+// (its wasm compiled while it arrives), the stored settings record, and the skin (the one the player
+// picked, or the default skin at the size that suits this screen). index.html starts this module on
+// its own, so that all of it runs while the rest of the page's modules are still arriving; main.js
+// takes it from here.
+import createOrvanta from './orvanta.js';
 import { fitScale } from './canvas.js';
 import * as storage from './storage.js';
 
@@ -39,20 +41,27 @@ async function compileGame() {
   return WebAssembly.compile(await response.arrayBuffer());
 }
 
-// The room the canvas has, once the style sheet lays out the page (the menu bar takes its top). The
-// sheet is in when it has loaded; should it fail, DOMContentLoaded (which waits for it) or the page's
-// load says that it is as in as it will be.
-function stageSize() {
+// The room the canvas has, once the style sheet lays out the page (the menu bar takes its top), or null
+// while the sheet or the stage is still to come.
+function stageSizeNow() {
+  const sheet = document.querySelector('link[rel="stylesheet"]');
+  const stage = document.getElementById('stage');
+  if (!stage || (sheet && sheet.sheet === null)) return null;
+  return [stage.clientWidth, stage.clientHeight];
+}
+
+// The same once it is there. The sheet is in when it has loaded; should it fail, DOMContentLoaded (which
+// waits for it) or the page's load says that it is as in as it will be.
+function stageLaidOut() {
   const sheet = document.querySelector('link[rel="stylesheet"]');
   return new Promise((resolve) => {
-    let styled = !sheet || sheet.sheet !== null || document.readyState === 'complete';
-    let answered = false;
+    let failed = false;
     const answer = (event) => {
-      if (event && event.type !== 'readystatechange') styled = true;
+      if (event && event.type !== 'readystatechange') failed = true;
+      const size = stageSizeNow();
       const stage = document.getElementById('stage');
-      if (answered || !styled || !stage) return;
-      answered = true;
-      resolve([stage.clientWidth, stage.clientHeight]);
+      if (size) resolve(size);
+      else if (failed && stage) resolve([stage.clientWidth, stage.clientHeight]);
     };
     sheet?.addEventListener('load', answer, { once: true });
     sheet?.addEventListener('error', answer, { once: true });
@@ -64,21 +73,21 @@ function stageSize() {
 }
 
 async function fetchDefaultSkin() {
-  const [width, height] = await stageSize();
+  // Asked for in this very task when the page is laid out already.
+  const [width, height] = stageSizeNow() || (await stageLaidOut());
   const name = chooseDefaultSkin(width, height, window.devicePixelRatio || 1);
   const url = new URL(name, baseUrl);
   const response = await fetch(url);
   if (!response.ok) throw new Error(`${url}: ${response.status}`);
-  return { name, bytes: new Uint8Array(await response.arrayBuffer()) };
+  // Taken as a blob, the body is gathered outside the page's thread, which has the modules to run
+  // meanwhile; read as an array buffer it would come through that thread piece by piece.
+  return { name, bytes: new Uint8Array(await (await response.blob()).arrayBuffer()) };
 }
 
-export const compiledGame = compileGame();
-// Read here, early: a browser's first touch of its storage takes a few milliseconds.
-export const settingsRecord = storage.readRecord();
+// The wasm's compile goes on beside the page's thread as the file arrives; then the skin, the largest
+// file; then the game's runtime.
+const compiled = compileGame();
 const keptSkinName = storage.keptSkinName();
-// { name, bytes } of the skin the player picked last, or null.
-export const keptSkin = keptSkinName === null ? Promise.resolve(null) : storage.readKeptSkin();
-
 // A player with a skin of their own fetches no default skin unless the game turns out to need one.
 let defaultSkinFetch = keptSkinName === null ? fetchDefaultSkin() : null;
 // { name, bytes } of the default skin for this screen.
@@ -86,3 +95,18 @@ export function defaultSkin() {
   defaultSkinFetch ??= fetchDefaultSkin();
   return defaultSkinFetch;
 }
+// The game's module, instantiated from the compiled wasm. Its runtime (the memory file system among it)
+// is made now, while the page's other modules are still on their way.
+export const game = new Promise((resolve, reject) => {
+  createOrvanta({
+    instantiateWasm(imports, receiveInstance) {
+      compiled
+        .then((module) => WebAssembly.instantiate(module, imports))
+        .then((instance) => receiveInstance(instance), reject);
+      return {};
+    },
+  }).then(resolve, reject);
+});
+// { name, bytes } of the skin the player picked last, or null.
+export const keptSkin = keptSkinName === null ? Promise.resolve(null) : storage.readKeptSkin();
+export const settingsRecord = storage.readRecord();
