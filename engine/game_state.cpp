@@ -21,7 +21,7 @@ void ResetSettings()
     settings.windowX = DefaultWindowPosition;
     settings.windowY = DefaultWindowPosition;
     settings.idleSeconds = 0;
-    std::strcpy(settings.skinPath, "orvanta.skn");
+    std::strcpy(settings.skinPath, DefaultSkinPath);
 }
 
 int32_t IsCellEmpty(int32_t col, int32_t row) { return game.board[CellIndex(col, row)] == EmptyCell ? 1 : 0; }

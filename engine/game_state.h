@@ -37,6 +37,8 @@ constexpr int32_t SoundNoStop = 16;
 constexpr int32_t DefaultWindowPosition = INT32_MIN;
 
 constexpr int32_t SkinPathSize = 1024;
+// The skin of a first start, and the one start-up falls back on, in the folder the program starts in.
+constexpr const char* DefaultSkinPath = "orvanta.skn";
 
 struct NextBall {
     int32_t color;

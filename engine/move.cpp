@@ -48,6 +48,12 @@ void HandleBoardClick(uint32_t x, uint32_t y)
     int32_t col = 0;
     int32_t row = 0;
     if (!CellAtPixel(x, y, &col, &row)) return;
+    HandleCellClick(col, row);
+}
+
+void HandleCellClick(int32_t col, int32_t row)
+{
+    if (!IsInsideBoard(col, row)) return;
     if (!game.selected) {
         if (IsCellEmpty(col, row)) return;
         StartJump(col, row);

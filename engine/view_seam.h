@@ -18,5 +18,11 @@ void DrawNextPreview();
 void DrawNextHints();
 void DrawGameType();
 
+// The keyboard's cursor, asked for by the shared flow's key handling: ShowBoardCursor puts a frame over the
+// cell (moving it from where it was), and every later drawing of that cell keeps it there, whatever the
+// drawing (a move, an explosion, new balls, a new skin); HideBoardCursor takes it away.
+void ShowBoardCursor(int32_t col, int32_t row);
+void HideBoardCursor();
+
 // The board geometry of the current skin, read by the click hit test; all 0 until a skin is loaded.
 void GetBoardGeometry(int32_t* boardX, int32_t* boardY, int32_t* cellPitch, int32_t* tileSize);

@@ -9,6 +9,7 @@
 #include "game/dialogs_seam.h"
 #include "game/file_choice_seam.h"
 #include "game/game_over_dialogs.h"
+#include "game/save_commands.h"
 #include "game/shutdown.h"
 #include "presentation/skin_loader.h"
 #include "records/saved_game.h"
@@ -27,14 +28,6 @@ void ChangeSkin()
     DrawNextHints();
     if (game.selected && game.jumpCounter >= 0 && game.jumpCounter < JumpFrameCount) {
         DrawBall(game.selectedCol, game.selectedRow, game.jumpColor, JumpFrames[game.jumpCounter]);
-    }
-}
-
-void SaveChosenGameFile()
-{
-    // A cancelled dialog gives no name, and nothing is written.
-    if (const char* path = ChooseGameFile(1)) {
-        SaveGameFile(path);
     }
 }
 
@@ -75,7 +68,7 @@ int32_t IdleDropDue(uint32_t now, uint32_t lastActionTick, uint32_t idleSeconds)
 void RunCommand(uint32_t wParam)
 {
     switch (static_cast<uint16_t>(wParam & 0xFFFFu)) {
-    case IDM_SAVE_FILE: SaveChosenGameFile(); break;
+    case IDM_SAVE_FILE: SaveGameToChosenFile(); break;
     case IDM_LOAD_FILE: ResumeGame(ChooseGameFile(0)); break;
     case IDM_CHANGE_SKIN: ChangeSkin(); break;
     case IDM_OPTIONS: ShowOptionsDialog(); break;
@@ -84,7 +77,7 @@ void RunCommand(uint32_t wParam)
     case IDM_NEW_LINES: NewGame(GameLines); break;
     case IDM_NEW_SQUARES: NewGame(GameSquares); break;
     case IDM_NEW_BLOCKS: NewGame(GameBlocks); break;
-    case IDM_QUICK_SAVE: QuickSave(); break;
+    case IDM_QUICK_SAVE: QuickSaveAndStore(); break;
     case IDM_QUICK_LOAD: ResumeGame(QuickSaveSource); break;
     case IDM_END_GAME: GameOver(); break;
     case IDM_STEP_BACK: StepBackIfAvailable(); break;

@@ -1,8 +1,10 @@
-// data_paths.cpp: building the settings, sound and help paths from the start directory.
+// data_paths.cpp: building the settings, sound, help and default skin paths from the start directory.
 #include "game/data_paths.h"
 
 #include <cstdio>
 #include <cstring>
+
+#include "engine/game_state.h"
 
 namespace {
 
@@ -34,6 +36,16 @@ int32_t BuildSoundPath(char* path, int32_t size, const char* directory, const ch
 int32_t BuildHelpPath(char* path, int32_t size, const char* directory)
 {
     return FormatPath(path, size, directory, "", HelpFileName, "");
+}
+
+int32_t BuildZoomFilePath(char* path, int32_t size, const char* directory)
+{
+    return FormatPath(path, size, directory, "", ZoomFileName, "");
+}
+
+int32_t BuildDefaultSkinPath(char* path, int32_t size, const char* directory)
+{
+    return FormatPath(path, size, directory, "", DefaultSkinPath, "");
 }
 
 void AppendSettingsFileName(char* path)

@@ -1,4 +1,5 @@
-// data_paths.h: the settings file's name and the paths of the sound and help files, all in the start folder.
+// data_paths.h: the settings file's name and the paths of the sound, help, default skin and zoom files, all in
+// the start folder.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,8 @@ constexpr int32_t PathSize = 1024;
 constexpr int32_t DataPathSize = PathSize + 64;
 
 constexpr const char* HelpFileName = "orvanta.hlp";
+// The window's zoom level, kept beside the settings file (records/zoom_file.h).
+constexpr const char* ZoomFileName = "orvanta-zoom.txt";
 // Used when the current directory does not fit its buffer: "." still names the current directory.
 constexpr const char* CurrentDirectoryFallback = ".";
 
@@ -25,3 +28,8 @@ int32_t BuildSoundPath(char* path, int32_t size, const char* directory, const ch
 
 // "<directory>\orvanta.hlp", with the same result and the same refusal.
 int32_t BuildHelpPath(char* path, int32_t size, const char* directory);
+// "<directory>\orvanta-zoom.txt", with the same result and the same refusal.
+int32_t BuildZoomFilePath(char* path, int32_t size, const char* directory);
+
+// "<directory>\orvanta.skn", the skin start-up falls back on, with the same result and the same refusal.
+int32_t BuildDefaultSkinPath(char* path, int32_t size, const char* directory);

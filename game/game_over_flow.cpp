@@ -5,6 +5,7 @@
 #include "engine/outward.h"
 #include "engine/turn.h"
 #include "game/game_over_dialogs.h"
+#include "game/settings_writes.h"
 #include "game/shutdown.h"
 #include "records/high_scores.h"
 #include "resources/resource.h"
@@ -15,12 +16,23 @@ namespace {
 
 void EnterName()
 {
-    std::memset(nameBuffer, 0, sizeof nameBuffer);
-    ShowScoreDialog(IDD_ENTER_NAME);
     if (game.gameType >= GameTypeCount || insertRow < 0 || insertRow >= HighScoreRows) {
         return;
     }
+    // The new row still holds a copy of the name that moved down. A run that ends behind the dialog (the
+    // session ends, the window is closed from outside) writes the file from in there: the row then goes
+    // out with no name rather than with another player's.
+    std::memset(nameBuffer, 0, sizeof nameBuffer);
     StoreHighScoreName(&highScoreTables[game.gameType][insertRow], nameBuffer);
+    ShowScoreDialog(IDD_ENTER_NAME);
+    // That write merged the file's tables, so insertRow may name another row by now; the run is over.
+    if (shutdownDone) {
+        return;
+    }
+    StoreHighScoreName(&highScoreTables[game.gameType][insertRow], nameBuffer);
+    // The score is safe from here on, whatever ends the run; the merge also brings in the scores another
+    // copy of the game stored meanwhile, so the leaders table shows them too.
+    StoreSettingsNow();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "game/options_values.h"
 
 #include "engine/outward.h"
+#include "game/settings_writes.h"
 
 namespace {
 
@@ -79,4 +80,6 @@ void StoreOptions(const OptionsControls& controls, void (*restartJumpTimer)(uint
     }
     DrawNextPreview();
     DrawNextHints();
+    // The player has just confirmed the options: they reach the disk now, not only at the end of the run.
+    StoreSettingsNow();
 }

@@ -3,8 +3,8 @@
 
 #include "game/dialogs_seam.h"
 #include "game/program_seam.h"
+#include "game/settings_writes.h"
 #include "presentation/drawing_seam.h"
-#include "records/settings_file.h"
 
 int32_t startupComplete;
 int32_t shutdownDone;
@@ -17,7 +17,8 @@ void Shutdown()
     }
     shutdownDone = 1;
     ReleaseSkinPictures();
-    WriteSettings(SettingsLocation());
+    // A failed write is told here, before the program ends.
+    WriteSettingsAtEnd();
     ReleaseDrawingSurface();
     CloseHelp();
     QuitProgram();

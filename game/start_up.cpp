@@ -7,6 +7,7 @@
 #include "engine/turn.h"
 #include "game/command_line.h"
 #include "game/commands.h"
+#include "game/data_paths.h"
 #include "presentation/skin_loader.h"
 #include "records/saved_game.h"
 
@@ -14,18 +15,35 @@ namespace {
 
 char commandLinePath[CommandLineSize];
 char storedSkinPath[SkinPathSize];
+char fallbackSkinPath[SkinPathSize];
 
 }  // namespace
 
-int32_t LoadStartSkin(const char* commandLine)
+int32_t LoadStartSkin(const char* commandLine, const char* startFolder)
 {
+    // A skin the player names on the command line is what they asked for: no other skin stands in for it.
     if (commandLine[0] != '\0') {
         return LoadSkin(SkinPathFromCommandLine(commandLine, commandLinePath, CommandLineSize));
     }
     // LoadSkin stores the path it loads into skinPath, so it gets a copy rather than skinPath itself.
     std::memcpy(storedSkinPath, settings.skinPath, SkinPathSize);
     storedSkinPath[SkinPathSize - 1] = '\0';
-    return LoadSkin(storedSkinPath);
+    if (LoadSkin(storedSkinPath) == 0) {
+        return 0;
+    }
+    // A stored skin that is gone (moved, deleted, a folder renamed) would otherwise end every start, and
+    // the only way back would be deleting the settings file with every high score in it. The skin that
+    // comes with the program stands in; once loaded it is the stored skin. A start folder too long for a
+    // skin path is still the current directory here, where the plain name finds the same file; an empty
+    // one (the browser's file system) means the current directory too.
+    if (startFolder[0] == '\0' || BuildDefaultSkinPath(fallbackSkinPath, SkinPathSize, startFolder) != 0) {
+        std::strcpy(fallbackSkinPath, DefaultSkinPath);
+    }
+    // The same file again would only repeat the message just shown.
+    if (std::strcmp(storedSkinPath, DefaultSkinPath) == 0 || std::strcmp(storedSkinPath, fallbackSkinPath) == 0) {
+        return 1;
+    }
+    return LoadSkin(fallbackSkinPath);
 }
 
 void StartFirstGame()

@@ -3,6 +3,7 @@
 
 #include "engine/game_state.h"
 #include "engine/outward.h"
+#include "presentation/board_cursor.h"
 #include "presentation/skin_format.h"
 #include "presentation/skin_layout.h"
 #include "presentation/drawing_seam.h"
@@ -12,12 +13,27 @@ namespace {
 int32_t CellX(int32_t col) { return skinLayout.boardX + col * skinLayout.cellPitch; }
 int32_t CellY(int32_t row) { return skinLayout.boardY + row * skinLayout.cellPitch; }
 
+// 1 when the sprite was copied, 0 for a colour or frame off the sheet (nothing drawn).
+int32_t BlitBall(int32_t x, int32_t y, int32_t color, int32_t frame)
+{
+    // Colours and frames come from saved files too: anything off the sheet draws nothing.
+    if (color < 0 || color >= ColorCount || frame < 0 || frame >= BallSheetFrames) {
+        return 0;
+    }
+    SelectSheet(RoleBalls);
+    Blit(x, y, skinLayout.tileSize, skinLayout.tileSize, frame * skinLayout.tileSize, color * skinLayout.tileSize);
+    return 1;
+}
+
 }  // namespace
 
+// Every drawing of a whole cell, and of the background, ends by handing the cell to the keyboard's cursor:
+// this is the one place that keeps its frame over its cell, whatever drew there.
 void DrawBackground()
 {
     SelectSheet(RoleBackground);
     Blit(0, 0, skinLayout.backgroundWidth, skinLayout.backgroundHeight, 0, 0);
+    KeepCursorOverBackground();
 }
 
 // The source is always the board's top-left cell, not the background under the erased cell: a skin's
@@ -29,16 +45,12 @@ void EraseCell(int32_t col, int32_t row)
     }
     SelectSheet(RoleBackground);
     Blit(CellX(col), CellY(row), skinLayout.tileSize, skinLayout.tileSize, skinLayout.boardX, skinLayout.boardY);
+    KeepCursorOverCell(col, row);
 }
 
 void DrawBallAt(int32_t x, int32_t y, int32_t color, int32_t frame)
 {
-    // Colours and frames come from saved files too: anything off the sheet draws nothing.
-    if (color < 0 || color >= ColorCount || frame < 0 || frame >= BallSheetFrames) {
-        return;
-    }
-    SelectSheet(RoleBalls);
-    Blit(x, y, skinLayout.tileSize, skinLayout.tileSize, frame * skinLayout.tileSize, color * skinLayout.tileSize);
+    BlitBall(x, y, color, frame);
 }
 
 void DrawBall(int32_t col, int32_t row, int32_t color, int32_t frame)
@@ -46,7 +58,10 @@ void DrawBall(int32_t col, int32_t row, int32_t color, int32_t frame)
     if (!IsInsideBoard(col, row)) {
         return;
     }
-    DrawBallAt(CellX(col), CellY(row), color, frame);
+    // Nothing drawn (an empty cell) leaves the cell, and a frame on it, as they are.
+    if (BlitBall(CellX(col), CellY(row), color, frame)) {
+        KeepCursorOverCell(col, row);
+    }
 }
 
 void DrawCellBall(int32_t col, int32_t row)

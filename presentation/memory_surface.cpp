@@ -1,10 +1,11 @@
-// memory_surface.cpp: the drawing seam over memory: pictures, Blit into both buffers, repaint, release.
+// memory_surface.cpp: the drawing seam over memory: pictures, Blit into both buffers, repaint, zoom, release.
 #include "presentation/memory_surface.h"
 
 #include <algorithm>
 
-#include "presentation/skin_layout.h"
 #include "presentation/drawing_seam.h"
+#include "presentation/pixel_zoom.h"
+#include "presentation/skin_layout.h"
 
 MemorySurface memorySurface;
 
@@ -53,14 +54,25 @@ uint32_t PixelOf(const std::vector<uint32_t>& pixels, int32_t width, int32_t hei
     return pixels[static_cast<size_t>(y) * width + x];
 }
 
+// Every window write: the rectangle just drawn into the back buffer, copied to the window at the zoom.
+void ShowBackRect(int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    MemorySurface& s = memorySurface;
+    ZoomCopyRect(s.back.data(), s.backWidth, s.backHeight, s.window.data(), s.windowWidth, s.windowHeight, x, y,
+                 width, height, s.zoom);
+}
+
 }  // namespace
 
 void ResetMemorySurface()
 {
-    memorySurface.back.assign(static_cast<size_t>(BackBufferWidth) * BackBufferHeight, 0);
+    memorySurface.backWidth = MinBackBufferWidth;
+    memorySurface.backHeight = MinBackBufferHeight;
+    memorySurface.back.assign(static_cast<size_t>(MinBackBufferWidth) * MinBackBufferHeight, 0);
     memorySurface.windowWidth = 0;
     memorySurface.windowHeight = 0;
     memorySurface.window.clear();
+    memorySurface.zoom = 1;
     for (int32_t i = 0; i < PictureRoleCount; ++i) {
         ClearPicture(&memorySurface.pictures[i]);
         ClearPicture(&memorySurface.pending[i]);
@@ -73,6 +85,29 @@ void ResetMemorySurface()
     memorySurface.lastMessage = 0;
     memorySurface.lastMessageText.clear();
     memorySurface.failNextPrepare = 0;
+}
+
+int32_t ReserveBackBuffer(int32_t width, int32_t height)
+{
+    MemorySurface& s = memorySurface;
+    if (s.released) {
+        return 1;
+    }
+    int32_t grownWidth = std::max(s.backWidth, width);
+    int32_t grownHeight = std::max(s.backHeight, height);
+    if (grownWidth == s.backWidth && grownHeight == s.backHeight) {
+        return 0;
+    }
+    if (static_cast<int64_t>(grownWidth) * grownHeight > MaxBackBufferPixels) {
+        return 1;
+    }
+    std::vector<uint32_t> grown(static_cast<size_t>(grownWidth) * grownHeight, 0);
+    CopyRect(s.back.data(), s.backWidth, s.backHeight, grown.data(), grownWidth, grownHeight, 0, 0, s.backWidth,
+             s.backHeight, 0, 0);
+    s.back.swap(grown);
+    s.backWidth = grownWidth;
+    s.backHeight = grownHeight;
+    return 0;
 }
 
 int32_t PrepareSkinPictures(const ParsedSkin& skin)
@@ -140,10 +175,29 @@ void Blit(int32_t x, int32_t y, int32_t width, int32_t height, int32_t sourceX, 
     }
     ++memorySurface.blitCount;
     const MemoryPicture& sheet = memorySurface.pictures[role];
-    CopyRect(sheet.pixels.data(), sheet.width, sheet.height, memorySurface.back.data(), BackBufferWidth, BackBufferHeight, x, y, width, height, sourceX,
-             sourceY);
-    CopyRect(sheet.pixels.data(), sheet.width, sheet.height, memorySurface.window.data(), memorySurface.windowWidth, memorySurface.windowHeight, x, y, width,
-             height, sourceX, sourceY);
+    CopyRect(sheet.pixels.data(), sheet.width, sheet.height, memorySurface.back.data(), memorySurface.backWidth,
+             memorySurface.backHeight, x, y, width, height, sourceX, sourceY);
+    ShowBackRect(x, y, width, height);
+}
+
+void XorRectangle(int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    MemorySurface& s = memorySurface;
+    if (s.released || s.back.empty()) {
+        return;
+    }
+    int64_t left = std::max<int64_t>(x, 0);
+    int64_t top = std::max<int64_t>(y, 0);
+    int64_t right = std::min<int64_t>(static_cast<int64_t>(x) + width, s.backWidth);
+    int64_t bottom = std::min<int64_t>(static_cast<int64_t>(y) + height, s.backHeight);
+    // A write to the window like a blit's: a front end that shows the window when the count moves sees it.
+    ++s.blitCount;
+    for (int64_t row = top; row < bottom; ++row) {
+        for (int64_t col = left; col < right; ++col) {
+            s.back[static_cast<size_t>(row * s.backWidth + col)] ^= XorRectangleMask;
+        }
+    }
+    ShowBackRect(x, y, width, height);
 }
 
 void PaintMemoryWindow()
@@ -151,8 +205,13 @@ void PaintMemoryWindow()
     if (memorySurface.released || memorySurface.back.empty()) {
         return;
     }
-    CopyRect(memorySurface.back.data(), BackBufferWidth, BackBufferHeight, memorySurface.window.data(), memorySurface.windowWidth, memorySurface.windowHeight, 0, 0,
-             skinLayout.backgroundWidth, skinLayout.backgroundHeight, 0, 0);
+    ShowBackRect(0, 0, skinLayout.backgroundWidth, skinLayout.backgroundHeight);
+}
+
+void SetMemoryZoom(int32_t zoom)
+{
+    memorySurface.zoom = std::max(zoom, 1);
+    SizeMemoryWindow(skinLayout.backgroundWidth * memorySurface.zoom, skinLayout.backgroundHeight * memorySurface.zoom);
 }
 
 void ReleaseSkinPictures()
@@ -172,8 +231,8 @@ void ReleaseDrawingSurface()
 
 uint32_t BackPixel(int32_t x, int32_t y)
 {
-    return PixelOf(memorySurface.back, memorySurface.released ? 0 : BackBufferWidth,
-                   memorySurface.released ? 0 : BackBufferHeight, x, y);
+    return PixelOf(memorySurface.back, memorySurface.released ? 0 : memorySurface.backWidth,
+                   memorySurface.released ? 0 : memorySurface.backHeight, x, y);
 }
 
 uint32_t WindowPixel(int32_t x, int32_t y)

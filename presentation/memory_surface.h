@@ -1,5 +1,6 @@
-// memory_surface.h: the drawing surface over memory: a 1024 x 768 back buffer, a window the size of the
-// background, and the skin's pictures as plain pixels, for the tests, the render tool and the browser.
+// memory_surface.h: the drawing surface over memory: a back buffer of at least 1024 x 768, a window the size
+// of the background times the zoom, and the skin's pictures as plain pixels, for the tests, the render tool
+// and the browser.
 #pragma once
 
 #include <cstdint>
@@ -19,15 +20,19 @@ struct MemoryPicture {
 };
 
 struct MemorySurface {
-    std::vector<uint32_t> back;  // BackBufferWidth * BackBufferHeight
+    std::vector<uint32_t> back;  // backWidth * backHeight
+    int32_t backWidth;
+    int32_t backHeight;
     int32_t windowWidth;
     int32_t windowHeight;
     std::vector<uint32_t> window;
+    // Every back-buffer pixel shows as zoom x zoom window pixels (1: the skin's own size).
+    int32_t zoom;
     MemoryPicture pictures[PictureRoleCount];
     MemoryPicture pending[PictureRoleCount];
     int32_t selected;  // the role selected for Blit, or -1
     int32_t released;  // after ReleaseMemorySurface nothing is drawn
-    int32_t blitCount;  // Blit calls that copied something
+    int32_t blitCount;  // window writes: Blit calls that copied something, and XorRectangle calls
     int32_t resizeCount;
     int32_t messageCount;
     int32_t lastMessage;
@@ -38,12 +43,14 @@ struct MemorySurface {
 
 extern MemorySurface memorySurface;
 
-// A fresh surface: black back buffer, a 0 x 0 window, no pictures, nothing selected.
+// A fresh surface: a black back buffer of the minimum size, a 0 x 0 window, no pictures, nothing selected.
 void ResetMemorySurface();
-// The window's repaint: copies the background-sized rectangle from the back buffer (clipped to it).
+// The window's repaint: copies the background-sized rectangle from the back buffer at the zoom (clipped).
 void PaintMemoryWindow();
 // Gives the window a new size, black, then repaints it from the back buffer.
 void SizeMemoryWindow(int32_t width, int32_t height);
+// Shows the window at another zoom (below 1 counts as 1): sized to the background times the zoom and repainted.
+void SetMemoryZoom(int32_t zoom);
 
 // A pixel of the back buffer or the window, or 0xFFFFFFFF outside it.
 uint32_t BackPixel(int32_t x, int32_t y);

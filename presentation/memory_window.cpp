@@ -1,4 +1,5 @@
-// memory_window.cpp: the window seam over memory: the memory window resized, the loader's messages recorded.
+// memory_window.cpp: the window seam over memory: the memory window resized at its zoom, the loader's messages
+// recorded.
 #include "presentation/memory_surface.h"
 #include "presentation/skin_loader.h"
 #include "presentation/window_seam.h"
@@ -6,7 +7,7 @@
 void ResizeMainWindowClient(int32_t width, int32_t height)
 {
     ++memorySurface.resizeCount;
-    SizeMemoryWindow(width, height);
+    SizeMemoryWindow(width * memorySurface.zoom, height * memorySurface.zoom);
 }
 
 void ShowSkinMessage(int32_t message, const char* path)

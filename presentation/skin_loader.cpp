@@ -75,6 +75,11 @@ int32_t InstallSkin(const ParsedSkin& skin, const char* path)
     if (std::strlen(path) >= static_cast<size_t>(SkinPathSize)) {
         return Fail(SkinMessageCannotOpen, path);
     }
+    // The back buffer grows first: it keeps what it shows, so a refusal after it still changes nothing.
+    const SkinImage& background = skin.images[RoleBackground];
+    if (background.present && ReserveBackBuffer(background.width, background.height) != 0) {
+        return Fail(SkinMessageNotValid, path);
+    }
     if (PrepareSkinPictures(skin) != 0) {
         return Fail(SkinMessageNotValid, path);
     }

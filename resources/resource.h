@@ -22,6 +22,13 @@
 #define IDM_HELP_HOW_TO_PLAY 108
 #define IDM_ABOUT 107
 #define IDM_HIGH_SCORES 109
+/* The View menu's zoom levels run in sequence: IDM_ZOOM_100 + level - 1 for 100 %, 200 % and 300 %;
+   zooming in and out are shortcuts only. */
+#define IDM_ZOOM_100 1301
+#define IDM_ZOOM_200 1302
+#define IDM_ZOOM_300 1303
+#define IDM_ZOOM_IN 1311
+#define IDM_ZOOM_OUT 1312
 
 /* Timers of the main window. */
 #define TIMER_JUMP 1

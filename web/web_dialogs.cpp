@@ -53,9 +53,7 @@ void ShowScoreDialog(int32_t templateId)
     case IDD_ENTER_NAME: WebAskName(nameBuffer, HighScoreNameSize); break;
     case IDD_LEADERS: WebShowLeadersAndWait(); break;
     case IDD_PLAY_AGAIN:
-        // A page can be closed at any moment without notice: the tables with the new score are stored
-        // before the question rather than only when the run ends.
-        StoreSettings();
+        // The game-over flow has stored a new score's name and written the file already.
         if (!WebAskPlayAgain()) {
             Shutdown();
         }

@@ -72,7 +72,7 @@ int32_t LoadFirstSkin(const char* defaultSkin)
     if (!defaultSkinBytes.empty() && std::strcmp(settings.skinPath, defaultSkin) == 0) {
         return LoadSkinBytes(std::move(defaultSkinBytes), defaultSkin);
     }
-    return LoadStartSkin("");
+    return LoadStartSkin("", "");
 }
 
 void RestartJumpTimer(uint32_t period)
@@ -107,7 +107,9 @@ const char* TakeChosenFile()
     return path;
 }
 
-void StoreSettings()
+// The page is hidden: it may never come back, so the settings are written as at the end of a run
+// (with Auto Save, the running game goes into the slot first).
+void WriteSettingsOnHide()
 {
     if (!startupComplete || shutdownDone) {
         return;
@@ -208,7 +210,7 @@ EMSCRIPTEN_KEEPALIVE const char* OrvantaSkinPath()
 
 EMSCRIPTEN_KEEPALIVE void OrvantaWriteSettings()
 {
-    StoreSettings();
+    WriteSettingsOnHide();
 }
 
 // The Options dialog's controls as it opens: "name=value;" for each, the checked radio button of
@@ -261,9 +263,8 @@ EMSCRIPTEN_KEEPALIVE void OrvantaStoreOptions(int32_t type, int32_t hint, int32_
     controls.jumpSound = jumpSound != 0;
     controls.explodeSound = explodeSound != 0;
     controls.moveSound = moveSound != 0;
+    // StoreOptions writes the settings file too, so they are kept however the page is left.
     StoreOptions(controls, RestartJumpTimer);
-    // Stored at once: a page may be closed at any time.
-    StoreSettings();
     PresentCanvas();
 }
 
@@ -297,13 +298,14 @@ EMSCRIPTEN_KEEPALIVE int32_t OrvantaImportSettings(const char* path)
     if (!startupComplete || shutdownDone) {
         return 0;
     }
-    // The settings as they stand go to the file first, so that a refused file can be undone by reading it.
-    WriteSettings(settingsPath);
+    // The settings as they stand go to the file first, so that a refused file can be undone by reading it;
+    // without the quick save of the end of a run, so the slot stays the one the player saved.
+    StoreSettings(settingsPath);
     if (ReadSettings(path)) {
         ReadSettings(settingsPath);
         return 0;
     }
-    WriteSettings(settingsPath);
+    StoreSettings(settingsPath);
     RestartJumpTimer(Magnitude(settings.jumpDelay));
     DrawBestScore();
     DrawNextPreview();

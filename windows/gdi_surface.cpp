@@ -10,6 +10,34 @@ SkinPictures skinPictures;
 
 namespace {
 
+// A zoomed copy repeats pixels (nearest neighbour) and never blends them.
+constexpr int ZoomStretchMode = COLORONCOLOR;
+
+// A back-buffer rectangle copied to a DC at the zoom. The rectangle is first clipped to the back buffer,
+// because a stretched copy whose source reaches past its bitmap has no defined result.
+void CopyBackRect(HDC target, int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    DrawingSurface& s = drawingSurface;
+    int32_t left = x > 0 ? x : 0;
+    int32_t top = y > 0 ? y : 0;
+    int64_t right = static_cast<int64_t>(x) + width;
+    int64_t bottom = static_cast<int64_t>(y) + height;
+    if (right > s.backWidth) right = s.backWidth;
+    if (bottom > s.backHeight) bottom = s.backHeight;
+    if (left >= right || top >= bottom) {
+        return;
+    }
+    int32_t w = static_cast<int32_t>(right - left);
+    int32_t h = static_cast<int32_t>(bottom - top);
+    int32_t z = s.zoom;
+    if (z == 1) {
+        BitBlt(target, left, top, w, h, s.backDC, left, top, SRCCOPY);
+        return;
+    }
+    SetStretchBltMode(target, ZoomStretchMode);
+    StretchBlt(target, left * z, top * z, w * z, h * z, s.backDC, left, top, w, h, SRCCOPY);
+}
+
 void ReleasePicture(HBITMAP* picture)
 {
     if (*picture != nullptr) {
@@ -47,12 +75,53 @@ void CreateDrawingSurface(HWND window)
     s.window = window;
     s.windowDC = GetDC(window);
     s.backDC = CreateCompatibleDC(s.windowDC);
-    s.backBitmap = CreateCompatibleBitmap(s.windowDC, BackBufferWidth, BackBufferHeight);
+    s.backWidth = MinBackBufferWidth;
+    s.backHeight = MinBackBufferHeight;
+    s.backBitmap = CreateCompatibleBitmap(s.windowDC, s.backWidth, s.backHeight);
     s.backOriginal = SelectObject(s.backDC, s.backBitmap);
     s.sheetDC = CreateCompatibleDC(s.backDC);
     s.sheetOriginal = nullptr;
     s.selectedSheet = nullptr;
-    s.live = s.windowDC != nullptr && s.backDC != nullptr && s.backBitmap != nullptr && s.sheetDC != nullptr;
+    s.xorBrush = CreateSolidBrush(
+        RGB((XorRectangleMask >> 16) & 0xFF, (XorRectangleMask >> 8) & 0xFF, XorRectangleMask & 0xFF));
+    s.zoom = 1;
+    s.live = s.windowDC != nullptr && s.backDC != nullptr && s.backBitmap != nullptr && s.sheetDC != nullptr &&
+             s.xorBrush != nullptr;
+}
+
+int32_t ReserveBackBuffer(int32_t width, int32_t height)
+{
+    DrawingSurface& s = drawingSurface;
+    if (!s.live) {
+        return 1;
+    }
+    int32_t grownWidth = width > s.backWidth ? width : s.backWidth;
+    int32_t grownHeight = height > s.backHeight ? height : s.backHeight;
+    if (grownWidth == s.backWidth && grownHeight == s.backHeight) {
+        return 0;
+    }
+    if (static_cast<int64_t>(grownWidth) * grownHeight > MaxBackBufferPixels) {
+        return 1;
+    }
+    HBITMAP grown = CreateCompatibleBitmap(s.windowDC, grownWidth, grownHeight);
+    HDC scratch = grown != nullptr ? CreateCompatibleDC(s.windowDC) : nullptr;
+    if (scratch == nullptr) {
+        if (grown != nullptr) {
+            DeleteObject(grown);
+        }
+        return 1;
+    }
+    HGDIOBJ scratchOriginal = SelectObject(scratch, grown);
+    BitBlt(scratch, 0, 0, s.backWidth, s.backHeight, s.backDC, 0, 0, SRCCOPY);
+    SelectObject(scratch, scratchOriginal);
+    DeleteDC(scratch);
+    // Selecting the grown bitmap hands the old one back, which nothing else holds.
+    SelectObject(s.backDC, grown);
+    DeleteObject(s.backBitmap);
+    s.backBitmap = grown;
+    s.backWidth = grownWidth;
+    s.backHeight = grownHeight;
+    return 0;
 }
 
 void SelectSheet(int32_t role)
@@ -81,7 +150,25 @@ void Blit(int32_t x, int32_t y, int32_t width, int32_t height, int32_t sourceX, 
         return;
     }
     BitBlt(s.backDC, x, y, width, height, s.sheetDC, sourceX, sourceY, SRCCOPY);
-    BitBlt(s.windowDC, x, y, width, height, s.sheetDC, sourceX, sourceY, SRCCOPY);
+    ShowBackRect(x, y, width, height);
+}
+
+void XorRectangle(int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    DrawingSurface& s = drawingSurface;
+    if (!s.live) {
+        return;
+    }
+    // PATINVERT: every pixel becomes itself XOR the brush, the mask.
+    HGDIOBJ brushBefore = SelectObject(s.backDC, s.xorBrush);
+    PatBlt(s.backDC, x, y, width, height, PATINVERT);
+    SelectObject(s.backDC, brushBefore);
+    ShowBackRect(x, y, width, height);
+}
+
+void ShowBackRect(int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    CopyBackRect(drawingSurface.windowDC, x, y, width, height);
     ShowWindowWritesNow();
 }
 
@@ -101,8 +188,7 @@ void PaintFromBackBuffer(HWND window)
     HDC dc = BeginPaint(window, &paint);
     if (dc != nullptr && drawingSurface.live) {
         // The whole background-sized rectangle; the platform clips it to the update region.
-        BitBlt(dc, 0, 0, skinLayout.backgroundWidth, skinLayout.backgroundHeight, drawingSurface.backDC, 0, 0,
-               SRCCOPY);
+        CopyBackRect(dc, 0, 0, skinLayout.backgroundWidth, skinLayout.backgroundHeight);
     }
     EndPaint(window, &paint);
 }
@@ -131,6 +217,8 @@ void ReleaseDrawingSurface()
     DeleteDC(s.backDC);
     DeleteDC(s.sheetDC);
     DeleteObject(s.backBitmap);
+    DeleteObject(s.xorBrush);
+    s.xorBrush = nullptr;
     s.windowDC = nullptr;
     s.backDC = nullptr;
     s.sheetDC = nullptr;

@@ -1,4 +1,5 @@
-// skin_pictures.cpp: the skin loader's Windows side: pictures from decoded rows, messages, window size.
+// skin_pictures.cpp: the skin loader's Windows side: pictures from decoded rows and messages (the window's
+// size is windows/window_zoom's).
 #include <windows.h>
 
 #include <string>
@@ -87,13 +88,4 @@ void CommitSkinPictures()
         *slot = pendingPictures[role];
         pendingPictures[role] = nullptr;
     }
-}
-
-void ResizeMainWindowClient(int32_t width, int32_t height)
-{
-    RECT frame;
-    if (!GetWindowRect(mainWindow, &frame)) {
-        return;
-    }
-    MoveWindow(mainWindow, frame.left, frame.top, width + shellItems.frameExtraWidth, height + shellItems.frameExtraHeight, TRUE);
 }

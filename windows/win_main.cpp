@@ -16,9 +16,12 @@
 #include "game/start_up.h"
 #include "records/settings_file.h"
 #include "resources/resource.h"
+#include "windows/board_keys.h"
 #include "windows/gdi_surface.h"
 #include "windows/main_window.h"
 #include "windows/shell_items.h"
+#include "windows/visual_styles.h"
+#include "windows/window_zoom.h"
 
 HWND mainWindow;
 HMENU mainMenu;
@@ -93,6 +96,7 @@ int32_t RunProgram(HINSTANCE instance, const char* commandLine, int showCommand)
     if (!RegisterWindowClass(instance)) {
         return ExitNormal;
     }
+    LoadCommonControls();
     ReadCurrentDirectory(shellItems.settingsPath);
     ReadCurrentDirectory(shellItems.startDirectory);
     SetLastError(0);
@@ -114,9 +118,10 @@ int32_t RunProgram(HINSTANCE instance, const char* commandLine, int showCommand)
         ShowErrorMessage(SettingsErrorText, SettingsErrorCaption);
         return ExitFailure;
     }
-    if (LoadStartSkin(commandLine)) {
+    if (LoadStartSkin(commandLine, shellItems.startDirectory)) {
         return ExitFailure;
     }
+    StartZoom();
     startupComplete = 1;
 
     accelerators = LoadAcceleratorsA(instance, MAIN_MENU_NAME);
@@ -146,10 +151,17 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     switch (message) {
     case WM_CREATE: CreateDrawingSurface(window); return 0;
     case WM_DESTROY: Shutdown(); return 0;
+    // Log-off and shutdown: the session may end, and when it does the run ends as every other end does.
+    case WM_QUERYENDSESSION: return TRUE;
+    case WM_ENDSESSION: if (wParam) Shutdown(); return 0;
     case WM_PAINT: PaintFromBackBuffer(window); return 0;
-    case WM_COMMAND: RunCommand(static_cast<uint32_t>(wParam)); return 0;
+    case WM_COMMAND:
+        // The View menu is the Windows program's own; every other command goes to the shared table.
+        if (!RunZoomCommand(static_cast<uint32_t>(wParam))) RunCommand(static_cast<uint32_t>(wParam));
+        return 0;
     case WM_TIMER: RunTimerTick(static_cast<uint32_t>(wParam)); return 0;
-    case WM_LBUTTONDOWN: HandleBoardClick(LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_LBUTTONDOWN: HandleZoomedPress(lParam); return 0;
+    case WM_KEYDOWN: return HandleKeyDown(window, wParam, lParam);
     default: return DefWindowProcA(window, message, wParam, lParam);
     }
 }

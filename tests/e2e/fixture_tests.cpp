@@ -127,6 +127,22 @@ TEST(E2eTestSkin, VariantsGiveTheLoadersVerdicts)
     ASSERT_EQ(ParseSkin(flat.data(), flat.size(), &skin), SkinParsed);
     EXPECT_EQ(skin.layout[FieldCellPitch], 0);
     EXPECT_EQ(BuildTestSkin(SkinTruncated).size(), 13u);
+
+    // The large one: the test skin's picture in its top-left corner, the marker in the bottom-right one.
+    std::vector<uint8_t> large = BuildTestSkin(SkinLarge);
+    ASSERT_EQ(ParseSkin(large.data(), large.size(), &skin), SkinParsed);
+    const SkinImage& background = skin.images[RoleBackground];
+    EXPECT_EQ(background.width, SkinLargeWidth);
+    EXPECT_EQ(background.height, SkinLargeHeight);
+    EXPECT_EQ(PictureColor(background, CellCenterX(8), CellCenterY(8)), SkinEmptyCellColor);
+    EXPECT_EQ(PictureColor(background, SkinLargeWidth - 1, SkinLargeHeight - 1), SkinLargeMarkerColor);
+    EXPECT_EQ(PictureColor(background, SkinLargeWidth - SkinLargeMarkerSize - 1, SkinLargeHeight - 1),
+              SkinBackgroundColor);
+    std::vector<uint8_t> wide = BuildTestSkin(SkinWide);
+    ASSERT_EQ(ParseSkin(wide.data(), wide.size(), &skin), SkinParsed);
+    EXPECT_EQ(skin.images[RoleBackground].width, SkinWideWidth);
+    EXPECT_EQ(skin.images[RoleBackground].height, SkinWideHeight);
+    EXPECT_EQ(PictureColor(skin.images[RoleBackground], SkinWideWidth - 1, SkinWideHeight - 1), SkinLargeMarkerColor);
 }
 
 class E2eSettingsFixture : public ::testing::Test {

@@ -13,6 +13,8 @@ assets=${6:-}
 . "$state/env"
 name=$(basename "$case_file" .case)
 dir=$work/$name
+# A case that failed may have left a folder read-only.
+chmod -R u+w "$dir" 2>/dev/null || true
 rm -rf "$dir"
 mkdir -p "$dir"
 cp "$game" "$dir/orvanta.exe"

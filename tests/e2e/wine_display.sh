@@ -55,9 +55,15 @@ XVFB_PID=$xvfb_pid
 END
 # From here on a failure still leaves the env file, so "stop" can end what was started.
 . "$state/env"
-# A persistent Wine server, so each case starts quickly; "stop" ends it.
+# A persistent Wine server, so each case starts quickly; "stop" ends it. The server opens, creates and
+# renames every file the game touches, so under root it runs without root's override of file modes: a
+# folder the player may not write (chmod 555) then refuses the game's files, as it would on Windows.
 mkdir -p "$prefix"
-wineserver -p >"$state/wineserver.log" 2>&1 </dev/null
+as_player=()
+if [ "$(id -u)" -eq 0 ]; then
+  as_player=(setpriv --bounding-set -dac_override,-dac_read_search)
+fi
+"${as_player[@]}" wineserver -p >"$state/wineserver.log" 2>&1 </dev/null
 timeout 120 wineboot -i >"$state/wineboot.log" 2>&1 </dev/null
 # With no window manager on the display, Wine's own window management: otherwise every window that is
 # hidden waits two seconds for a window manager to confirm it.

@@ -37,7 +37,7 @@ TEST_F(ShellCommands, EachCommandIdRunsItsOperation)
         {IDM_NEW_LINES, {"NewGame 0"}},
         {IDM_NEW_SQUARES, {"NewGame 1"}},
         {IDM_NEW_BLOCKS, {"NewGame 2"}},
-        {IDM_QUICK_SAVE, {"QuickSave"}},
+        {IDM_QUICK_SAVE, {"QuickSave", std::string("StoreSettings ") + FakeSettingsLocation}},
         {IDM_QUICK_LOAD, {"ResumeGame *"}},
         {IDM_END_GAME, {"GameOver"}},
         {IDM_HELP_CONTENTS, {"ShowHelpTopic 1"}},
@@ -57,16 +57,63 @@ TEST_F(ShellCommands, EachCommandIdRunsItsOperation)
     }
 }
 
-TEST_F(ShellCommands, SaveWritesOnlyWhenAFileWasChosen)
+TEST_F(ShellCommands, SaveWritesOnlyWhenAFileWasChosenAndTellsAFailedWrite)
 {
-    fakeChosenGameFile = "C:\\games\\a.orv";
-    RunCommand(IDM_SAVE_FILE);
-    EXPECT_EQ(shellCalls, (Calls{"ChooseGameFile 1", "SaveGameFile C:\\games\\a.orv"}));
+    struct SaveCase {
+        const char* chosen;
+        int32_t writeResult;
+        Calls expected;
+    };
+    const SaveCase cases[] = {
+        {"C:\\games\\a.orv", 0, {"ChooseGameFile 1", "SaveGameFile C:\\games\\a.orv"}},
+        {nullptr, 1, {"ChooseGameFile 1"}},
+        // The message names the file as chosen; nothing else follows, so the game goes on as it was.
+        {"C:\\My Games\\a.orv", 1,
+         {"ChooseGameFile 1", "SaveGameFile C:\\My Games\\a.orv",
+          "ShowErrorMessage Game save error: Unable to write file \"C:\\My Games\\a.orv\"! The game was not saved."}},
+    };
+    for (const SaveCase& c : cases) {
+        ResetShellFakes();
+        fakeChosenGameFile = c.chosen;
+        fakeSaveGameFileResult = c.writeResult;
+        RunCommand(IDM_SAVE_FILE);
+        EXPECT_EQ(shellCalls, c.expected) << (c.chosen ? c.chosen : "(cancelled)");
+    }
 
     ResetShellFakes();
     fakeChosenGameFile = "C:\\games\\b.orv";
     RunCommand(IDM_LOAD_FILE);
     EXPECT_EQ(shellCalls, (Calls{"ChooseGameFile 0", "ResumeGame C:\\games\\b.orv"}));
+}
+
+TEST_F(ShellCommands, AFailingSettingsWriteIsToldOnceUntilOneSucceedsAndAlwaysAtTheEnd)
+{
+    const std::string store = std::string("StoreSettings ") + FakeSettingsLocation;
+    fakeSettingsWriteResult = 1;
+    RunCommand(IDM_QUICK_SAVE);
+    RunCommand(IDM_QUICK_SAVE);
+    EXPECT_EQ(shellCalls, (Calls{"QuickSave", store, FakeSettingsMessage, "QuickSave", store}));
+
+    // A write that succeeds ends the failing stretch: the next failure is news again.
+    shellCalls.clear();
+    fakeSettingsWriteResult = 0;
+    RunCommand(IDM_QUICK_SAVE);
+    fakeSettingsWriteResult = 1;
+    RunCommand(IDM_QUICK_SAVE);
+    EXPECT_EQ(shellCalls, (Calls{"QuickSave", store, "QuickSave", store, FakeSettingsMessage}));
+
+    // The end of the run tells its failure although the run was told before: what it changed is lost now.
+    // The message comes right after the write, while the run still has its window, and the run ends.
+    shellCalls.clear();
+    RunCommand(IDM_EXIT);
+    Calls expected = EndOfRunCalls();
+    expected.insert(expected.begin() + 2, FakeSettingsMessage);
+    EXPECT_EQ(shellCalls, expected);
+    // Ended once: no second write, no second message, and no write after the end.
+    shellCalls.clear();
+    Shutdown();
+    RunCommand(IDM_QUICK_SAVE);
+    EXPECT_EQ(shellCalls, (Calls{"QuickSave"}));
 }
 
 TEST_F(ShellCommands, StepBackRunsOnlyWhenAvailable)

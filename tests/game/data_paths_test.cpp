@@ -1,4 +1,4 @@
-// data_paths_test.cpp: the sound and help paths, and the refusal of a path that does not fit.
+// data_paths_test.cpp: the sound, help and zoom paths, and the refusal of a path that does not fit.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -33,6 +33,8 @@ TEST(SoundPath, LongestStartDirectoryStillFits)
     EXPECT_EQ(std::string(path), directory + "\\sound\\cantmove.wav");
     ASSERT_EQ(BuildHelpPath(path, sizeof path, directory.c_str()), 0);
     EXPECT_EQ(std::string(path), directory + "\\orvanta.hlp");
+    ASSERT_EQ(BuildZoomFilePath(path, sizeof path, directory.c_str()), 0);
+    EXPECT_EQ(std::string(path), directory + "\\orvanta-zoom.txt");
 }
 
 TEST(SoundPath, APathOneCharacterTooLongIsRefusedNotCut)

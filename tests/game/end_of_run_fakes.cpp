@@ -1,12 +1,15 @@
-// end_of_run_fakes.cpp: recording stand-ins for the front end and records calls of Shutdown.
+// end_of_run_fakes.cpp: recording stand-ins for the front end and records calls of Shutdown and the settings writes.
 #include "tests/game/end_of_run_fakes.h"
 
 #include "game/dialogs_seam.h"
 #include "game/program_seam.h"
+#include "game/settings_writes.h"
 #include "presentation/drawing_seam.h"
 #include "records/settings_file.h"
 
 std::vector<std::string>* endOfRunLog;
+int32_t fakeSettingsWriteResult;
+void (*onSettingsWrite)();
 
 namespace {
 
@@ -18,6 +21,13 @@ void Log(const std::string& text)
 }
 
 }  // namespace
+
+void ResetEndOfRunFakes()
+{
+    fakeSettingsWriteResult = 0;
+    onSettingsWrite = nullptr;
+    settingsWriteFailed = 0;
+}
 
 std::vector<std::string> EndOfRunCalls()
 {
@@ -31,7 +41,22 @@ const char* SettingsLocation() { return FakeSettingsLocation; }
 int32_t WriteSettings(const char* path)
 {
     Log(std::string("WriteSettings ") + path);
-    return 0;
+    if (onSettingsWrite != nullptr) {
+        onSettingsWrite();
+    }
+    return fakeSettingsWriteResult;
+}
+int32_t StoreSettings(const char* path)
+{
+    Log(std::string("StoreSettings ") + path);
+    if (onSettingsWrite != nullptr) {
+        onSettingsWrite();
+    }
+    return fakeSettingsWriteResult;
+}
+void ShowErrorMessage(const char* text, const char* caption)
+{
+    Log(std::string("ShowErrorMessage ") + caption + ": " + text);
 }
 void CloseHelp() { Log("CloseHelp"); }
 void QuitProgram() { Log("QuitProgram"); }

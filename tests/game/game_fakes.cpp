@@ -20,6 +20,8 @@
 std::vector<std::string> shellCalls;
 const char* fakeChosenGameFile;
 const char* fakeChosenSkinFile;
+std::vector<std::string> fakeLoadableSkins;
+int32_t fakeSaveGameFileResult;
 int32_t fakeStepBackAvailable;
 int32_t fakeEndTurnResult;
 int32_t fakeGameOverShutsDown;
@@ -42,6 +44,8 @@ void ResetShellFakes()
     shellCalls.clear();
     fakeChosenGameFile = nullptr;
     fakeChosenSkinFile = nullptr;
+    fakeLoadableSkins.clear();
+    fakeSaveGameFileResult = 0;
     fakeStepBackAvailable = 0;
     fakeEndTurnResult = 0;
     fakeGameOverShutsDown = 0;
@@ -51,6 +55,7 @@ void ResetShellFakes()
     startupComplete = 1;
     shutdownDone = 0;
     endOfRunLog = &shellCalls;
+    ResetEndOfRunFakes();
 }
 
 void DrawBall(int32_t col, int32_t row, int32_t color, int32_t frame)
@@ -95,7 +100,15 @@ void NewGame(int32_t typeCode) { Log("NewGame " + std::to_string(typeCode)); }
 int32_t LoadSkin(const char* path)
 {
     Log("LoadSkin " + Text(path));
-    return path == nullptr ? 0 : 1;
+    if (path == nullptr) {
+        return 0;
+    }
+    for (const std::string& loadable : fakeLoadableSkins) {
+        if (loadable == path) {
+            return 0;
+        }
+    }
+    return 1;
 }
 const char* ChooseSkinFile()
 {
@@ -111,7 +124,7 @@ const char* ChooseGameFile(int32_t save)
 int32_t SaveGameFile(const char* path)
 {
     Log("SaveGameFile " + Text(path));
-    return 0;
+    return fakeSaveGameFileResult;
 }
 void QuickSave() { Log("QuickSave"); }
 void ResumeGame(const char* source) { Log("ResumeGame " + Text(source)); }

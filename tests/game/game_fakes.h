@@ -11,6 +11,8 @@ extern std::vector<std::string> shellCalls;
 // What the fakes answer.
 extern const char* fakeChosenGameFile;  // ChooseGameFile's result
 extern const char* fakeChosenSkinFile;  // ChooseSkinFile's result
+extern std::vector<std::string> fakeLoadableSkins;  // the paths LoadSkin loads; it fails every other
+extern int32_t fakeSaveGameFileResult;  // SaveGameFile's answer (0 = written)
 extern int32_t fakeStepBackAvailable;
 extern int32_t fakeEndTurnResult;
 extern int32_t fakeGameOverShutsDown;  // GameOver answers "No": it runs the real Shutdown

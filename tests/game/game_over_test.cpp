@@ -24,6 +24,16 @@ const char* typedName;        // what the player types into the name dialog
 int32_t answerNo;             // "Play again?" is answered "No"
 int32_t closedBehindName;     // the main window is destroyed while the name dialog is open
 uint32_t elapsedSeconds;
+// The name of the watched row of the current type as each settings write found it.
+int32_t watchedRow;
+std::vector<std::string> namesWritten;
+
+void NoteWatchedName()
+{
+    char name[HighScoreNameSize];
+    CopyHighScoreName(highScoreTables[game.gameType][watchedRow], name, HighScoreNameSize);
+    namesWritten.push_back(name);
+}
 
 }  // namespace
 
@@ -34,11 +44,14 @@ void ShowScoreDialog(int32_t templateId)
 {
     calls.push_back("Dialog " + std::to_string(templateId));
     if (templateId == IDD_ENTER_NAME) {
-        // As the dialog's OK/Esc handling does: the edit box read into nameBuffer, at most 9 characters.
-        std::strncpy(nameBuffer, typedName, HighScoreNameSize - 1);
+        // The run ends while the dialog is open (the session ends, the window is closed from outside):
+        // the dialog never got OK, so nothing was read from its edit box.
         if (closedBehindName) {
             Shutdown();
+            return;
         }
+        // As the dialog's OK/Esc handling does: the edit box read into nameBuffer, at most 9 characters.
+        std::strncpy(nameBuffer, typedName, HighScoreNameSize - 1);
     }
     if (templateId == IDD_PLAY_AGAIN && answerNo) {
         Shutdown();
@@ -61,6 +74,10 @@ protected:
     {
         calls.clear();
         endOfRunLog = &calls;
+        ResetEndOfRunFakes();
+        onSettingsWrite = NoteWatchedName;
+        watchedRow = 0;
+        namesWritten.clear();
         typedName = "";
         answerNo = 0;
         closedBehindName = 0;
@@ -80,7 +97,11 @@ TEST_F(GameOverFlow, AHighScoreAsksForTheNameThenShowsTheTableThenStartsTheSameT
     elapsedSeconds = 3725;
     typedName = "Annabelle Lee";
     GameOver();
-    EXPECT_EQ(calls, (Calls{"Dialog 124", "ShowHighScores", "Dialog 123", "NewGame 1"}));
+    // The file is written once the name is in, before the table shows (which then holds what the write
+    // merged in from the file on disk).
+    EXPECT_EQ(calls, (Calls{"Dialog 124", std::string("StoreSettings ") + FakeSettingsLocation, "ShowHighScores",
+                            "Dialog 123", "NewGame 1"}));
+    EXPECT_EQ(namesWritten, (std::vector<std::string>{"Annabelle"}));
     EXPECT_EQ(finalSeconds, 3725);
     const HighScoreEntry& row = highScoreTables[GameSquares][0];
     EXPECT_EQ(row.score, 250);
@@ -114,13 +135,32 @@ TEST_F(GameOverFlow, NoAfterTheGameEndsTheRunWithoutANewGame)
     EXPECT_EQ(game.running, 0);
 }
 
-TEST_F(GameOverFlow, AWindowClosedBehindTheNameDialogEndsTheFlow)
+TEST_F(GameOverFlow, ARunEndedBehindTheNameDialogWritesTheNewRowWithoutAnotherPlayersName)
+{
+    // 400 enters below alpha's 500, above beta's 300: before the name the new row holds a copy of "beta".
+    StoreHighScoreName(&highScoreTables[GameLines][0], "alpha");
+    highScoreTables[GameLines][0].score = 500;
+    StoreHighScoreName(&highScoreTables[GameLines][1], "beta");
+    highScoreTables[GameLines][1].score = 300;
+    game.score = 400;
+    typedName = "Kim";
+    closedBehindName = 1;
+    watchedRow = 1;
+    GameOver();
+    // One write, the end's, and nothing after it: no name stored into a row the end's merge may have moved.
+    EXPECT_EQ(calls, Joined({"Dialog 124"}, EndOfRunCalls()));
+    EXPECT_EQ(namesWritten, (std::vector<std::string>{""}));
+    EXPECT_STREQ(highScoreTables[GameLines][2].name, "beta");
+}
+
+TEST_F(GameOverFlow, AFailedWriteAfterTheNameIsToldAndTheGameGoesOn)
 {
     game.score = 900;
     typedName = "Kim";
-    closedBehindName = 1;
+    fakeSettingsWriteResult = 1;
     GameOver();
-    EXPECT_EQ(calls, Joined({"Dialog 124"}, EndOfRunCalls()));
+    EXPECT_EQ(calls, (Calls{"Dialog 124", std::string("StoreSettings ") + FakeSettingsLocation, FakeSettingsMessage,
+                            "ShowHighScores", "Dialog 123", "NewGame 0"}));
     EXPECT_STREQ(highScoreTables[GameLines][0].name, "Kim");
 }
 

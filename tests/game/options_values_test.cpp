@@ -3,6 +3,7 @@
 
 #include "engine/game_state.h"
 #include "game/options_values.h"
+#include "tests/game/end_of_run_fakes.h"
 #include "tests/support/outward_recorder.h"
 
 namespace {
@@ -10,6 +11,16 @@ namespace {
 uint32_t timerPeriod;
 int32_t timerRestarts;
 int16_t jumpDelayAtRestart;
+std::vector<std::string> writes;
+// The hint mode and idle seconds as the settings write found them.
+int32_t hintModeWritten;
+int32_t idleSecondsWritten;
+
+void NoteWrittenOptions()
+{
+    hintModeWritten = settings.hintMode;
+    idleSecondsWritten = settings.idleSeconds;
+}
 
 void RecordTimerRestart(uint32_t period)
 {
@@ -28,6 +39,11 @@ protected:
         timerPeriod = 0;
         timerRestarts = 0;
         jumpDelayAtRestart = 0;
+        writes.clear();
+        endOfRunLog = &writes;
+        ResetEndOfRunFakes();
+        onSettingsWrite = NoteWrittenOptions;
+        hintModeWritten = idleSecondsWritten = -1;
     }
 };
 
@@ -100,6 +116,10 @@ TEST_F(OptionsValues, OkStoresEveryFieldAndRedrawsTheNextBalls)
     ASSERT_EQ(recordedCount, 2);
     EXPECT_EQ(recordedCalls[0].op, OpDrawNextPreview);
     EXPECT_EQ(recordedCalls[1].op, OpDrawNextHints);
+    // The settings file is written once, with every option already stored (the hint mode comes last).
+    EXPECT_EQ(writes, (std::vector<std::string>{std::string("StoreSettings ") + FakeSettingsLocation}));
+    EXPECT_EQ(hintModeWritten, 1);
+    EXPECT_EQ(idleSecondsWritten, 12);
 }
 
 TEST_F(OptionsValues, JumpTimerGetsTheNumberEnteredBeforeTheSoundSign)

@@ -1,13 +1,17 @@
-// startup_test.cpp: the random seed from the time of day, the generator and the skin path of the command line.
+// startup_test.cpp: the random seed from the time of day, the generator, the skin path of the command line and
+// the skins a start tries in their order.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <set>
 #include <string>
 
+#include "engine/game_state.h"
 #include "engine/outward.h"
 #include "game/command_line.h"
 #include "game/random_numbers.h"
+#include "game/start_up.h"
+#include "tests/game/game_fakes.h"
 
 namespace {
 
@@ -119,6 +123,44 @@ TEST(CommandLine, AQuotedPathThatDoesNotFitIsLeftAsItIs)
     EXPECT_EQ(SkinPathFromCommandLine(line, small, sizeof small), line);
     EXPECT_EQ(small[3], 'x');
     EXPECT_STREQ(SkinPathFromCommandLine("\"abc\"", small, sizeof small), "abc");
+}
+
+struct StartSkinCase {
+    const char* commandLine;
+    const char* storedSkin;
+    const char* startFolder;
+    std::vector<std::string> loadable;
+    int32_t result;
+    std::vector<std::string> loads;  // the paths LoadSkin is given, in order
+};
+
+TEST(StartSkin, AStoredSkinThatFailsFallsBackOnTheSkinInTheStartFolder)
+{
+    const std::string longFolder = "C:\\" + std::string(1010, 'd');
+    const StartSkinCase cases[] = {
+        {"", "dark.skn", "C:\\games", {"dark.skn"}, 0, {"LoadSkin dark.skn"}},
+        {"", "gone.skn", "C:\\games", {"C:\\games\\orvanta.skn"}, 0,
+         {"LoadSkin gone.skn", "LoadSkin C:\\games\\orvanta.skn"}},
+        // Only when the skin of the start folder fails too does the start fail.
+        {"", "gone.skn", "C:\\games", {}, 1, {"LoadSkin gone.skn", "LoadSkin C:\\games\\orvanta.skn"}},
+        // A drive root keeps its doubled backslash, as the settings path does.
+        {"", "gone.skn", "R:\\", {"R:\\\\orvanta.skn"}, 0, {"LoadSkin gone.skn", "LoadSkin R:\\\\orvanta.skn"}},
+        // The stored skin already was that file, by either name: trying it again would only repeat the message.
+        {"", "orvanta.skn", "C:\\games", {}, 1, {"LoadSkin orvanta.skn"}},
+        {"", "C:\\games\\orvanta.skn", "C:\\games", {}, 1, {"LoadSkin C:\\games\\orvanta.skn"}},
+        // A start folder too long for a skin path: the plain name, which the current directory resolves.
+        {"", "gone.skn", longFolder.c_str(), {"orvanta.skn"}, 0, {"LoadSkin gone.skn", "LoadSkin orvanta.skn"}},
+        // A skin named on the command line has no stand-in, and the stored one is not tried either.
+        {"missing.skn", "dark.skn", "C:\\games", {"dark.skn", "C:\\games\\orvanta.skn"}, 1, {"LoadSkin missing.skn"}},
+        {"\"my skin.skn\"", "dark.skn", "C:\\games", {"my skin.skn"}, 0, {"LoadSkin my skin.skn"}},
+    };
+    for (const StartSkinCase& c : cases) {
+        ResetShellFakes();
+        std::strcpy(settings.skinPath, c.storedSkin);
+        fakeLoadableSkins = c.loadable;
+        EXPECT_EQ(LoadStartSkin(c.commandLine, c.startFolder), c.result) << c.storedSkin << " / " << c.commandLine;
+        EXPECT_EQ(shellCalls, c.loads) << c.storedSkin << " / " << c.commandLine;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/game_state.h"
 #include "engine/outward.h"
 #include "presentation/board_view.h"
+#include "presentation/drawing_seam.h"
 #include "presentation/memory_surface.h"
 #include "presentation/skin_layout.h"
 #include "presentation/skin_loader.h"
@@ -146,35 +147,77 @@ TEST_F(BoardView, BoardOutsideTheBackgroundTouchesNothingElse)
     EXPECT_TRUE(memorySurface.window == window);
 }
 
-// The back buffer is 1024 x 768 whatever the skin: a larger background reaches the window in full,
-// while a repaint from the back buffer restores only its top-left 1024 x 768 part.
-TEST(BoardViewLarge, BackBufferClipsAt1024By768)
+// The back buffer starts at 1024 x 768, which a 640 x 480 skin leaves as it is, and grows to hold the
+// largest background loaded, keeping what it shows: a repaint then restores every pixel of a 1920 x 1440
+// skin, and a smaller skin loaded afterwards draws into the grown buffer.
+TEST(BoardViewLarge, BackBufferGrowsToHoldTheLargestBackground)
 {
     ResetPresentation();
-    TestSkin skin = MakeTestSkin();
-    skin.pictures[RoleBackground] = MakePicture(1100, 800, [](int32_t x, int32_t y) {
-        return 0x200000u | static_cast<uint32_t>((x + y) & 0xFFFF);
-    });
-    ASSERT_EQ(LoadSkin(WriteTestFile("large.skn", EncodeTestSkin(skin)).c_str()), 0);
-    EXPECT_EQ(memorySurface.windowWidth, 1100);
-    EXPECT_EQ(memorySurface.windowHeight, 800);
-    DrawBackground();
-    EXPECT_EQ(WindowPixel(1099, 799), 0x200000u | (1099 + 799));
-    EXPECT_EQ(WindowPixel(1023, 767), 0x200000u | (1023 + 767));
-    EXPECT_EQ(BackPixel(1023, 767), 0x200000u | (1023 + 767));
-    EXPECT_EQ(BackPixel(1024, 0), 0xFFFFFFFFu);
+    TestSkin vga = MakeTestSkin();
+    vga.pictures[RoleBackground] = MakePicture(640, 480, BackgroundColor);
+    ASSERT_EQ(LoadSkin(WriteTestFile("vga.skn", EncodeTestSkin(vga)).c_str()), 0);
+    EXPECT_EQ(memorySurface.backWidth, 1024);
+    EXPECT_EQ(memorySurface.backHeight, 768);
+    // Drawn before the growth, kept by it.
+    DrawBallAt(600, 460, 5, 0);
 
-    // Draw a ball across the right edge of the back buffer: the window gets all of it.
-    DrawBallAt(1020, 100, 3, 0);
-    EXPECT_EQ(BackPixel(1023, 100), BallColorOf(3, 0));
-    EXPECT_EQ(WindowPixel(1029, 109), BallColorOf(3, 0));
+    TestSkin large = MakeTestSkin();
+    auto largeColor = [](int32_t x, int32_t y) { return 0x200000u | static_cast<uint32_t>((x * 3 + y) & 0xFFFF); };
+    large.pictures[RoleBackground] = MakePicture(1920, 1440, largeColor);
+    // A skin the parser refuses (cut short by a byte) changes nothing, the buffer included.
+    std::vector<uint8_t> broken = EncodeTestSkin(large);
+    broken.resize(broken.size() - 1);
+    EXPECT_EQ(LoadSkin(WriteTestFile("broken.skn", broken).c_str()), 1);
+    EXPECT_EQ(memorySurface.backWidth, 1024);
+    EXPECT_EQ(BackPixel(600, 460), BallColorOf(5, 0));
 
+    memorySurface.failNextPrepare = 1;
+    EXPECT_EQ(LoadSkin(WriteTestFile("large.skn", EncodeTestSkin(large)).c_str()), 1);
+    EXPECT_EQ(BackPixel(600, 460), BallColorOf(5, 0)) << "grown for a skin the platform refused, picture kept";
+    ASSERT_EQ(LoadSkin(WriteTestFile("large.skn", EncodeTestSkin(large)).c_str()), 0);
+    EXPECT_EQ(memorySurface.backWidth, 1920);
+    EXPECT_EQ(memorySurface.backHeight, 1440);
+    EXPECT_EQ(memorySurface.windowWidth, 1920);
+    EXPECT_EQ(memorySurface.windowHeight, 1440);
+    DrawBallAt(1915, 1435, 3, 0);
+    std::vector<uint32_t> shown = memorySurface.window;
+    EXPECT_EQ(WindowPixel(1919, 1439), BallColorOf(3, 0));
+    EXPECT_EQ(WindowPixel(1914, 1439), largeColor(1914, 1439));
     std::fill(memorySurface.window.begin(), memorySurface.window.end(), 0u);
     PaintMemoryWindow();
-    EXPECT_EQ(WindowPixel(1023, 767), 0x200000u | (1023 + 767));
-    EXPECT_EQ(WindowPixel(1021, 100), BallColorOf(3, 0));
-    EXPECT_EQ(WindowPixel(1029, 100), 0u);
-    EXPECT_EQ(WindowPixel(1099, 799), 0u);
+    EXPECT_TRUE(memorySurface.window == shown) << "a repaint restores the whole 1920 x 1440 picture";
+
+    ASSERT_EQ(LoadSkin(WriteTestFile("small.skn", EncodeTestSkin(MakeTestSkin())).c_str()), 0);
+    EXPECT_EQ(memorySurface.backWidth, 1920);
+    EXPECT_EQ(memorySurface.windowWidth, TestBackgroundWidth);
+    DrawBall(8, 8, 2, 0);
+    shown = memorySurface.window;
+    std::fill(memorySurface.window.begin(), memorySurface.window.end(), 0u);
+    PaintMemoryWindow();
+    EXPECT_TRUE(memorySurface.window == shown);
+}
+
+// A background whose buffer would pass the limit (21846 x 1 needs 21846 x 768) is refused with message 2
+// and changes nothing; a buffer at the limit is made.
+TEST(BoardViewLarge, BackBufferBeyondTheLimitRefusesTheSkin)
+{
+    ResetPresentation();
+    ASSERT_EQ(LoadSkin(WriteTestFile("small.skn", EncodeTestSkin(MakeTestSkin())).c_str()), 0);
+    std::vector<uint32_t> window = memorySurface.window;
+    TestSkin thin = MakeTestSkin();
+    thin.pictures[RoleBackground] = MakePicture(21846, 1, BackgroundColor);
+    EXPECT_EQ(LoadSkin(WriteTestFile("thin.skn", EncodeTestSkin(thin)).c_str()), 1);
+    EXPECT_EQ(memorySurface.lastMessage, SkinMessageNotValid);
+    EXPECT_EQ(memorySurface.backWidth, 1024);
+    EXPECT_EQ(memorySurface.backHeight, 768);
+    EXPECT_EQ(skinLayout.backgroundWidth, TestBackgroundWidth);
+    EXPECT_TRUE(memorySurface.window == window);
+
+    EXPECT_EQ(ReserveBackBuffer(65535, 85), 1);
+    EXPECT_EQ(ReserveBackBuffer(4096, 4097), 1);
+    EXPECT_EQ(ReserveBackBuffer(21845, 768), 0);
+    EXPECT_EQ(memorySurface.backWidth, 21845);
+    EXPECT_EQ(BackPixel(TestBoardX, TestBoardY), BackgroundColor(TestBoardX, TestBoardY));
 }
 
 // A repaint after covering the window restores the last drawn state, a jump pose included.

@@ -18,9 +18,32 @@ int32_t testBestScores[GameTypeCount];
 
 int32_t BestScoreOfType(int32_t gameType) { return testBestScores[gameType]; }
 
-uint32_t TickCount() { return testTick; }
+uint32_t testTickStep;
+void (*testTickHook)();
+namespace {
+uint32_t randomState;
+}
+
+uint32_t TickCount()
+{
+    if (testTickHook != nullptr) {
+        testTickHook();
+    }
+    uint32_t now = testTick;
+    testTick += testTickStep;
+    return now;
+}
+
+// A fixed sequence (xorshift32), the same in every run of a test, so the rules' random cells can be played.
+uint32_t RandomNumber()
+{
+    randomState ^= randomState << 13;
+    randomState ^= randomState >> 17;
+    randomState ^= randomState << 5;
+    return randomState;
+}
+
 void WaitInDelay(uint32_t) {}
-uint32_t RandomNumber() { return 0; }
 
 TestPicture MakePicture(int32_t width, int32_t height, const std::function<uint32_t(int32_t x, int32_t y)>& color)
 {
@@ -120,6 +143,9 @@ std::string WriteTestFile(const std::string& name, const std::vector<uint8_t>& b
 
 void ResetPresentation()
 {
+    // The cursor's frame belongs to the surface about to be reset: taken off it first, so that no frame of
+    // an earlier test is flipped back on the fresh one.
+    HideBoardCursor();
     std::memset(&game, 0, sizeof game);
     for (int32_t& cell : game.board) {
         cell = EmptyCell;
@@ -130,5 +156,8 @@ void ResetPresentation()
         best = 100;
     }
     testTick = 0;
+    testTickStep = 0;
+    testTickHook = nullptr;
+    randomState = 2463534242u;
     ResetMemorySurface();
 }

@@ -16,6 +16,8 @@ enum OutwardOp : int32_t {
     OpDrawNextPreview,
     OpDrawNextHints,
     OpDrawGameType,
+    OpShowBoardCursor,
+    OpHideBoardCursor,
     OpPlaySound,
     OpTakeUndoSnapshot,
     OpSetStepBackAvailable,

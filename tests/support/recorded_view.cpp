@@ -13,3 +13,5 @@ void DrawClock() { RecordCall(OpDrawClock); }
 void DrawNextPreview() { RecordCall(OpDrawNextPreview); }
 void DrawNextHints() { RecordCall(OpDrawNextHints); }
 void DrawGameType() { RecordCall(OpDrawGameType); }
+void ShowBoardCursor(int32_t col, int32_t row) { RecordCall(OpShowBoardCursor, col, row); }
+void HideBoardCursor() { RecordCall(OpHideBoardCursor); }

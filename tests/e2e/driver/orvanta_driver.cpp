@@ -2,6 +2,7 @@
 // would (clicks, commands, keys, dialogs), and checks what the window shows and which files the game wrote.
 #include <windows.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdarg>
 #include <cstdint>
@@ -11,8 +12,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "tests/e2e/driver/host_tools.h"
 #include "tests/e2e/driver/ini_fixture.h"
 #include "tests/e2e/driver/sound_log.h"
 #include "tests/e2e/driver/test_skin.h"
@@ -50,12 +53,28 @@ struct Driver {
     size_t soundMark;
     // The folder the game was started in, whose sound folder its sound files come from ("" for the case folder).
     std::string startDir;
+    // The window's zoom as the case expects it: screen reads are taken back to skin pixels and cells are
+    // clicked at their zoomed centres.
+    int32_t zoom;
+    // LogPixels values the case set, to be put back when the driver ends.
+    struct SavedValue {
+        HKEY root;
+        std::string key;
+        bool existed;
+        DWORD value;
+    };
+    std::vector<SavedValue> savedDpi;
+    // A second copy of the game, put aside by "swap-game" while the other one is driven.
+    PROCESS_INFORMATION spareGame;
+    bool spareLaunched;
+    HWND spareWindow;
 };
 
 Driver driver;
 
 void Fail(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void CloseHelpViewers();
+void RestoreDpi();
 
 void Fail(const char* format, ...)
 {
@@ -71,7 +90,10 @@ void Fail(const char* format, ...)
         if (GetExitCodeProcess(driver.game.hProcess, &code) && code == STILL_ACTIVE)
             TerminateProcess(driver.game.hProcess, StoppedExitCode);
     }
+    if (driver.spareLaunched)
+        TerminateProcess(driver.spareGame.hProcess, StoppedExitCode);
     CloseHelpViewers();
+    RestoreDpi();
     std::exit(1);
 }
 
@@ -248,6 +270,10 @@ struct Capture {
     int32_t width;
     int32_t height;
     std::vector<uint32_t> rgb;
+    // At a zoom: whether every zoom x zoom square of the screen is one colour, and the first that is not.
+    bool sharp = true;
+    int32_t blurX = 0;
+    int32_t blurY = 0;
 };
 
 // Copies the client area from the screen, as the player sees it.
@@ -276,7 +302,15 @@ Capture CaptureClient()
     HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (bitmap && bits) {
         HGDIOBJ old = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, cap.width, cap.height, screen, origin.x, origin.y, SRCCOPY);
+        // Only the part on the screen: a copy reaching past the screen's edge copies nothing at all. The rest
+        // (a window partly off the screen) reads as black.
+        std::memset(bits, 0, static_cast<size_t>(cap.width) * cap.height * 4);
+        LONG left = origin.x > 0 ? origin.x : 0;
+        LONG top = origin.y > 0 ? origin.y : 0;
+        LONG right = std::min<LONG>(origin.x + cap.width, GetSystemMetrics(SM_CXSCREEN));
+        LONG bottom = std::min<LONG>(origin.y + cap.height, GetSystemMetrics(SM_CYSCREEN));
+        if (left < right && top < bottom)
+            BitBlt(memory, left - origin.x, top - origin.y, right - left, bottom - top, screen, left, top, SRCCOPY);
         GdiFlush();
         const uint32_t* p = static_cast<const uint32_t*>(bits);
         cap.rgb.assign(p, p + static_cast<size_t>(cap.width) * cap.height);
@@ -288,6 +322,35 @@ Capture CaptureClient()
         DeleteObject(bitmap);
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
+    return cap;
+}
+
+// The client area taken back to skin pixels at the case's zoom: each square of zoom x zoom screen pixels
+// is one skin pixel, and must be of one colour (nearest neighbour, never blended).
+Capture CaptureSkin()
+{
+    Capture screen = CaptureClient();
+    int32_t z = driver.zoom;
+    if (z <= 1)
+        return screen;
+    Capture cap{screen.width / z, screen.height / z, {}};
+    cap.rgb.resize(static_cast<size_t>(cap.width) * cap.height);
+    for (int32_t y = 0; y < cap.height; ++y) {
+        for (int32_t x = 0; x < cap.width; ++x) {
+            uint32_t first = screen.rgb[static_cast<size_t>(y * z) * screen.width + x * z];
+            cap.rgb[static_cast<size_t>(y) * cap.width + x] = first;
+            for (int32_t dy = 0; dy < z && cap.sharp; ++dy) {
+                for (int32_t dx = 0; dx < z; ++dx) {
+                    if (screen.rgb[static_cast<size_t>(y * z + dy) * screen.width + x * z + dx] != first) {
+                        cap.sharp = false;
+                        cap.blurX = x * z + dx;
+                        cap.blurY = y * z + dy;
+                        break;
+                    }
+                }
+            }
+        }
+    }
     return cap;
 }
 
@@ -381,22 +444,60 @@ std::string ReadPreview(const Capture& cap)
 }
 
 // Polls the screen until check() holds or the timeout runs out; describe() tells what was seen last.
+// At a zoom, a picture that is not sharp never holds.
 template <typename Check, typename Describe>
 void WaitForScreen(const char* what, Check check, Describe describe)
 {
     DWORD start = GetTickCount();
-    Capture cap = CaptureClient();
+    Capture cap = CaptureSkin();
     std::string last;
-    while (!check(cap)) {
-        if (driver.trace && describe(cap) != last) {
-            last = describe(cap);
+    auto seen = [&](const Capture& c) {
+        std::string text = describe(c);
+        if (!c.sharp)
+            text += " (not sharp at screen pixel " + std::to_string(c.blurX) + "," + std::to_string(c.blurY) + ")";
+        return text;
+    };
+    while (!cap.sharp || !check(cap)) {
+        if (driver.trace && seen(cap) != last) {
+            last = seen(cap);
             std::printf("%6lu ms  saw %s\n", GetTickCount() - start, last.c_str());
         }
         if (GetTickCount() - start > driver.timeoutMs)
-            Fail("%s: saw %s", what, describe(cap).c_str());
+            Fail("%s: saw %s", what, seen(cap).c_str());
         Sleep(PollMs);
-        cap = CaptureClient();
+        cap = CaptureSkin();
     }
+}
+
+// Whether a cell shows the keyboard's cursor: the test skin's tiles are flat, so a framed tile's corner is
+// its middle with the frame's colour bits flipped.
+constexpr uint32_t CursorFlipMask = 0x808080;
+
+bool CellFramed(const Capture& cap, int32_t col, int32_t row)
+{
+    uint32_t middle = PixelAt(cap, CellCenterX(col), CellCenterY(row));
+    int32_t left = SkinBoardX + col * SkinPitch;
+    int32_t top = SkinBoardY + row * SkinPitch;
+    return PixelAt(cap, left, top) == (middle ^ CursorFlipMask) &&
+           PixelAt(cap, left + SkinTile - 1, top + SkinTile - 1) == (middle ^ CursorFlipMask);
+}
+
+// The framed cells as "col,row" words; "none" when there are none.
+std::string FramedCells(const Capture& cap)
+{
+    std::string text;
+    for (int32_t row = 0; row < SkinBoardCells; ++row)
+        for (int32_t col = 0; col < SkinBoardCells; ++col)
+            if (CellFramed(cap, col, row))
+                text += (text.empty() ? "" : " ") + std::to_string(col) + "," + std::to_string(row);
+    return text.empty() ? "none" : text;
+}
+
+// The middle of a skin pixel's square on the screen at the case's zoom.
+int32_t ZoomedCentre(int32_t skinPixel)
+{
+    int32_t z = driver.zoom > 1 ? driver.zoom : 1;
+    return skinPixel * z + z / 2;
 }
 
 // --- keys -----------------------------------------------------------------------------------------
@@ -408,13 +509,19 @@ WORD KeyCode(const std::string& name)
         WORD vk;
     };
     const Named named[] = {
-        {"Return", VK_RETURN}, {"Escape", VK_ESCAPE}, {"Tab", VK_TAB}, {"space", VK_SPACE},
-        {"F1", VK_F1},         {"F4", VK_F4},         {"ctrl", VK_CONTROL}, {"alt", VK_MENU},
-        {"shift", VK_SHIFT},
+        {"Return", VK_RETURN}, {"Escape", VK_ESCAPE}, {"Tab", VK_TAB},         {"space", VK_SPACE},
+        {"F1", VK_F1},         {"F4", VK_F4},         {"ctrl", VK_CONTROL},    {"alt", VK_MENU},
+        {"shift", VK_SHIFT},   {"Left", VK_LEFT},     {"Right", VK_RIGHT},     {"Up", VK_UP},
+        {"Down", VK_DOWN},     {"=", VK_OEM_PLUS},    {"-", VK_OEM_MINUS},     {"add", VK_ADD},
+        {"subtract", VK_SUBTRACT},
     };
     for (const Named& n : named)
         if (_stricmp(name.c_str(), n.name) == 0)
             return n.vk;
+    // numpad0 .. numpad9: the keypad's digits with Num Lock on.
+    if (name.size() == 7 && _strnicmp(name.c_str(), "numpad", 6) == 0 &&
+        std::isdigit(static_cast<unsigned char>(name[6])))
+        return static_cast<WORD>(VK_NUMPAD0 + (name[6] - '0'));
     if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
         return static_cast<WORD>(std::toupper(static_cast<unsigned char>(name[0])));
     Fail("unknown key \"%s\"", name.c_str());
@@ -428,6 +535,9 @@ void SendKey(WORD vk, bool up)
     input.ki.wVk = vk;
     input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(vk, 0));
     input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    // The arrows of their own block, not the keypad's with Num Lock off.
+    if (vk == VK_LEFT || vk == VK_RIGHT || vk == VK_UP || vk == VK_DOWN)
+        input.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
     SendInput(1, &input, sizeof input);
 }
 
@@ -517,6 +627,146 @@ int32_t CountCompletedWrites(const std::string& name)
 
 std::vector<SoundRequest> SoundRequestsInLog();
 
+// --- the screen's DPI, dialogs' layout, screenshots ---------------------------------------
+
+// Where Wine keeps the screen's DPI: the user's desktop and the current hardware profile's fonts.
+struct DpiPlace {
+    HKEY root;
+    const char* key;
+};
+const DpiPlace DpiPlaces[] = {
+    {HKEY_CURRENT_USER, "Control Panel\\Desktop"},
+    {HKEY_LOCAL_MACHINE, "System\\CurrentControlSet\\Hardware Profiles\\Current\\Software\\Fonts"},
+};
+constexpr char DpiValue[] = "LogPixels";
+
+void SetDpiValue(HKEY root, const std::string& key, bool present, DWORD value)
+{
+    HKEY opened = nullptr;
+    if (RegCreateKeyExA(root, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &opened, nullptr) != ERROR_SUCCESS)
+        return;
+    if (present)
+        RegSetValueExA(opened, DpiValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+    else
+        RegDeleteValueA(opened, DpiValue);
+    RegCloseKey(opened);
+}
+
+// Games started from now on see a screen of this DPI; the old values come back when the driver ends.
+void SetDpi(DWORD dpi)
+{
+    for (const DpiPlace& place : DpiPlaces) {
+        Driver::SavedValue saved{place.root, place.key, false, 0};
+        HKEY opened = nullptr;
+        if (RegOpenKeyExA(place.root, place.key, 0, KEY_QUERY_VALUE, &opened) == ERROR_SUCCESS) {
+            DWORD type = 0, size = sizeof saved.value;
+            saved.existed = RegQueryValueExA(opened, DpiValue, nullptr, &type, reinterpret_cast<BYTE*>(&saved.value),
+                                             &size) == ERROR_SUCCESS && type == REG_DWORD;
+            RegCloseKey(opened);
+        }
+        driver.savedDpi.push_back(saved);
+        SetDpiValue(place.root, place.key, true, dpi);
+    }
+}
+
+void RestoreDpi()
+{
+    // The first value saved for a place is the one it had before the case.
+    for (size_t i = driver.savedDpi.size(); i-- > 0;) {
+        const Driver::SavedValue& saved = driver.savedDpi[i];
+        SetDpiValue(saved.root, saved.key, saved.existed, saved.value);
+    }
+    driver.savedDpi.clear();
+}
+
+struct ControlCheck {
+    RECT client;  // the dialog's client area, in screen pixels
+    std::string outside;
+};
+
+BOOL CALLBACK CheckControlInside(HWND w, LPARAM param)
+{
+    ControlCheck* check = reinterpret_cast<ControlCheck*>(param);
+    RECT r;
+    if (!IsWindowVisible(w) || !GetWindowRect(w, &r))
+        return TRUE;
+    if (r.left < check->client.left || r.top < check->client.top || r.right > check->client.right ||
+        r.bottom > check->client.bottom || r.right <= r.left || r.bottom <= r.top) {
+        char name[64] = {};
+        GetClassNameA(w, name, sizeof name);
+        std::string at = std::to_string(r.left - check->client.left) + "," + std::to_string(r.top - check->client.top);
+        std::string size = std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top);
+        check->outside += " [id " + std::to_string(GetDlgCtrlID(w)) + " " + name + " \"" + WindowText(w) + "\" " + at +
+                          " " + size + "]";
+    }
+    return TRUE;
+}
+
+// Every visible control of the dialog lies whole inside its client area, and the dialog on the screen.
+void ExpectDialogFits()
+{
+    ControlCheck check;
+    GetClientRect(driver.dialog, &check.client);
+    POINT origin{0, 0};
+    ClientToScreen(driver.dialog, &origin);
+    OffsetRect(&check.client, origin.x, origin.y);
+    EnumChildWindows(driver.dialog, CheckControlInside, reinterpret_cast<LPARAM>(&check));
+    if (!check.outside.empty())
+        Fail("controls outside the dialog's %ldx%ld client area:%s", check.client.right - check.client.left,
+             check.client.bottom - check.client.top, check.outside.c_str());
+    RECT box;
+    GetWindowRect(driver.dialog, &box);
+    if (box.right - box.left > GetSystemMetrics(SM_CXSCREEN) || box.bottom - box.top > GetSystemMetrics(SM_CYSCREEN))
+        Fail("the dialog is %ldx%ld, larger than the screen", box.right - box.left, box.bottom - box.top);
+}
+
+// The whole screen as a 24-bit BMP file, for a person to look at.
+void WriteScreenshot(const std::string& name)
+{
+    int32_t width = GetSystemMetrics(SM_CXSCREEN);
+    int32_t height = GetSystemMetrics(SM_CYSCREEN);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!bitmap || !bits)
+        Fail("cannot take a screenshot");
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    GdiFlush();
+    uint32_t stride = (static_cast<uint32_t>(width) * 3 + 3) & ~3u;
+    uint32_t pixelBytes = stride * static_cast<uint32_t>(height);
+    std::vector<uint8_t> file(54, 0);
+    auto put = [&](size_t at, uint32_t v, int32_t size) {
+        for (int32_t i = 0; i < size; ++i)
+            file[at + i] = static_cast<uint8_t>(v >> (8 * i));
+    };
+    file[0] = 'B';
+    file[1] = 'M';
+    put(2, 54 + pixelBytes, 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, static_cast<uint32_t>(width), 4);
+    put(22, static_cast<uint32_t>(height), 4);
+    put(26, 1, 2);
+    put(28, 24, 2);
+    put(34, pixelBytes, 4);
+    const uint8_t* p = static_cast<const uint8_t*>(bits);
+    file.insert(file.end(), p, p + pixelBytes);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    WriteWholeFile(name, file);
+}
+
 // --- commands -------------------------------------------------------------------------------------
 
 // Starts the game from the case folder, or with another current directory (dir ends in a backslash).
@@ -543,6 +793,7 @@ void Launch(const std::string& dir, const std::string& tail)
     driver.launched = true;
     driver.window = nullptr;
     driver.dialog = nullptr;
+    driver.zoom = 1;
 }
 
 void WaitForMainWindow()
@@ -908,7 +1159,7 @@ std::string HelpTextsSeen()
 int32_t CountFrameChanges(int32_t col, int32_t row, int32_t color, DWORD ms)
 {
     NeedWindow();
-    POINT at{CellCenterX(col), CellCenterY(row)};
+    POINT at{ZoomedCentre(CellCenterX(col)), ZoomedCentre(CellCenterY(row))};
     ClientToScreen(driver.window, &at);
     HDC screen = GetDC(nullptr);
     int32_t changes = 0;
@@ -1101,6 +1352,8 @@ bool RunFileCommand(const std::vector<std::string>& w, const std::string& rest)
                       : w[2] == "wrong-version" ? SkinWrongVersion
                       : w[2] == "zero-pitch"    ? SkinZeroPitch
                       : w[2] == "truncated"     ? SkinTruncated
+                      : w[2] == "large"         ? SkinLarge
+                      : w[2] == "wide"          ? SkinWide
                                                 : -1;
         if (variant < 0)
             Fail("unknown skin variant \"%s\"", w[2].c_str());
@@ -1148,6 +1401,20 @@ bool RunFileCommand(const std::vector<std::string>& w, const std::string& rest)
             Fail("%s does not exist", w[1].c_str());
         if (static_cast<int32_t>(bytes.size()) != ToInt(w[2]))
             Fail("%s holds %d bytes, expected %s", w[1].c_str(), static_cast<int>(bytes.size()), w[2].c_str());
+    } else if (op == "expect-file-text") {
+        // expect-file-text <file> "<text>": the file holds the text and then at most a line end.
+        NeedWords(w, 3);
+        bool exists = false;
+        std::vector<uint8_t> bytes = ReadWholeFile(w[1], &exists);
+        std::string text(bytes.begin(), bytes.end());
+        if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0)
+            text.resize(text.size() - 2);
+        if (!exists || text != w[2])
+            Fail("%s holds \"%s\", expected \"%s\"", w[1].c_str(), exists ? text.c_str() : "(no file)", w[2].c_str());
+    } else if (op == "logpixels") {
+        // logpixels <dpi>: games started from now on see a screen of that DPI (put back when the case ends).
+        NeedWords(w, 2);
+        SetDpi(static_cast<DWORD>(ToInt(w[1])));
     } else if (op == "expect-no-file") {
         NeedWords(w, 2);
         bool exists = false;
@@ -1242,10 +1509,11 @@ bool RunGameCommand(const std::vector<std::string>& w, const std::string& rest)
         }
     } else if (op == "click") {
         NeedWords(w, 3);
-        PostClick(CellCenterX(ToInt(w[1])), CellCenterY(ToInt(w[2])));
+        PostClick(ZoomedCentre(CellCenterX(ToInt(w[1]))), ZoomedCentre(CellCenterY(ToInt(w[2]))));
     } else if (op == "mouse-click") {
         NeedWords(w, 3);
-        MouseClicks(CellCenterX(ToInt(w[1])), CellCenterY(ToInt(w[2])), w.size() > 3 ? ToInt(w[3]) : 1);
+        MouseClicks(ZoomedCentre(CellCenterX(ToInt(w[1]))), ZoomedCentre(CellCenterY(ToInt(w[2]))),
+                    w.size() > 3 ? ToInt(w[3]) : 1);
     } else if (op == "click-at") {
         NeedWords(w, 3);
         PostClick(ToInt(w[1]), ToInt(w[2]));
@@ -1277,6 +1545,14 @@ bool RunGameCommand(const std::vector<std::string>& w, const std::string& rest)
         Sleep(static_cast<DWORD>(ToInt(w[1])));
     } else if (op == "settle") {
         Settle();
+    } else if (op == "move-window") {
+        // move-window <x> <y>: puts the window's top-left corner there (off the screen too).
+        NeedWords(w, 3);
+        NeedWindow();
+        SetWindowPos(driver.window, nullptr, ToInt(w[1]), ToInt(w[2]), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    } else if (op == "screenshot") {
+        NeedWords(w, 2);
+        WriteScreenshot(w[1]);
     } else if (op == "remember-window") {
         NeedWindow();
         GetWindowRect(driver.window, &driver.windowRect);
@@ -1335,6 +1611,43 @@ bool RunScreenCommand(const std::vector<std::string>& w)
         WaitForScreen(
             ("cells with " + kind).c_str(), [&](const Capture& cap) { return count(cap) == expected; },
             [&](const Capture& cap) { return std::to_string(count(cap)); });
+    } else if (op == "expect-zoom") {
+        // expect-zoom <z>: the client area is the test skin's picture times z, every pixel a sharp z x z
+        // square; later reads and cell clicks are at that zoom.
+        NeedWords(w, 2);
+        NeedWindow();
+        driver.zoom = ToInt(w[1]);
+        int32_t z = driver.zoom;
+        WaitForScreen(
+            ("the window at zoom " + w[1]).c_str(),
+            [&](const Capture& cap) {
+                return cap.width == SkinWidth && cap.height == SkinHeight && PixelAt(cap, 1, 1) == SkinBackgroundColor;
+            },
+            [&](const Capture& cap) {
+                return std::to_string(cap.width * z) + "x" + std::to_string(cap.height * z) + " client pixels";
+            });
+    } else if (op == "expect-cursor" || op == "expect-no-cursor") {
+        // expect-cursor <col> <row>: that cell, and no other, shows the keyboard's cursor; expect-no-cursor: none.
+        std::string expected = "none";
+        if (op == "expect-cursor") {
+            NeedWords(w, 3);
+            expected = std::to_string(ToInt(w[1])) + "," + std::to_string(ToInt(w[2]));
+        }
+        WaitForScreen(
+            ("the cursor on " + expected).c_str(), [&](const Capture& cap) { return FramedCells(cap) == expected; },
+            [&](const Capture& cap) { return "the cursor on " + FramedCells(cap); });
+    } else if (op == "expect-pixel") {
+        // expect-pixel <x> <y> <0xRRGGBB>: a client pixel (a skin pixel at the case's zoom).
+        NeedWords(w, 4);
+        int32_t x = ToInt(w[1]), y = ToInt(w[2]);
+        uint32_t rgb = static_cast<uint32_t>(std::strtoul(w[3].c_str(), nullptr, 0));
+        WaitForScreen(
+            ("pixel " + w[1] + "," + w[2]).c_str(), [&](const Capture& cap) { return PixelAt(cap, x, y) == rgb; },
+            [&](const Capture& cap) {
+                char text[32];
+                std::snprintf(text, sizeof text, "0x%06X", static_cast<unsigned>(PixelAt(cap, x, y)));
+                return std::string(text);
+            });
     } else if (op == "expect-jumping") {
         NeedWords(w, 3);
         int32_t col = ToInt(w[1]), row = ToInt(w[2]);
@@ -1361,9 +1674,9 @@ bool RunScreenCommand(const std::vector<std::string>& w)
             [&](const Capture& cap) { return std::to_string(ReadClock(cap)); });
     } else if (op == "expect-clock-steady") {
         NeedWords(w, 2);
-        int32_t before = ReadClock(CaptureClient());
+        int32_t before = ReadClock(CaptureSkin());
         Sleep(static_cast<DWORD>(ToInt(w[1])));
-        int32_t after = ReadClock(CaptureClient());
+        int32_t after = ReadClock(CaptureSkin());
         if (before < 0 || after != before)
             Fail("the clock went from %d to %d seconds", static_cast<int>(before), static_cast<int>(after));
     } else if (op == "expect-preview") {
@@ -1398,6 +1711,9 @@ bool RunDialogCommand(const std::vector<std::string>& w)
         NeedDialog();
         if (!HasChildText(driver.dialog, w[1]))
             Fail("the dialog shows %s, not \"%s\"", JoinedChildTexts(driver.dialog).c_str(), w[1].c_str());
+    } else if (op == "expect-dialog-fits") {
+        NeedDialog();
+        ExpectDialogFits();
     } else if (op == "dump-dialog") {
         // For writing cases: lists the current dialog's controls.
         NeedDialog();
@@ -1448,10 +1764,72 @@ bool RunDialogCommand(const std::vector<std::string>& w)
     return true;
 }
 
+// Where Wine finds the host's chmod (drive Z: is the host's root) and its own session tool.
+constexpr char HostChmod[] = "Z:\\bin\\chmod";
+constexpr char WinebootExe[] = "C:\\windows\\system32\\wineboot.exe";
+
+// Sets a folder of the case folder to mode (555: nobody may add or replace a file in it) and checks that
+// the game would find it so. The Wine server opens the files, so it must run without root's override.
+void SetFolderMode(const std::string& folder, const char* mode, bool takesFiles)
+{
+    std::string unixFolder = folder;
+    for (char& c : unixFolder)
+        if (c == '\\')
+            c = '/';
+    if (StartHostProgram(HostChmod, std::string("chmod ") + mode + " " + unixFolder) != 0)
+        Fail("cannot run %s on %s", HostChmod, folder.c_str());
+    DWORD start = GetTickCount();
+    while (FolderTakesNewFiles(folder) != takesFiles && GetTickCount() - start < driver.timeoutMs)
+        Sleep(PollMs);
+    if (FolderTakesNewFiles(folder) != takesFiles)
+        Fail("%s %s new files after chmod %s%s", folder.c_str(), takesFiles ? "refuses" : "still takes", mode,
+             takesFiles ? "" : " (does the Wine server run with root's override? see wine_display.sh)");
+}
+
+// The session, a crash, and a second copy of the game. Answers whether the command was one of these.
+bool RunSessionCommand(const std::vector<std::string>& w)
+{
+    const std::string& op = w[0];
+    if (op == "read-only" || op == "writable") {
+        NeedWords(w, 2);
+        SetFolderMode(w[1], op == "read-only" ? "555" : "755", op == "writable");
+    } else if (op == "end-session") {
+        // Log-off as Wine does it: every window is asked, then told, that the session ends.
+        if (RunAndWait(WinebootExe, "wineboot --end-session", driver.timeoutMs) != 0)
+            Fail("wineboot --end-session did not finish");
+    } else if (op == "kill") {
+        // The game ends as in a crash or a kill from outside: nothing of it runs any more.
+        if (!driver.launched)
+            Fail("the game was not started");
+        TerminateProcess(driver.game.hProcess, StoppedExitCode);
+        WaitForSingleObject(driver.game.hProcess, driver.timeoutMs);
+        CloseHandle(driver.game.hProcess);
+        CloseHandle(driver.game.hThread);
+        driver.launched = false;
+        driver.window = nullptr;
+        driver.dialog = nullptr;
+    } else if (op == "swap-game") {
+        // The current game is put aside and the one put aside before (none at first) becomes current, so
+        // "launch" after the first swap starts a second copy.
+        std::swap(driver.game, driver.spareGame);
+        std::swap(driver.launched, driver.spareLaunched);
+        std::swap(driver.window, driver.spareWindow);
+        driver.dialog = nullptr;
+        // Its window comes to the top, where the screen checks read it and the keys go.
+        if (driver.window) {
+            SetWindowPos(driver.window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+            SetForegroundWindow(driver.window);
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void RunCommand(const std::vector<std::string>& w, const std::string& rest)
 {
     if (!RunFileCommand(w, rest) && !RunGameCommand(w, rest) && !RunScreenCommand(w) && !RunDialogCommand(w) &&
-        !RunProbeCommand(w))
+        !RunProbeCommand(w) && !RunSessionCommand(w))
         Fail("unknown command \"%s\"", w[0].c_str());
 }
 
@@ -1465,6 +1843,7 @@ int main(int argc, char** argv)
     }
     driver.casePath = argv[1];
     driver.timeoutMs = DefaultTimeoutMs;
+    driver.zoom = 1;
     ResetIniFixture(&driver.ini);
     std::ifstream in(argv[1]);
     if (!in)
@@ -1487,8 +1866,9 @@ int main(int argc, char** argv)
             std::printf("%6lu ms  %d: %s\n", GetTickCount() - caseStart, static_cast<int>(driver.line), text.c_str());
         RunCommand(words, text.substr(restAt));
     }
-    if (GameAlive())
+    if (GameAlive() || driver.spareLaunched)
         Fail("the case ended with the game still running (end it with \"exit\")");
+    RestoreDpi();
     std::printf("%s: passed\n", driver.casePath.c_str());
     return 0;
 }

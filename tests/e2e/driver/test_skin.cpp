@@ -141,7 +141,12 @@ int32_t DecodeGameType(uint32_t rgb) { return DecodeSheet(TypeSheet, rgb); }
 
 std::vector<uint8_t> BuildTestSkin(int32_t variant)
 {
-    Picture background = MakePicture(SkinWidth, SkinHeight, SkinBackgroundColor);
+    int32_t width = variant == SkinLarge ? SkinLargeWidth : variant == SkinWide ? SkinWideWidth : SkinWidth;
+    int32_t height = variant == SkinLarge ? SkinLargeHeight : variant == SkinWide ? SkinWideHeight : SkinHeight;
+    Picture background = MakePicture(width, height, SkinBackgroundColor);
+    if (variant == SkinLarge || variant == SkinWide)
+        FillRect(background, width - SkinLargeMarkerSize, height - SkinLargeMarkerSize, SkinLargeMarkerSize,
+                 SkinLargeMarkerSize, SkinLargeMarkerColor);
     for (int32_t row = 0; row < SkinBoardCells; ++row)
         for (int32_t col = 0; col < SkinBoardCells; ++col)
             FillRect(background, SkinBoardX + col * SkinPitch, SkinBoardY + row * SkinPitch, SkinTile, SkinTile,

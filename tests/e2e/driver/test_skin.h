@@ -32,6 +32,16 @@ constexpr int32_t SkinPreviewWidth = 12;
 constexpr int32_t SkinPreviewX[3] = {140, 156, 172};
 constexpr int32_t SkinPreviewY = 30;
 
+// The large variants' backgrounds: the same picture in the top-left corner, a marker square in the other.
+// The wide one passes the first 1024 x 768 of the back buffer by a few columns yet fits a window on a
+// 1024 x 768 screen (which holds no window larger than itself and its frame).
+constexpr int32_t SkinLargeWidth = 1920;
+constexpr int32_t SkinLargeHeight = 1440;
+constexpr int32_t SkinWideWidth = 1030;
+constexpr int32_t SkinWideHeight = 700;
+constexpr int32_t SkinLargeMarkerSize = 20;
+constexpr uint32_t SkinLargeMarkerColor = 0x5A3C1E;
+
 // Colours as 0xRRGGBB. The blue byte names the sheet; red and green name the cell.
 constexpr uint32_t SkinBackgroundColor = 0x202020;
 constexpr uint32_t SkinEmptyCellColor = 0x183018;
@@ -59,6 +69,8 @@ enum SkinVariant : int32_t {
     SkinWrongVersion,
     SkinZeroPitch,  // cellPitch 0: every board cell at the same place
     SkinTruncated,  // ends right after the version byte
+    SkinLarge,      // a background of SkinLargeWidth x SkinLargeHeight
+    SkinWide,       // a background of SkinWideWidth x SkinWideHeight
 };
 std::vector<uint8_t> BuildTestSkin(int32_t variant);
 

@@ -1,0 +1,70 @@
+// board_input.cpp: the keyboard's cursor moved by the arrow keys, its cell clicked by Space and Enter, and
+// the pointer's press that hides it.
+#include "game/board_input.h"
+
+#include "engine/game_state.h"
+#include "engine/move.h"
+#include "engine/outward.h"
+
+KeyboardCursor keyboardCursor;
+
+namespace {
+
+int32_t Clamp(int32_t value, int32_t low, int32_t high) { return value < low ? low : value > high ? high : value; }
+
+void MoveCursor(int32_t stepCol, int32_t stepRow)
+{
+    KeyboardCursor& c = keyboardCursor;
+    int32_t col = c.col;
+    int32_t row = c.row;
+    if (!c.shown) {
+        // The first press only shows the cursor, where the player's attention already is.
+        col = game.selected ? game.selectedCol : CursorStartCol;
+        row = game.selected ? game.selectedRow : CursorStartRow;
+    } else {
+        col = Clamp(col + stepCol, 0, BoardSize - 1);
+        row = Clamp(row + stepRow, 0, BoardSize - 1);
+        // At the edge nothing changes, and nothing is drawn.
+        if (col == c.col && row == c.row) {
+            return;
+        }
+    }
+    c.shown = 1;
+    c.col = Clamp(col, 0, BoardSize - 1);
+    c.row = Clamp(row, 0, BoardSize - 1);
+    ShowBoardCursor(c.col, c.row);
+}
+
+}  // namespace
+
+int32_t HandleKey(int32_t key)
+{
+    switch (key) {
+    case KeyLeft:
+    case KeyPad4: MoveCursor(-1, 0); return 1;
+    case KeyRight:
+    case KeyPad6: MoveCursor(1, 0); return 1;
+    case KeyUp:
+    case KeyPad8: MoveCursor(0, -1); return 1;
+    case KeyDown:
+    case KeyPad2: MoveCursor(0, 1); return 1;
+    case KeySpace:
+    case KeyEnter:
+        if (keyboardCursor.shown) {
+            HandleCellClick(keyboardCursor.col, keyboardCursor.row);
+        }
+        return 1;
+    default: return 0;
+    }
+}
+
+void HandleBoardPress(uint32_t x, uint32_t y)
+{
+    int32_t col = 0;
+    int32_t row = 0;
+    if (keyboardCursor.shown && CellAtPixel(x, y, &col, &row)) {
+        keyboardCursor.shown = 0;
+        HideBoardCursor();
+    }
+    HandleBoardClick(x, y);
+}

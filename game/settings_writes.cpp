@@ -1,0 +1,54 @@
+// settings_writes.cpp: writing the settings file at the safe moments and at the end, telling the player of a failure.
+#include "game/settings_writes.h"
+
+#include <string>
+
+#include "game/program_seam.h"
+#include "game/shutdown.h"
+#include "records/settings_file.h"
+
+int32_t settingsWriteFailed;
+
+namespace {
+
+// In the manner of the program's other messages; %s stands for the settings file's path.
+constexpr const char* SettingsNotSavedText =
+    "Unable to write file \"%s\"! The settings and high scores were not saved.";
+constexpr const char* SettingsNotSavedCaption = "Settings save error";
+
+void TellSettingsNotSaved(const char* path)
+{
+    std::string text = SettingsNotSavedText;
+    text.replace(text.find("%s"), 2, path);
+    ShowErrorMessage(text.c_str(), SettingsNotSavedCaption);
+}
+
+}  // namespace
+
+void StoreSettingsNow()
+{
+    // The end of the run has written the file for the last time; a later write could only undo it.
+    if (shutdownDone) {
+        return;
+    }
+    const char* path = SettingsLocation();
+    if (StoreSettings(path) == 0) {
+        settingsWriteFailed = 0;
+        return;
+    }
+    if (!settingsWriteFailed) {
+        settingsWriteFailed = 1;
+        TellSettingsNotSaved(path);
+    }
+}
+
+void WriteSettingsAtEnd()
+{
+    const char* path = SettingsLocation();
+    if (WriteSettings(path) == 0) {
+        settingsWriteFailed = 0;
+        return;
+    }
+    settingsWriteFailed = 1;
+    TellSettingsNotSaved(path);
+}

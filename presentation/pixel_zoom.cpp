@@ -1,0 +1,40 @@
+// pixel_zoom.cpp: the nearest-neighbour zoom of a rectangle, clipped to both pictures.
+#include "presentation/pixel_zoom.h"
+
+#include <algorithm>
+#include <cstring>
+
+void ZoomCopyRect(const uint32_t* source, int32_t sourceWidth, int32_t sourceHeight, uint32_t* target,
+                  int32_t targetWidth, int32_t targetHeight, int32_t x, int32_t y, int32_t width, int32_t height,
+                  int32_t zoom)
+{
+    if (zoom < 1 || width <= 0 || height <= 0) {
+        return;
+    }
+    // 64-bit bounds: a position and a size may each be anything an int32 holds.
+    int64_t left = std::max<int64_t>(x, 0);
+    int64_t top = std::max<int64_t>(y, 0);
+    int64_t right = std::min<int64_t>(static_cast<int64_t>(x) + width, sourceWidth);
+    int64_t bottom = std::min<int64_t>(static_cast<int64_t>(y) + height, sourceHeight);
+    // The same rectangle in target pixels, clipped to the target.
+    int64_t targetLeft = left * zoom;
+    int64_t targetTop = top * zoom;
+    int64_t targetRight = std::min<int64_t>(right * zoom, targetWidth);
+    int64_t targetBottom = std::min<int64_t>(bottom * zoom, targetHeight);
+    if (targetLeft >= targetRight || targetTop >= targetBottom) {
+        return;
+    }
+    size_t rowBytes = static_cast<size_t>(targetRight - targetLeft) * sizeof(uint32_t);
+    for (int64_t ty = targetTop; ty < targetBottom; ++ty) {
+        uint32_t* to = target + ty * targetWidth;
+        // The rows of one source row are alike: the first is widened, the others copy it.
+        if (ty % zoom != 0 && ty != targetTop) {
+            std::memcpy(to + targetLeft, to - targetWidth + targetLeft, rowBytes);
+            continue;
+        }
+        const uint32_t* from = source + (ty / zoom) * sourceWidth;
+        for (int64_t tx = targetLeft; tx < targetRight; ++tx) {
+            to[tx] = from[tx / zoom];
+        }
+    }
+}

@@ -1,0 +1,32 @@
+// board_keys.cpp: the virtual keys of the board: the arrows, the numeric keypad's 4, 6, 8 and 2, Space and Enter.
+#include "windows/board_keys.h"
+
+#include "game/board_input.h"
+
+int32_t BoardKeyOfVirtualKey(WPARAM virtualKey)
+{
+    // With Num Lock off the keypad's digits arrive as the arrows themselves.
+    switch (virtualKey) {
+    case VK_LEFT: return KeyLeft;
+    case VK_RIGHT: return KeyRight;
+    case VK_UP: return KeyUp;
+    case VK_DOWN: return KeyDown;
+    case VK_NUMPAD4: return KeyPad4;
+    case VK_NUMPAD6: return KeyPad6;
+    case VK_NUMPAD8: return KeyPad8;
+    case VK_NUMPAD2: return KeyPad2;
+    case VK_SPACE: return KeySpace;
+    case VK_RETURN: return KeyEnter;
+    default: return 0;
+    }
+}
+
+// A move started by a key runs its animation inside this call, like one started by a click; keys pressed
+// meanwhile wait in the thread's queue and come here afterwards, in their order.
+LRESULT HandleKeyDown(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    if (HandleKey(BoardKeyOfVirtualKey(wParam))) {
+        return 0;
+    }
+    return DefWindowProcA(window, WM_KEYDOWN, wParam, lParam);
+}
