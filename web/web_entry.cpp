@@ -1,5 +1,5 @@
-// web_entry.cpp: the functions the page calls: start, a press on the canvas, a command, a timer tick,
-// and the few things the page's dialogs read and store.
+// web_entry.cpp: the functions the page calls: start, a press on the canvas, a key of the board, a
+// command, a timer tick, and the few things the page's dialogs read and store.
 //
 // The page makes one call at a time and only once the last has returned, sleeps included (web/page/
 // queue.js), so these never run while an animation or a game-over dialog holds the game. Each ends by
@@ -18,6 +18,7 @@
 #include "engine/game_state.h"
 #include "engine/move.h"
 #include "engine/outward.h"
+#include "game/board_input.h"
 #include "game/commands.h"
 #include "game/options_values.h"
 #include "game/random_numbers.h"
@@ -169,12 +170,23 @@ EMSCRIPTEN_KEEPALIVE uint32_t OrvantaJumpPeriod()
     return Magnitude(settings.jumpDelay);
 }
 
+// A press on the canvas at a skin pixel.
 EMSCRIPTEN_KEEPALIVE void OrvantaClick(int32_t x, int32_t y)
 {
     if (shutdownDone || x < 0 || y < 0) {
         return;
     }
-    HandleBoardClick(static_cast<uint32_t>(x), static_cast<uint32_t>(y));
+    HandleBoardPress(static_cast<uint32_t>(x), static_cast<uint32_t>(y));
+    PresentCanvas();
+}
+
+// A key of the board, in game/board_input.h's codes (the page sends only those).
+EMSCRIPTEN_KEEPALIVE void OrvantaKey(int32_t key)
+{
+    if (shutdownDone) {
+        return;
+    }
+    HandleKey(key);
     PresentCanvas();
 }
 

@@ -225,14 +225,46 @@ async function pageCommand(name) {
   }
 }
 
+// The board's keys, by their place on the keyboard (the keypad's digits whether Num Lock is on or off),
+// in the codes of game/board_input.h.
+const BoardKeys = {
+  ArrowLeft: 1,
+  ArrowRight: 2,
+  ArrowUp: 3,
+  ArrowDown: 4,
+  Numpad4: 5,
+  Numpad6: 6,
+  Numpad8: 7,
+  Numpad2: 8,
+  Space: 9,
+  Enter: 10,
+  NumpadEnter: 10,
+};
+
+// The board has the keyboard while no dialog or menu has it and nothing else is focused, as the
+// Windows program's window has it while no dialog or menu is open.
+function boardHasKeyboard() {
+  const focused = document.activeElement;
+  const onBoard = !focused || focused === document.body || focused === document.documentElement || focused.id === 'board';
+  return onBoard && !dialogs.anyDialogOpen() && !menus.anyOpen;
+}
+
 function attachInput() {
   const canvas = document.getElementById('board');
   // A press acts at once, as the Windows program acts on the button going down; a tap is a press.
   canvas.addEventListener('pointerdown', (event) => {
     if (!event.isPrimary || event.button !== 0) return;
     event.preventDefault();
+    canvas.focus({ preventScroll: true });
     const point = canvasView.skinPoint(event);
     if (point && started) queue.post('OrvantaClick', ['number', 'number'], [point.x, point.y]);
+  });
+  // Keys wait in the queue like presses; held down, a key repeats, as in Windows.
+  document.addEventListener('keydown', (event) => {
+    const key = BoardKeys[event.code];
+    if (!key || !started || event.ctrlKey || event.altKey || event.metaKey || event.isComposing || !boardHasKeyboard()) return;
+    event.preventDefault();
+    queue.post('OrvantaKey', ['number'], [key]);
   });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   document.getElementById('finished-new-game').addEventListener('click', () => window.location.reload());
