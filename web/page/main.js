@@ -330,6 +330,7 @@ async function start() {
   // After the frame that shows the board (a frame callback runs before that frame is drawn).
   requestAnimationFrame(() => setTimeout(() => {
     showText();
+    canvasView.watchPixelRatio();
     sound.load();
   }));
   attachInput();
