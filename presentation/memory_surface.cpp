@@ -54,12 +54,38 @@ uint32_t PixelOf(const std::vector<uint32_t>& pixels, int32_t width, int32_t hei
     return pixels[static_cast<size_t>(y) * width + x];
 }
 
+// Adds a rectangle of window pixels, clipped to the window, to the changed one.
+void MarkWindowChanged(int64_t x, int64_t y, int64_t width, int64_t height)
+{
+    MemorySurface& s = memorySurface;
+    int64_t left = std::max<int64_t>(x, 0);
+    int64_t top = std::max<int64_t>(y, 0);
+    int64_t right = std::min<int64_t>(x + width, s.windowWidth);
+    int64_t bottom = std::min<int64_t>(y + height, s.windowHeight);
+    if (left >= right || top >= bottom) {
+        return;
+    }
+    WindowRect& c = s.changed;
+    if (c.width > 0 && c.height > 0) {
+        left = std::min<int64_t>(left, c.x);
+        top = std::min<int64_t>(top, c.y);
+        right = std::max<int64_t>(right, static_cast<int64_t>(c.x) + c.width);
+        bottom = std::max<int64_t>(bottom, static_cast<int64_t>(c.y) + c.height);
+    }
+    c = WindowRect{static_cast<int32_t>(left), static_cast<int32_t>(top), static_cast<int32_t>(right - left),
+                   static_cast<int32_t>(bottom - top)};
+}
+
 // Every window write: the rectangle just drawn into the back buffer, copied to the window at the zoom.
 void ShowBackRect(int32_t x, int32_t y, int32_t width, int32_t height)
 {
     MemorySurface& s = memorySurface;
     ZoomCopyRect(s.back.data(), s.backWidth, s.backHeight, s.window.data(), s.windowWidth, s.windowHeight, x, y,
                  width, height, s.zoom);
+    if (s.zoom > 0) {
+        MarkWindowChanged(static_cast<int64_t>(x) * s.zoom, static_cast<int64_t>(y) * s.zoom,
+                          static_cast<int64_t>(width) * s.zoom, static_cast<int64_t>(height) * s.zoom);
+    }
 }
 
 }  // namespace
@@ -72,6 +98,7 @@ void ResetMemorySurface()
     memorySurface.windowWidth = 0;
     memorySurface.windowHeight = 0;
     memorySurface.window.clear();
+    memorySurface.changed = WindowRect{};
     memorySurface.zoom = 1;
     for (int32_t i = 0; i < PictureRoleCount; ++i) {
         ClearPicture(&memorySurface.pictures[i]);
@@ -158,6 +185,9 @@ void SizeMemoryWindow(int32_t width, int32_t height)
     memorySurface.windowWidth = width;
     memorySurface.windowHeight = height;
     memorySurface.window.assign(static_cast<size_t>(width) * height, 0);
+    // All of the window is new, black where the repaint does not reach.
+    memorySurface.changed = WindowRect{};
+    MarkWindowChanged(0, 0, width, height);
     // A resize repaints the window, and a repaint is served from the back buffer.
     PaintMemoryWindow();
 }
@@ -227,6 +257,14 @@ void ReleaseDrawingSurface()
     memorySurface.released = 1;
     memorySurface.back.clear();
     memorySurface.window.clear();
+    memorySurface.changed = WindowRect{};
+}
+
+int32_t TakeWindowChanges(WindowRect* rect)
+{
+    *rect = memorySurface.changed;
+    memorySurface.changed = WindowRect{};
+    return rect->width > 0 && rect->height > 0;
 }
 
 uint32_t BackPixel(int32_t x, int32_t y)

@@ -19,6 +19,14 @@ struct MemoryPicture {
     std::vector<uint32_t> pixels;
 };
 
+// A rectangle of window pixels; width or height 0 = none.
+struct WindowRect {
+    int32_t x;
+    int32_t y;
+    int32_t width;
+    int32_t height;
+};
+
 struct MemorySurface {
     std::vector<uint32_t> back;  // backWidth * backHeight
     int32_t backWidth;
@@ -26,6 +34,8 @@ struct MemorySurface {
     int32_t windowWidth;
     int32_t windowHeight;
     std::vector<uint32_t> window;
+    // The smallest rectangle holding every window pixel written since TakeWindowChanges last took it.
+    WindowRect changed;
     // Every back-buffer pixel shows as zoom x zoom window pixels (1: the skin's own size).
     int32_t zoom;
     MemoryPicture pictures[PictureRoleCount];
@@ -51,6 +61,10 @@ void PaintMemoryWindow();
 void SizeMemoryWindow(int32_t width, int32_t height);
 // Shows the window at another zoom (below 1 counts as 1): sized to the background times the zoom and repainted.
 void SetMemoryZoom(int32_t zoom);
+
+// What a front end that shows the window (the browser's canvas) must copy: the rectangle of the window
+// written since the last call, then forgotten. 0 = nothing was written.
+int32_t TakeWindowChanges(WindowRect* rect);
 
 // A pixel of the back buffer or the window, or 0xFFFFFFFF outside it.
 uint32_t BackPixel(int32_t x, int32_t y);

@@ -33,6 +33,11 @@ void ZoomCopyRect(const uint32_t* source, int32_t sourceWidth, int32_t sourceHei
             continue;
         }
         const uint32_t* from = source + (ty / zoom) * sourceWidth;
+        // At 100 % (every window write of a window that is not zoomed) a row is a plain copy.
+        if (zoom == 1) {
+            std::memcpy(to + targetLeft, from + targetLeft, rowBytes);
+            continue;
+        }
         for (int64_t tx = targetLeft; tx < targetRight; ++tx) {
             to[tx] = from[tx / zoom];
         }

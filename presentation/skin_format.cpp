@@ -48,18 +48,17 @@ int32_t DecodeSkinImage(const uint8_t* record, uint32_t recordSize, SkinImage* i
     image->width = static_cast<int32_t>(width);
     image->height = static_cast<int32_t>(height);
     image->stride = stride;
-    image->pixels.assign(static_cast<size_t>(stride) * height, 0);
-    uint8_t* pixels = image->pixels.data();
-    std::memcpy(pixels, record + SkinRecordHeaderSize, recordSize - SkinRecordHeaderSize);
-    // Spread the packed rows to the stride in place, from the end backwards, so no packed byte
-    // is overwritten before it has moved.
+    // Each packed row goes once to its place, its padding after it: a large skin's pictures are
+    // megabytes, and every pass over them shows in how soon the game starts.
+    const uint8_t* packed = record + SkinRecordHeaderSize;
     size_t row = static_cast<size_t>(packedRow);
-    if (static_cast<size_t>(stride) != row) {
-        for (size_t r = height; r-- > 1;) {
-            std::memmove(pixels + r * stride, pixels + r * row, row);
-            std::memset(pixels + r * stride + row, 0, stride - row);
-        }
-        std::memset(pixels + row, 0, stride - row);
+    size_t padding = static_cast<size_t>(stride) - row;
+    std::vector<uint8_t>& pixels = image->pixels;
+    pixels.clear();
+    pixels.reserve(static_cast<size_t>(stride) * height);
+    for (size_t r = 0; r < height; ++r) {
+        pixels.insert(pixels.end(), packed + r * row, packed + (r + 1) * row);
+        pixels.insert(pixels.end(), padding, 0);
     }
     return SkinParsed;
 }

@@ -2,6 +2,7 @@
 #include "presentation/skin_loader.h"
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "engine/game_state.h"
@@ -32,6 +33,12 @@ int32_t Fail(int32_t message, const char* path)
 {
     ShowSkinMessage(message, path);
     return 1;
+}
+
+// A path that cannot be stored whole is refused rather than cut into another file's name.
+bool PathTooLong(const char* path)
+{
+    return std::strlen(path) >= static_cast<size_t>(SkinPathSize);
 }
 
 // The sizes derived from each present record. An absent record keeps its picture, so it keeps the
@@ -109,12 +116,22 @@ int32_t LoadSkin(const char* path)
     if (path == nullptr) {
         return 0;
     }
-    // A path that cannot be stored whole is refused rather than cut into another file's name.
-    if (std::strlen(path) >= static_cast<size_t>(SkinPathSize)) {
+    if (PathTooLong(path)) {
         return Fail(SkinMessageCannotOpen, path);
     }
     std::vector<uint8_t> bytes;
     if (ReadSkinFile(path, &bytes) != 0) {
+        return Fail(SkinMessageCannotOpen, path);
+    }
+    return LoadSkinBytes(std::move(bytes), path);
+}
+
+int32_t LoadSkinBytes(std::vector<uint8_t> bytes, const char* path)
+{
+    if (path == nullptr) {
+        return 0;
+    }
+    if (PathTooLong(path)) {
         return Fail(SkinMessageCannotOpen, path);
     }
     ParsedSkin skin;

@@ -3,10 +3,14 @@
 
 #include <cstdint>
 
+#include <string>
+#include <vector>
+
 // 1 = loading failed and a message was shown; 0 = loaded (or no path: nothing to do).
 int32_t LoadSkin(const char* path);
-
-#include <string>
+// The same for a skin file's bytes already in memory (the browser fetches its default skin), stored and
+// reported under `path`; the bytes are freed once checked, before the pictures are made of them.
+int32_t LoadSkinBytes(std::vector<uint8_t> bytes, const char* path);
 
 #include "presentation/skin_format.h"
 

@@ -2,7 +2,6 @@
 // and the window's pixels copied to the canvas when the game lets the page show a frame.
 #include "web/web_canvas.h"
 
-#include <cstring>
 #include <vector>
 
 #include "presentation/memory_surface.h"
@@ -13,14 +12,9 @@
 
 namespace {
 
-// What the canvas shows, pixel for pixel as the window's 0x00RRGGBB, and the same as RGBA for the page.
-// A shown pixel that no window pixel can equal makes the first frame after a resize present everything.
-constexpr uint32_t NotShown = 0xFFFFFFFFu;
-std::vector<uint32_t> shown;
-std::vector<uint8_t> rgba;
-// Every copy into the window counts a blit: while the count stands still (a jump tick with no ball
-// selected, a clock tick that drew nothing new) there is nothing to compare, and the page rests.
-int32_t blitsShown = -1;
+// The window's pixels as the page's canvas takes them: the bytes red, green, blue, alpha, each pixel one
+// word of the little-endian wasm memory.
+std::vector<uint32_t> rgba;
 
 // The colour around the canvas: the background's top-left pixel, the skin's own edge.
 uint32_t EdgeColor()
@@ -33,12 +27,11 @@ uint32_t EdgeColor()
 
 void ResizeMainWindowClient(int32_t width, int32_t height)
 {
+    // The canvas, cleared by its new size, gets all of the window (SizeMemoryWindow marks it changed).
     SizeMemoryWindow(width, height);
-    shown.assign(memorySurface.window.size(), NotShown);
-    rgba.assign(memorySurface.window.size() * 4, 0);
-    blitsShown = -1;
+    rgba.assign(memorySurface.window.size(), 0);
+    // It gets it at the end of the call or before its first wait, as every frame does.
     WebResize(memorySurface.windowWidth, memorySurface.windowHeight, EdgeColor());
-    PresentCanvas();
 }
 
 void ShowSkinMessage(int32_t message, const char* path)
@@ -46,49 +39,26 @@ void ShowSkinMessage(int32_t message, const char* path)
     WebShowMessage(SkinMessageCaption, SkinMessageText(message, path).c_str());
 }
 
+// Only what the game wrote into the window since the last frame: a jump tick with no ball selected or a
+// clock tick that drew nothing copies nothing, and the page rests.
 void PresentCanvas()
 {
     const int32_t width = memorySurface.windowWidth;
-    const int32_t height = memorySurface.windowHeight;
     const std::vector<uint32_t>& window = memorySurface.window;
-    if (width <= 0 || height <= 0 || window.size() != shown.size() || memorySurface.blitCount == blitsShown) {
+    WindowRect r{};
+    if (!TakeWindowChanges(&r) || window.size() != static_cast<size_t>(width) * memorySurface.windowHeight ||
+        rgba.size() != window.size()) {
         return;
     }
-    blitsShown = memorySurface.blitCount;
-    // The rows, then the columns, that differ from what the canvas shows.
-    int32_t top = height;
-    int32_t bottom = -1;
-    int32_t left = width;
-    int32_t right = -1;
-    for (int32_t y = 0; y < height; ++y) {
-        const uint32_t* now = window.data() + static_cast<size_t>(y) * width;
-        uint32_t* before = shown.data() + static_cast<size_t>(y) * width;
-        if (std::memcmp(now, before, sizeof(uint32_t) * width) == 0) {
-            continue;
-        }
-        top = top < y ? top : y;
-        bottom = y;
-        int32_t first = 0;
-        while (now[first] == before[first]) ++first;
-        int32_t last = width - 1;
-        while (now[last] == before[last]) --last;
-        left = left < first ? left : first;
-        right = right > last ? right : last;
-        std::memcpy(before, now, sizeof(uint32_t) * width);
-    }
-    if (bottom < 0) {
-        return;
-    }
-    for (int32_t y = top; y <= bottom; ++y) {
-        for (int32_t x = left; x <= right; ++x) {
-            size_t at = static_cast<size_t>(y) * width + x;
-            uint32_t pixel = window[at];
-            uint8_t* out = rgba.data() + at * 4;
-            out[0] = static_cast<uint8_t>(pixel >> 16);
-            out[1] = static_cast<uint8_t>(pixel >> 8);
-            out[2] = static_cast<uint8_t>(pixel);
-            out[3] = 0xFF;
+    for (int32_t y = r.y; y < r.y + r.height; ++y) {
+        size_t row = static_cast<size_t>(y) * width + r.x;
+        const uint32_t* from = window.data() + row;
+        uint32_t* out = rgba.data() + row;
+        for (int32_t x = 0; x < r.width; ++x) {
+            // 0x00RRGGBB to 0xAABBGGRR.
+            uint32_t pixel = from[x];
+            out[x] = 0xFF000000u | (pixel & 0xFFu) << 16 | (pixel & 0xFF00u) | (pixel >> 16 & 0xFFu);
         }
     }
-    WebPresent(rgba.data(), left, top, right - left + 1, bottom - top + 1);
+    WebPresent(reinterpret_cast<const uint8_t*>(rgba.data()), r.x, r.y, r.width, r.height);
 }

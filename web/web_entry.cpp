@@ -1,5 +1,5 @@
-// web_entry.cpp: the functions the page calls: start, a press on the canvas, a command, a timer tick,
-// and the few things the page's dialogs read and store.
+// web_entry.cpp: the functions the page calls: start, a press on the canvas, a key of the board, a
+// command, a timer tick, and the few things the page's dialogs read and store.
 //
 // The page makes one call at a time and only once the last has returned, sleeps included (web/page/
 // queue.js), so these never run while an animation or a game-over dialog holds the game. Each ends by
@@ -12,16 +12,20 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/game_state.h"
 #include "engine/move.h"
 #include "engine/outward.h"
+#include "game/board_input.h"
 #include "game/commands.h"
 #include "game/options_values.h"
 #include "game/random_numbers.h"
 #include "game/shutdown.h"
 #include "game/start_up.h"
 #include "presentation/memory_surface.h"
+#include "presentation/skin_loader.h"
 #include "records/high_scores.h"
 #include "records/settings_file.h"
 #include "web/page_calls.h"
@@ -34,12 +38,13 @@ constexpr int32_t StartOk = 0;
 constexpr int32_t StartSettingsRefused = 1;
 constexpr int32_t StartSkinFailed = 2;
 constexpr int32_t PathSize = 1024;
-constexpr const char* DefaultSkinPath = "orvanta.skn";
 
 char settingsPath[PathSize];
 char chosenFile[PathSize];
 int32_t chosenSet;
 std::string reply;
+// The default skin's file as the page fetched it, held until the start loads it (and frees it).
+std::vector<uint8_t> defaultSkinBytes;
 
 void SeedFromUtcTime()
 {
@@ -52,13 +57,23 @@ void SeedFromUtcTime()
                                          static_cast<uint16_t>(utc.tm_min), static_cast<uint16_t>(utc.tm_hour)));
 }
 
-// The page keeps only the default skin and the skin the player picked last; a stored path naming any
-// other (one the Windows program had, say) starts with the default skin.
-void UseDefaultSkinWhenMissing()
+// The page's file system holds only the skin the player picked last; a stored path naming any other
+// (one the Windows program had, or the default skin at another size) starts with the default skin
+// that the page fetched for the screen.
+void UseDefaultSkinWhenMissing(const char* defaultSkin)
 {
     if (access(settings.skinPath, R_OK) != 0) {
-        std::strcpy(settings.skinPath, DefaultSkinPath);
+        std::snprintf(settings.skinPath, SkinPathSize, "%s", defaultSkin);
     }
+}
+
+// The start's skin: the default skin from the bytes the page handed over, or the player's own from its file.
+int32_t LoadFirstSkin(const char* defaultSkin)
+{
+    if (!defaultSkinBytes.empty() && std::strcmp(settings.skinPath, defaultSkin) == 0) {
+        return LoadSkinBytes(std::move(defaultSkinBytes), defaultSkin);
+    }
+    return LoadStartSkin("", "");
 }
 
 void RestartJumpTimer(uint32_t period)
@@ -105,19 +120,32 @@ void WriteSettingsOnHide()
 
 extern "C" {
 
-// The start of a run, after the page has put the skin and the stored settings into the file system:
-// 0 = playing; 1 = the settings failed their check (nothing is written; the page says so and asks);
-// 2 = the skin could not be loaded (its message is shown).
-EMSCRIPTEN_KEEPALIVE int32_t OrvantaStart(const char* path)
+// The start of a run, in two steps, so that the page knows which skin the settings ask for before it
+// puts a skin into the file system. First the settings, once the page has put the stored record there:
+// 0 = read (or none); 1 = the record failed its check (nothing is written; the page says so and asks).
+EMSCRIPTEN_KEEPALIVE int32_t OrvantaReadSettings(const char* path)
 {
     std::snprintf(settingsPath, sizeof settingsPath, "%s", path);
     // The window's drawing surface, as the Windows program makes it with its window.
     ResetMemorySurface();
-    if (ReadSettings(settingsPath)) {
-        return StartSettingsRefused;
-    }
-    UseDefaultSkinWhenMissing();
-    if (LoadStartSkin("", "")) {
+    return ReadSettings(settingsPath) ? StartSettingsRefused : StartOk;
+}
+
+// Room for the default skin's file of `size` bytes, which the page copies in before OrvantaStart;
+// nullptr for 0 bytes.
+EMSCRIPTEN_KEEPALIVE uint8_t* OrvantaSkinBuffer(uint32_t size)
+{
+    defaultSkinBytes.assign(size, 0);
+    return size == 0 ? nullptr : defaultSkinBytes.data();
+}
+
+// Then the skin and the first game: the settings' skin when the page has it, else the default skin
+// (named `defaultSkin`, its bytes in the skin buffer). 0 = playing; 2 = the skin could not be loaded
+// (its message is shown).
+EMSCRIPTEN_KEEPALIVE int32_t OrvantaStart(const char* defaultSkin)
+{
+    UseDefaultSkinWhenMissing(defaultSkin);
+    if (LoadFirstSkin(defaultSkin)) {
         return StartSkinFailed;
     }
     startupComplete = 1;
@@ -142,12 +170,23 @@ EMSCRIPTEN_KEEPALIVE uint32_t OrvantaJumpPeriod()
     return Magnitude(settings.jumpDelay);
 }
 
+// A press on the canvas at a skin pixel.
 EMSCRIPTEN_KEEPALIVE void OrvantaClick(int32_t x, int32_t y)
 {
     if (shutdownDone || x < 0 || y < 0) {
         return;
     }
-    HandleBoardClick(static_cast<uint32_t>(x), static_cast<uint32_t>(y));
+    HandleBoardPress(static_cast<uint32_t>(x), static_cast<uint32_t>(y));
+    PresentCanvas();
+}
+
+// A key of the board, in game/board_input.h's codes (the page sends only those).
+EMSCRIPTEN_KEEPALIVE void OrvantaKey(int32_t key)
+{
+    if (shutdownDone) {
+        return;
+    }
+    HandleKey(key);
     PresentCanvas();
 }
 

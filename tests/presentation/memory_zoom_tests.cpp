@@ -1,5 +1,6 @@
 // memory_zoom_tests.cpp: the zoomed window: the zoom copy's pixels and clipping, and a played game shown at
-// 200 % and 300 % exactly as at 100 %, every pixel made 2 x 2 or 3 x 3, every frame of every animation.
+// 200 % and 300 % exactly as at 100 %, every pixel made 2 x 2 or 3 x 3, every frame of every animation; and
+// the window's changes, which are all a canvas needs to show every picture.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,7 +8,9 @@
 #include "engine/outward.h"
 #include "presentation/memory_surface.h"
 #include "presentation/pixel_zoom.h"
+#include "presentation/skin_layout.h"
 #include "presentation/skin_loader.h"
+#include "tests/presentation/test_services.h"
 #include "tests/presentation/played_game.h"
 #include "tests/presentation/test_skin.h"
 
@@ -20,6 +23,36 @@ std::vector<uint32_t> NamedSource() {
     std::vector<uint32_t> source(20);
     for (int32_t i = 0; i < 20; ++i) source[i] = 0x1000u + static_cast<uint32_t>(i);
     return source;
+}
+
+// A canvas given only what TakeWindowChanges names, as the browser's is: resized (and blank) whenever the
+// window is. Counts the pictures it was shown and those that differed from the window.
+struct ChangesCanvas {
+    std::vector<uint32_t> shown;
+    int32_t pictures;
+    int32_t wrong;
+    int32_t outside;
+};
+ChangesCanvas canvas;
+
+void PresentChanges()
+{
+    const int32_t width = memorySurface.windowWidth;
+    if (canvas.shown.size() != memorySurface.window.size()) canvas.shown.assign(memorySurface.window.size(), Untouched);
+    WindowRect r{};
+    if (TakeWindowChanges(&r)) {
+        if (r.x < 0 || r.y < 0 || r.x + r.width > width || r.y + r.height > memorySurface.windowHeight) {
+            ++canvas.outside;
+            return;
+        }
+        for (int32_t y = r.y; y < r.y + r.height; ++y) {
+            for (int32_t x = r.x; x < r.x + r.width; ++x) {
+                canvas.shown[static_cast<size_t>(y) * width + x] = memorySurface.window[static_cast<size_t>(y) * width + x];
+            }
+        }
+    }
+    ++canvas.pictures;
+    if (canvas.shown != memorySurface.window) ++canvas.wrong;
 }
 
 }  // namespace
@@ -114,4 +147,38 @@ TEST(MemoryZoom, ChangingTheZoomResizesAndRepaints)
     SetMemoryZoom(0);
     EXPECT_EQ(memorySurface.zoom, 1);
     EXPECT_TRUE(memorySurface.window == shown);
+}
+
+// The browser's canvas copies only what TakeWindowChanges names: it shows the window exactly at every
+// picture of the played game, at 100 % and zoomed, and is told of nothing when nothing was drawn.
+TEST(MemoryWindowChanges, CopyingOnlyTheChangesShowsEveryPictureOfThePlay)
+{
+    for (int32_t zoom : {1, 2}) {
+        SCOPED_TRACE(zoom);
+        ResetPresentation();
+        SetMemoryZoom(zoom);
+        ASSERT_EQ(LoadSkin(WriteTestFile("changes.skn", EncodeTestSkin(MakeTestSkin())).c_str()), 0);
+        ShowBoardCursor(4, 5);
+        canvas = ChangesCanvas{};
+        PresentChanges();
+        testTickHook = PresentChanges;
+        for (const PlayStep& step : PlayedGameSteps()) {
+            step.run();
+            PresentChanges();
+        }
+        testTickHook = nullptr;
+        EXPECT_GT(canvas.pictures, 50);
+        EXPECT_EQ(canvas.wrong, 0);
+        EXPECT_EQ(canvas.outside, 0);
+        WindowRect none{};
+        EXPECT_EQ(TakeWindowChanges(&none), 0);
+        // A ball drawn: its tile alone, at the zoom (the play ends on a skin whose board lies elsewhere).
+        DrawBall(2, 3, 5, 0);
+        WindowRect ball{};
+        ASSERT_EQ(TakeWindowChanges(&ball), 1);
+        EXPECT_EQ(ball.x, (skinLayout.boardX + 2 * TestPitch) * zoom);
+        EXPECT_EQ(ball.y, (skinLayout.boardY + 3 * TestPitch) * zoom);
+        EXPECT_EQ(ball.width, TestTile * zoom);
+        EXPECT_EQ(ball.height, TestTile * zoom);
+    }
 }

@@ -153,6 +153,40 @@ TEST_F(SkinLoader, LoadFromTheStoredPathItself)
     EXPECT_EQ(memorySurface.windowWidth, TestBackgroundWidth);
 }
 
+// The browser hands its default skin over as bytes: the same checks and messages, under the name given.
+TEST_F(SkinLoader, BytesInMemoryLoadAndRefuseAsTheirFileWould)
+{
+    std::vector<uint8_t> good = EncodeTestSkin(MakeTestSkin());
+    EXPECT_EQ(LoadSkinBytes(good, "orvanta-2x.skn"), 0);
+    EXPECT_STREQ(settings.skinPath, "orvanta-2x.skn");
+    EXPECT_EQ(memorySurface.windowWidth, TestBackgroundWidth);
+    EXPECT_EQ(WindowPixel(77, 33), BackgroundColor(77, 33));
+
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        std::string path;
+        int32_t message;
+    };
+    const Case cases[] = {
+        {"version 1", WithByte(good, 12, 1), "orvanta.skn", 3},
+        {"cut short", std::vector<uint8_t>(good.begin(), good.end() - 1), "orvanta.skn", 2},
+        {"nothing", {}, "orvanta.skn", 2},
+        {"path too long to store", good, std::string(SkinPathSize, 'a'), 1},
+    };
+    for (const Case& c : cases) {
+        Snapshot before = TakeSnapshot();
+        memorySurface.messageCount = 0;
+        EXPECT_EQ(LoadSkinBytes(c.bytes, c.path.c_str()), 1) << c.name;
+        EXPECT_EQ(memorySurface.messageCount, 1) << c.name;
+        EXPECT_EQ(memorySurface.lastMessage, c.message) << c.name;
+        if (c.message == 2) {
+            EXPECT_EQ(memorySurface.lastMessageText, "\"" + c.path + "\" is not a valid Skin file!") << c.name;
+        }
+        ExpectUnchanged(before, c.name);
+    }
+}
+
 // Each refused file shows its message with the exact text and changes nothing of the current skin.
 TEST_F(SkinLoader, RefusedFilesShowTheirMessageAndChangeNothing)
 {

@@ -111,8 +111,10 @@ class Game {
     if (canvas) await this.waitForCanvas();
   }
 
+  // The board on the canvas, and the menus shown after it.
   async waitForCanvas() {
     await expect(this.page.locator('#board')).toHaveAttribute('width', /^[1-9]/);
+    await expect(this.page.locator('html')).not.toHaveClass(/starting/);
   }
 
   async menu(title, item) {
@@ -202,6 +204,31 @@ class Game {
     const x = box.x + ((this.p.cellX[col] + 0.5) * box.width) / this.p.width;
     const y = box.y + ((this.p.cellY[row] + 0.5) * box.height) / this.p.height;
     await this.page.mouse.click(x, y);
+  }
+
+  // The cell that shows the keyboard's frame, as [col, row], or null: the frame flips the colour bits
+  // of the drawing seam's XorRectangleMask in a band just inside the tile, so a framed cell's corner is
+  // its centre's colour flipped (the test skin's tiles are of one colour each).
+  cursor() {
+    return this.page.evaluate(({ cellX, cellY, tile }) => {
+      const XorMask = 0x808080;
+      const canvas = document.getElementById('board');
+      const d = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      const rgb = (x, y) => {
+        const at = 4 * (y * canvas.width + x);
+        return (d[at] << 16) | (d[at + 1] << 8) | d[at + 2];
+      };
+      const framed = [];
+      cellX.forEach((x, col) => cellY.forEach((y, row) => {
+        if (rgb(x - tile / 2, y - tile / 2) === (rgb(x, y) ^ XorMask)) framed.push([col, row]);
+      }));
+      return framed.length === 1 ? framed[0] : framed.length ? framed : null;
+    }, this.p);
+  }
+
+  // Presses keys in turn, as the player would ('ArrowUp', 'Space', 'Numpad8', ...).
+  async press(...keys) {
+    for (const key of keys) await this.page.keyboard.press(key);
   }
 
   // The stored record's bytes, or null.

@@ -20,15 +20,17 @@ const median = (values) => {
 
 // The first animation frame in which the canvas shows a lit pixel at its centre, in ms from the
 // navigation's start. The probe reads the canvas only once it has a size, so the page makes its own
-// drawing context first.
-const firstFrameProbe = () => {
-  window.firstFrame = null;
+// drawing context first. It reports by a console message: a wait that polls the page would have
+// Playwright load its own script into the page while the page starts, adding that work to the slower
+// of the two pages only (its start is still under way when the page has loaded).
+const FirstFrameMessage = 'first frame at ';
+const firstFrameProbe = (message) => {
   const probe = () => {
     const canvas = document.getElementById('board');
     if (canvas && canvas.width > 0) {
       const d = canvas.getContext('2d').getImageData(canvas.width >> 1, canvas.height >> 1, 1, 1).data;
       if (d[0] | d[1] | d[2]) {
-        window.firstFrame = performance.now();
+        console.log(`${message}${performance.now()}`);
         return;
       }
     }
@@ -40,10 +42,10 @@ const firstFrameProbe = () => {
 async function timeFirstFrame(browser, page) {
   const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
   const tab = await context.newPage();
-  await tab.addInitScript(firstFrameProbe);
-  await tab.goto(new URL(page, baseUrl).href);
-  await tab.waitForFunction(() => window.firstFrame !== null, null, { timeout: 20000 });
-  const ms = await tab.evaluate(() => window.firstFrame);
+  await tab.addInitScript(firstFrameProbe, FirstFrameMessage);
+  const frame = tab.waitForEvent('console', { predicate: (m) => m.text().startsWith(FirstFrameMessage), timeout: 20000 });
+  await tab.goto(new URL(page, baseUrl).href, { waitUntil: 'commit' });
+  const ms = Number((await frame).text().slice(FirstFrameMessage.length));
   await context.close();
   return ms;
 }

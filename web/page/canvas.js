@@ -41,9 +41,11 @@ export function createCanvasView(canvas, stage) {
     }, { once: true });
   }
   window.addEventListener('resize', fit);
-  watchPixelRatio();
 
   return {
+    // From now on the canvas follows changes of the pixel ratio (main.js starts it after the first frame:
+    // a media query takes a millisecond that the first frame need not wait for).
+    watchPixelRatio,
     get width() {
       return width;
     },

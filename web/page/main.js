@@ -1,19 +1,18 @@
 // main.js: the page's start-up and its wiring: the game module, the canvas, the menus, the timers,
 // storage and the dialogs the game asks for.
 
-import createOrvanta from './orvanta.js';
 import { createCanvasView } from './canvas.js';
 import { createQueue } from './queue.js';
 import { setupMenus } from './menus.js';
 import { createSound } from './sound.js';
 import * as dialogs from './dialogs.js';
 import * as storage from './storage.js';
+import { DefaultSkins, defaultSkin, game, keptSkin, settingsRecord } from './start.js';
 
 // The game's files live in this folder of emscripten's memory file system, as in the Windows
-// program's start directory; the default skin path "orvanta.skn" is relative to it.
+// program's start directory; the skin paths in the settings ("orvanta.skn") are relative to it.
 const Folder = '/orvanta';
 const SettingsPath = `${Folder}/orvanta.ini`;
-const DefaultSkin = 'orvanta.skn';
 const SavedGamePath = `${Folder}/saved.orv`;
 const LoadedGamePath = `${Folder}/loaded.orv`;
 const ImportedSettingsPath = `${Folder}/imported.ini`;
@@ -156,12 +155,16 @@ function writeFile(path, bytes) {
   module.FS.writeFile(path, bytes);
 }
 
+function isDefaultSkin(name) {
+  return DefaultSkins.some((skin) => skin.name === name);
+}
+
 // A skin the player picked goes into the game's folder under its own plain name, which the settings
-// then store as the Windows program stores a skin beside it; one named like the default skin gets
-// another name, so that the default stays at hand.
+// then store as the Windows program stores a skin beside it; one named like a default skin gets
+// another name, so that a stored default name always means the default skin for the screen.
 function pickedSkinName(name) {
   const plain = name.replace(/[^A-Za-z0-9._ -]/g, '_').replace(/^\.+/, '') || 'picked.skn';
-  return plain === DefaultSkin ? `picked-${plain}` : plain;
+  return isDefaultSkin(plain) ? `picked-${plain}` : plain;
 }
 
 async function choose(path) {
@@ -222,14 +225,46 @@ async function pageCommand(name) {
   }
 }
 
+// The board's keys, by their place on the keyboard (the keypad's digits whether Num Lock is on or off),
+// in the codes of game/board_input.h.
+const BoardKeys = {
+  ArrowLeft: 1,
+  ArrowRight: 2,
+  ArrowUp: 3,
+  ArrowDown: 4,
+  Numpad4: 5,
+  Numpad6: 6,
+  Numpad8: 7,
+  Numpad2: 8,
+  Space: 9,
+  Enter: 10,
+  NumpadEnter: 10,
+};
+
+// The board has the keyboard while no dialog or menu has it and nothing else is focused, as the
+// Windows program's window has it while no dialog or menu is open.
+function boardHasKeyboard() {
+  const focused = document.activeElement;
+  const onBoard = !focused || focused === document.body || focused === document.documentElement || focused.id === 'board';
+  return onBoard && !dialogs.anyDialogOpen() && !menus.anyOpen;
+}
+
 function attachInput() {
   const canvas = document.getElementById('board');
   // A press acts at once, as the Windows program acts on the button going down; a tap is a press.
   canvas.addEventListener('pointerdown', (event) => {
     if (!event.isPrimary || event.button !== 0) return;
     event.preventDefault();
+    canvas.focus({ preventScroll: true });
     const point = canvasView.skinPoint(event);
     if (point && started) queue.post('OrvantaClick', ['number', 'number'], [point.x, point.y]);
+  });
+  // Keys wait in the queue like presses; held down, a key repeats, as in Windows.
+  document.addEventListener('keydown', (event) => {
+    const key = BoardKeys[event.code];
+    if (!key || !started || event.ctrlKey || event.altKey || event.metaKey || event.isComposing || !boardHasKeyboard()) return;
+    event.preventDefault();
+    queue.post('OrvantaKey', ['number'], [key]);
   });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   document.getElementById('finished-new-game').addEventListener('click', () => window.location.reload());
@@ -240,38 +275,32 @@ function attachInput() {
   window.addEventListener('pagehide', () => queue.post('OrvantaWriteSettings'));
 }
 
-async function loadFile(url) {
-  const response = await fetch(url);
-  if (!response.ok) throw new Error(`${url}: ${response.status}`);
-  return new Uint8Array(await response.arrayBuffer());
+// The file system takes the bytes as they are (no copy): the page keeps no other use for them.
+function giveFile(path, bytes) {
+  module.FS.writeFile(path, bytes, { canOwn: true });
 }
 
 async function start() {
   menus = setupMenus(document.getElementById('menubar'), { run, page: pageCommand });
-  const [defaultSkin, keptSkin, instance] = await Promise.all([
-    loadFile(new URL(DefaultSkin, baseUrl)),
-    storage.readKeptSkin(),
-    createOrvanta({ page }),
-  ]);
+  const [kept, instance] = await Promise.all([keptSkin, game]);
   module = instance;
+  // The game calls on the page only from the calls below, so it learns of it only now.
+  module.page = page;
   queue = createQueue(module, storeRecordIfWritten);
   module.FS.mkdir(Folder);
   module.FS.chdir(Folder);
-  writeFile(`${Folder}/${DefaultSkin}`, defaultSkin);
-  if (keptSkin && keptSkin.name && !keptSkin.name.includes('/') && keptSkin.name !== DefaultSkin) {
-    writeFile(`${Folder}/${keptSkin.name}`, keptSkin.bytes);
-  }
-  const record = storage.readRecord();
-  if (record) {
-    writeFile(SettingsPath, record);
+  const keptName = kept && kept.name && !kept.name.includes('/') && !isDefaultSkin(kept.name) ? kept.name : null;
+  if (keptName) giveFile(`${Folder}/${keptName}`, kept.bytes);
+  if (settingsRecord) {
+    writeFile(SettingsPath, settingsRecord);
     storedRecord = module.FS.stat(SettingsPath).ino;
   }
 
-  const result = await queue.post('OrvantaStart', ['string'], [SettingsPath]);
-  if (result === StartSettingsModified) {
+  if (await queue.post('OrvantaReadSettings', ['string'], [SettingsPath]) === StartSettingsModified) {
     // Nothing is written until the player chooses: the stored record stays as it is.
     const [caption, message] = settingsErrorMessage();
     document.getElementById('loading').textContent = message;
+    showText();
     const answer = await dialogs.showMessage(caption, message, [
       { value: 'keep', text: 'Keep it' },
       { value: 'delete', text: 'Delete and restart' },
@@ -282,19 +311,42 @@ async function start() {
     }
     return;
   }
-  if (result !== StartOk) {
+  // The game starts with the skin its settings name when the page has it (the player's own), and
+  // with the default skin for this screen otherwise.
+  let defaultName = '';
+  if (!keptName || text(module.ccall('OrvantaSkinPath', 'number', [], [])) !== keptName) {
+    const skin = await defaultSkin();
+    // Straight into the game's memory, where it is read and freed.
+    const pointer = module.ccall('OrvantaSkinBuffer', 'number', ['number'], [skin.bytes.length]);
+    if (pointer) module.HEAPU8.set(skin.bytes, pointer);
+    defaultName = skin.name;
+  }
+  if (await queue.post('OrvantaStart', ['string'], [defaultName]) !== StartOk) {
     // The skin loader has said why.
-    document.getElementById('loading').textContent = 'Orvanta could not start.';
+    failedToStart();
     return;
   }
   started = true;
-  sound.load();
+  // After the frame that shows the board (a frame callback runs before that frame is drawn).
+  requestAnimationFrame(() => setTimeout(() => {
+    showText();
+    canvasView.watchPixelRatio();
+    sound.load();
+  }));
   attachInput();
   setTimer(TimerJump, module.ccall('OrvantaJumpPeriod', 'number', [], []));
   setTimer(TimerClock, 1000);
 }
 
-start().catch((error) => {
+function failedToStart(error) {
   document.getElementById('loading').textContent = 'Orvanta could not start.';
-  console.error(error);
-});
+  showText();
+  if (error) console.error(error);
+}
+
+// The menus and the page's other text, held back while the page starts (index.html).
+function showText() {
+  document.documentElement.classList.remove('starting');
+}
+
+start().catch(failedToStart);

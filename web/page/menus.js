@@ -47,8 +47,14 @@ export function setupMenus(bar, { run, page }) {
     if (focusFirst) items.querySelector('button:not(:disabled)')?.focus();
   }
 
+  // After a command the keyboard is the board's again, as in Windows once a menu has closed.
+  function giveBackKeyboard() {
+    if (bar.contains(document.activeElement)) document.activeElement.blur();
+  }
+
   function choose(item) {
     close();
+    giveBackKeyboard();
     if (item.disabled) return;
     if (item.dataset.command) run(Number(item.dataset.command));
     else if (item.dataset.page) page(item.dataset.page);
@@ -89,6 +95,7 @@ export function setupMenus(bar, { run, page }) {
   }
   bar.querySelector('.high-scores').addEventListener('click', (event) => {
     close();
+    giveBackKeyboard();
     run(Number(event.currentTarget.dataset.command));
   });
   document.addEventListener('pointerdown', (event) => {
@@ -110,6 +117,10 @@ export function setupMenus(bar, { run, page }) {
   });
 
   return {
+    // Whether a menu is open (its items then take the arrow keys).
+    get anyOpen() {
+      return open !== null;
+    },
     // Greys or enables a command's item ("Step back").
     enable(command, enabled) {
       const item = bar.querySelector(`[data-command="${command}"]`);

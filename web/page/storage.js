@@ -94,13 +94,17 @@ async function withSkins(mode, work) {
   });
 }
 
-// { name, bytes } or null.
-export async function readKeptSkin() {
+// The name of the skin kept in IndexedDB, or null when none is (and IndexedDB need not be opened).
+export function keptSkinName() {
   try {
-    if (window.localStorage.getItem(KeptSkinNameKey) === null) return null;
+    return window.localStorage.getItem(KeptSkinNameKey);
   } catch {
     return null;
   }
+}
+
+// { name, bytes } or null.
+export async function readKeptSkin() {
   return withSkins('readonly', (store) => store.get(KeptSkinKey));
 }
 

@@ -84,6 +84,42 @@ for (const screen of screens) {
   });
 }
 
+// The default skin the page fetches: the smallest whose pixels the canvas does not enlarge. At 720 x 600
+// the room is 720 x 568 CSS pixels: 640 x 480 fits once at a ratio of 1, 1280 x 960 once at 2, 1920 x
+// 1440 once at 3. A phone at 3 gets 1280 x 960, shown a little smaller than its own size (sharp), not
+// the 1920 x 1440 skin.
+const defaultSkins = [
+  { ratio: 1, viewport: { width: 720, height: 600 }, skin: 'orvanta.skn', size: [640, 480] },
+  { ratio: 2, viewport: { width: 720, height: 600 }, skin: 'orvanta-2x.skn', size: [1280, 960] },
+  { ratio: 3, viewport: { width: 720, height: 600 }, skin: 'orvanta-3x.skn', size: [1920, 1440] },
+  { ratio: 3, viewport: { width: 360, height: 640 }, mobile: true, skin: 'orvanta-2x.skn', size: [1280, 960] },
+];
+for (const c of defaultSkins) {
+  test.describe(`${c.viewport.width} x ${c.viewport.height} at a device pixel ratio of ${c.ratio}`, () => {
+    test.use({ viewport: c.viewport, deviceScaleFactor: c.ratio, isMobile: Boolean(c.mobile), hasTouch: Boolean(c.mobile) });
+    test(`fetches ${c.skin} alone and shows it; a picked skin is kept over it`, async ({ game, page }) => {
+      const skins = [];
+      page.on('request', (request) => {
+        if (request.url().endsWith('.skn')) skins.push(new URL(request.url()).pathname.slice(1));
+      });
+      await game.open();
+      expect(skins).toEqual([c.skin]);
+      expect(await game.canvasSize()).toEqual(c.size);
+      // All of it drawn, to the far corner (the skin's dark edge there is not the black of a window that
+      // nothing has drawn).
+      expect(await game.pixel(c.size[0] / 2, c.size[1] / 2)).not.toBe(0);
+      expect(await game.pixel(c.size[0] - 20, c.size[1] - 20)).not.toBe(0);
+      await game.useTestSkin();
+      skins.length = 0;
+      await page.reload();
+      await game.waitForCanvas();
+      expect(await game.canvasSize()).toEqual([game.p.width, game.p.height]);
+      expect(skins).toEqual([]);
+      expect(game.errors).toEqual([]);
+    });
+  });
+}
+
 test('the menu carries the commands, with the shortcuts the browser leaves to the page', async ({ game, page }, testInfo) => {
   await game.open({ record: position(testInfo, ['3........']) });
   await game.useTestSkin();
