@@ -136,6 +136,12 @@ class Game {
     await expect.poll(() => this.canvasSize()).toEqual([this.p.width, this.p.height]);
   }
 
+  // A picked skin is kept in IndexedDB after it has loaded, and its name stored once that is done: a
+  // reload before then starts with the default skin, as a player's quick reload would.
+  async waitForKeptSkin() {
+    await expect.poll(() => this.page.evaluate(() => window.localStorage.getItem('orvanta.skin'))).not.toBeNull();
+  }
+
   canvasSize() {
     return this.page.evaluate(() => {
       const canvas = document.getElementById('board');

@@ -83,6 +83,7 @@ test('a high score is entered with its name and shown after a reload', async ({ 
   const record = await stored(game, 'table.0.0.name', 'table.0.0.score', 'table.0.1.name');
   expect(record).toMatchObject({ 'table.0.0.name': 'Ada', 'table.0.0.score': '150', 'table.0.1.name': 'brimlode' });
 
+  await game.waitForKeptSkin();
   await page.reload();
   await game.waitForCanvas();
   // The picked test skin came back with the page, and with it the best score of the table.

@@ -110,6 +110,7 @@ for (const c of defaultSkins) {
       expect(await game.pixel(c.size[0] / 2, c.size[1] / 2)).not.toBe(0);
       expect(await game.pixel(c.size[0] - 20, c.size[1] - 20)).not.toBe(0);
       await game.useTestSkin();
+      await game.waitForKeptSkin();
       skins.length = 0;
       await page.reload();
       await game.waitForCanvas();
