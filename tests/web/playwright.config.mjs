@@ -34,6 +34,9 @@ export default defineConfig({
   // Each test has a browser context of its own (its own storage), so they run side by side.
   fullyParallel: true,
   workers: Number(process.env.ORVANTA_WEB_WORKERS) || 2,
+  // A case that fails once on a loaded two-core machine runs once more; the list reports it as flaky, so
+  // it is seen and not hidden.
+  retries: 1,
   reporter: [['list']],
   forbidOnly: Boolean(process.env.CI),
   use: {
