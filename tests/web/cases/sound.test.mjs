@@ -1,4 +1,4 @@
-// sound.spec.mjs: the four sounds through Web Audio, with the Windows program's cut-off and no-stop rules.
+// sound.test.mjs: the four sounds through Web Audio, with the Windows program's cut-off and no-stop rules.
 // A recording stand-in for the browser's AudioContext (the platform) notes what the page asks it to play.
 import { statSync } from 'node:fs';
 import path from 'node:path';

@@ -1,4 +1,4 @@
-// play.spec.mjs: moves, explosions and input during an animation, on positions from a stored record.
+// play.test.mjs: moves, explosions and input during an animation, on positions from a stored record.
 import { test, expect, position } from '../harness.mjs';
 
 test('a click on a ball and then on an empty cell moves the ball there, and the next balls appear', async ({ game }, testInfo) => {

@@ -1,4 +1,4 @@
-// start.spec.mjs: the page loads cleanly and shows a new game.
+// start.test.mjs: the page loads cleanly and shows a new game.
 import { test, expect } from '../harness.mjs';
 
 test('the page loads with no console error and shows a new game of five balls', async ({ game }) => {

@@ -1,4 +1,4 @@
-// keys.spec.mjs: playing with the keyboard: the frame moved by the arrows and the keypad, Space and Enter
+// keys.test.mjs: playing with the keyboard: the frame moved by the arrows and the keypad, Space and Enter
 // as a press on its cell, and keys during an animation handled after it.
 import { test, expect, position } from '../harness.mjs';
 

@@ -1,4 +1,4 @@
-// records.spec.mjs: the settings record in the browser's storage: options, high scores, a tampered
+// records.test.mjs: the settings record in the browser's storage: options, high scores, a tampered
 // record, export and import; saved games downloaded and loaded back.
 import { readFileSync, writeFileSync } from 'node:fs';
 import { test, expect, makeRecord, position, readRecord } from '../harness.mjs';

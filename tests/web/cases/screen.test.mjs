@@ -1,4 +1,4 @@
-// screen.spec.mjs: skins picked with Change Skin, the canvas's scale on small and large screens, the
+// screen.test.mjs: skins picked with Change Skin, the canvas's scale on small and large screens, the
 // menu and its shortcuts.
 import { test, expect, makeSkin, position } from '../harness.mjs';
 
