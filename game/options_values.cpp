@@ -18,6 +18,8 @@ uint32_t Magnitude(int16_t delay)
 
 }  // namespace
 
+uint32_t JumpTimerPeriod() { return Magnitude(settings.jumpDelay); }
+
 OptionsControls ControlsFromSettings()
 {
     OptionsControls controls{};

@@ -32,6 +32,9 @@ struct OptionsControls {
 // (a hostile settings file) checks no button of its group.
 OptionsControls ControlsFromSettings();
 
+// The jump timer's period: the jump delay's size in milliseconds (its sign is the jump sound's switch).
+uint32_t JumpTimerPeriod();
+
 // OK: stores every control into the settings in the dialog's order. restartJumpTimer is called with the
 // jump number entered, after it is stored and before its sign is applied. Then lastActionTick is set to
 // now, the next-ball preview and hints are drawn again and the settings file is written

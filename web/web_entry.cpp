@@ -20,6 +20,7 @@
 #include "engine/outward.h"
 #include "game/board_input.h"
 #include "game/commands.h"
+#include "game/data_paths.h"
 #include "game/options_values.h"
 #include "game/random_numbers.h"
 #include "game/shutdown.h"
@@ -37,7 +38,6 @@ namespace {
 constexpr int32_t StartOk = 0;
 constexpr int32_t StartSettingsRefused = 1;
 constexpr int32_t StartSkinFailed = 2;
-constexpr int32_t PathSize = 1024;
 
 char settingsPath[PathSize];
 char chosenFile[PathSize];
@@ -79,11 +79,6 @@ int32_t LoadFirstSkin(const char* defaultSkin)
 void RestartJumpTimer(uint32_t period)
 {
     WebSetJumpTimer(period);
-}
-
-uint32_t Magnitude(int16_t delay)
-{
-    return static_cast<uint32_t>(delay < 0 ? -static_cast<int32_t>(delay) : delay);
 }
 
 void Append(const char* name, uint32_t value)
@@ -167,7 +162,7 @@ EMSCRIPTEN_KEEPALIVE const char* OrvantaSettingsErrorCaption()
 
 EMSCRIPTEN_KEEPALIVE uint32_t OrvantaJumpPeriod()
 {
-    return Magnitude(settings.jumpDelay);
+    return JumpTimerPeriod();
 }
 
 // A press on the canvas at a skin pixel.
@@ -318,7 +313,7 @@ EMSCRIPTEN_KEEPALIVE int32_t OrvantaImportSettings(const char* path)
         return 0;
     }
     StoreSettings(settingsPath);
-    RestartJumpTimer(Magnitude(settings.jumpDelay));
+    RestartJumpTimer(JumpTimerPeriod());
     DrawBestScore();
     DrawNextPreview();
     DrawNextHints();

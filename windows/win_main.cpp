@@ -9,6 +9,7 @@
 #include "engine/turn.h"
 #include "game/commands.h"
 #include "game/data_paths.h"
+#include "game/options_values.h"
 #include "game/program_seam.h"
 #include "game/random_numbers.h"
 #include "game/shutdown.h"
@@ -71,12 +72,6 @@ void SeedFromSystemTime()
     SYSTEMTIME now;
     GetSystemTime(&now);
     SeedRandomNumbers(RandomSeedFromTime(now.wMilliseconds, now.wSecond, now.wMinute, now.wHour));
-}
-
-UINT JumpTimerPeriod()
-{
-    int32_t delay = settings.jumpDelay;
-    return static_cast<UINT>(delay < 0 ? -delay : delay);
 }
 
 int32_t RunMessageLoop()

@@ -221,3 +221,17 @@ TEST_F(OptionsValues, NoCheckedButtonKeepsTypeAndHint)
     EXPECT_EQ(settings.defaultGameType, GameSquares);
     EXPECT_EQ(settings.hintMode, 2);
 }
+
+namespace {
+
+// The period the jump timer starts with and comes back with after an import, whatever the sound switch.
+TEST(JumpTimerPeriod, IsTheDelaysSizeWithoutItsSoundSign)
+{
+    const std::pair<int16_t, uint32_t> cases[] = {{60, 60}, {-60, 60}, {0, 0}, {32767, 32767}, {-32768, 32768}};
+    for (auto [delay, period] : cases) {
+        settings.jumpDelay = delay;
+        EXPECT_EQ(JumpTimerPeriod(), period) << delay;
+    }
+}
+
+}  // namespace
