@@ -10,7 +10,8 @@
 void GetFullScreenClientSize(int32_t* width, int32_t* height);
 // The main window's outer top-left corner on the screen.
 void GetMainWindowPosition(int32_t* x, int32_t* y);
-// day + 100 * month of the current UTC date.
+// day + DateWordMonthFactor * month of the current UTC date.
+constexpr int32_t DateWordMonthFactor = 100;
 int32_t CurrentDateWord();
 // Greys (0) or enables (1) the "Step back" menu item.
 void EnableStepBackItem(int32_t enabled);

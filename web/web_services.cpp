@@ -62,7 +62,7 @@ int32_t CurrentDateWord()
     if (gmtime_r(&now, &utc) == nullptr) {
         return 0;
     }
-    return utc.tm_mday + 100 * (utc.tm_mon + 1);
+    return utc.tm_mday + DateWordMonthFactor * (utc.tm_mon + 1);
 }
 
 void EnableStepBackItem(int32_t enabled)

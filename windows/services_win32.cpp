@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int32_t DateMonthFactor = 100;
-
 // 0 until TickCount first asks; then the counter's ticks per second, or -1 where there is none.
 LONGLONG counterFrequency = 0;
 
@@ -73,7 +71,7 @@ int32_t CurrentDateWord()
 {
     SYSTEMTIME now;
     GetSystemTime(&now);
-    return static_cast<int32_t>(now.wDay) + DateMonthFactor * static_cast<int32_t>(now.wMonth);
+    return static_cast<int32_t>(now.wDay) + DateWordMonthFactor * static_cast<int32_t>(now.wMonth);
 }
 
 void EnableStepBackItem(int32_t enabled)
