@@ -18,6 +18,8 @@
 #include "engine/game_state.h"
 #include "engine/move.h"
 #include "engine/outward.h"
+#include "engine/redraw.h"
+#include "engine/view_seam.h"
 #include "game/board_input.h"
 #include "game/commands.h"
 #include "game/data_paths.h"
@@ -148,6 +150,27 @@ EMSCRIPTEN_KEEPALIVE int32_t OrvantaStart(const char* defaultSkin)
     StartFirstGame();
     PresentCanvas();
     return StartOk;
+}
+
+// The sharp default skin, once it has arrived, in place of the small one the start showed under the same
+// name (its bytes in the skin buffer). The page makes this call between two others, so no animation is
+// under way; the board is drawn afresh as after Change Skin. Nothing happens when the player has picked
+// another skin meanwhile. 0 = shown or not needed; 2 = refused (its message is shown, the old skin stays).
+EMSCRIPTEN_KEEPALIVE int32_t OrvantaSharpSkin(const char* name)
+{
+    std::vector<uint8_t> bytes = std::move(defaultSkinBytes);
+    defaultSkinBytes = std::vector<uint8_t>();
+    if (!startupComplete || shutdownDone || bytes.empty() || std::strcmp(settings.skinPath, name) != 0) {
+        return StartOk;
+    }
+    int32_t failed = LoadSkinBytes(std::move(bytes), name);
+    DrawGameDisplays();
+    DrawNextHints();
+    if (game.selected && game.jumpCounter >= 0 && game.jumpCounter < JumpFrameCount) {
+        DrawBall(game.selectedCol, game.selectedRow, game.jumpColor, JumpFrames[game.jumpCounter]);
+    }
+    PresentCanvas();
+    return failed ? StartSkinFailed : StartOk;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* OrvantaSettingsErrorText()

@@ -1,7 +1,9 @@
 // speed.mjs: measures the browser version in Debian's chromium (run by scripts/web-speed, which serves
 // the site with a bare yardstick page beside it): the time from navigation to the first frame of the
 // board against a page that draws one picture of the same size, and the length of one explosion with
-// Explosion 30 against 13 x 30 ms. A measuring script, not a test: it prints the figures.
+// Explosion 30 against 13 x 30 ms; and first visits of a phone on throttled mobile networks (the time to
+// the first frame, the bytes before it and the bytes of the whole visit). A measuring script, not a
+// test: it prints the figures.
 import { chromium } from '@playwright/test';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
@@ -48,6 +50,54 @@ async function timeFirstFrame(browser, page) {
   const ms = Number((await frame).text().slice(FirstFrameMessage.length));
   await context.close();
   return ms;
+}
+
+// The networks of a first visit on a phone, as CDP emulates them (throughput in bytes per second).
+const MobileNetworks = [
+  { name: 'Slow 4G', latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 },
+  { name: 'Fast 4G', latency: 40, downloadThroughput: 9e6 / 8, uploadThroughput: 1.5e6 / 8 },
+];
+const mobileRuns = Number(process.env.SPEED_MOBILE_RUNS) || 5;
+// The visit has ended once nothing has arrived for this long with no request open.
+const QuietMs = 2500;
+
+// One first visit (a new profile: empty cache, no worker) of a 390 x 844 phone at ratio 3: navigation
+// to the first frame, the bytes on the wire until then (partly arrived files included), and the
+// bytes of the whole visit, every file arrived.
+async function mobileVisit(browser, network) {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  const tab = await context.newPage();
+  const cdp = await context.newCDPSession(tab);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', { offline: false, ...network });
+  const bytes = new Map();
+  const open = new Set();
+  let lastArrival = Date.now();
+  const total = () => [...bytes.values()].reduce((sum, n) => sum + n, 0);
+  cdp.on('Network.requestWillBeSent', ({ requestId }) => open.add(requestId));
+  cdp.on('Network.dataReceived', ({ requestId, encodedDataLength }) => {
+    bytes.set(requestId, (bytes.get(requestId) || 0) + encodedDataLength);
+    lastArrival = Date.now();
+  });
+  const done = ({ requestId, encodedDataLength }) => {
+    if (encodedDataLength !== undefined) bytes.set(requestId, Math.max(bytes.get(requestId) || 0, encodedDataLength));
+    open.delete(requestId);
+    lastArrival = Date.now();
+  };
+  cdp.on('Network.loadingFinished', done);
+  cdp.on('Network.loadingFailed', done);
+  await tab.addInitScript(firstFrameProbe, FirstFrameMessage);
+  let bytesBeforeFrame = 0;
+  const frame = tab.waitForEvent('console', { predicate: (m) => m.text().startsWith(FirstFrameMessage), timeout: 120000 }).then((m) => {
+    bytesBeforeFrame = total();
+    return m;
+  });
+  await tab.goto(new URL('index.html', baseUrl).href, { waitUntil: 'commit' });
+  const ms = Number((await frame).text().slice(FirstFrameMessage.length));
+  while (open.size > 0 || Date.now() - lastArrival < QuietMs) await tab.waitForTimeout(100);
+  const visit = total();
+  await context.close();
+  return { ms, bytesBeforeFrame, visit };
 }
 
 // Every copy of the game's pixels onto the canvas, timed, with what two cells show after it.
@@ -148,6 +198,12 @@ for (let run = 0; run < runs; run++) {
   game.push(await timeFirstFrame(browser, 'index.html'));
   bare.push(await timeFirstFrame(browser, 'bare.html'));
 }
+const mobile = [];
+for (const network of MobileNetworks) {
+  const visits = [];
+  for (let run = 0; run < mobileRuns; run++) visits.push(await mobileVisit(browser, network));
+  mobile.push({ network, visits });
+}
 const paletteFile = path.join(work, 'palette.json');
 fixture('palette', paletteFile);
 const palette = JSON.parse(readFileSync(paletteFile, 'utf8'));
@@ -172,3 +228,9 @@ const explosion = turn30 - turn0;
 console.log(`navigation to first frame: the game ${gameMs.toFixed(1)} ms, a bare page drawing one 640 x 480 picture ${bareMs.toFixed(1)} ms, ratio ${(gameMs / bareMs).toFixed(2)} (${runs} runs each, medians)`);
 console.log(`main-thread work over 5 s idle: ${idle.toFixed(2)} % with no ball selected, ${jumping.toFixed(2)} % with a ball jumping (Jump 60)`);
 console.log(`one explosion, Explosion 30: ${explosion.toFixed(1)} ms against 13 x 30 = 390 ms, ratio ${(explosion / 390).toFixed(3)}: the turn takes ${turn30.toFixed(1)} ms with it, ${turn0.toFixed(1)} ms with Explosion 0; frame 7 to the end on the canvas ${shown.toFixed(1)} ms`);
+const kb = (n) => `${(n / 1024).toFixed(1)} KB`;
+for (const { network, visits } of mobile) {
+  console.log(`first visit of a 390 x 844 phone at ratio 3, ${network.name} (${(network.downloadThroughput * 8 / 1e6).toFixed(1)} Mbps down, ` +
+    `${(network.uploadThroughput * 8 / 1e3).toFixed(0)} kbps up, ${network.latency} ms): first frame ${(median(visits.map((v) => v.ms)) / 1000).toFixed(2)} s, ` +
+    `${kb(median(visits.map((v) => v.bytesBeforeFrame)))} before it, ${kb(median(visits.map((v) => v.visit)))} for the whole visit (${visits.length} runs, medians)`);
+}

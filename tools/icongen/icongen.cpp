@@ -1,4 +1,5 @@
-// icongen.cpp: draws the application icon (three glossy balls on a dark rounded tile) and writes orvanta.ico.
+// icongen.cpp: draws the application icon (three glossy balls on a dark rounded tile) and writes orvanta.ico;
+// given a folder too, the web page's icons drawn afresh at 192 and 512 pixels, plain and maskable, as PNG.
 #include <cairo.h>
 
 #include <cmath>
@@ -39,16 +40,21 @@ void RoundedSquare(cairo_t* cr, double x, double y, double side, double radius)
     cairo_close_path(cr);
 }
 
-void DrawTile(cairo_t* cr)
+void FillTile(cairo_t* cr)
 {
-    double side = IconSide - 2 * TileInset;
-    RoundedSquare(cr, TileInset, TileInset, side, TileCornerRadius);
     cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, IconSide);
     cairo_pattern_add_color_stop_rgb(fill, 0, 0.20, 0.24, 0.34);
     cairo_pattern_add_color_stop_rgb(fill, 1, 0.07, 0.08, 0.13);
     cairo_set_source(cr, fill);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(fill);
+}
+
+void DrawTile(cairo_t* cr)
+{
+    double side = IconSide - 2 * TileInset;
+    RoundedSquare(cr, TileInset, TileInset, side, TileCornerRadius);
+    FillTile(cr);
     cairo_set_line_width(cr, 1.0);
     cairo_set_source_rgb(cr, 0.38, 0.44, 0.58);
     cairo_stroke(cr);
@@ -103,13 +109,57 @@ void ReadPixels(cairo_surface_t* surface, IconPixel* pixels)
     }
 }
 
+// The web page's icons, drawn in the icon's own 32-unit space at the size asked for. A maskable icon
+// fills its whole square (the home screen cuts its own shape) and keeps the balls inside the central
+// circle of 80 % that every shape leaves whole.
+constexpr int32_t WebIconSides[] = {192, 512};
+constexpr double MaskableContentScale = 0.72;
+
+int32_t WriteWebIcon(const char* folder, int32_t side, bool maskable)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, static_cast<double>(side) / IconSide, static_cast<double>(side) / IconSide);
+    if (maskable) {
+        cairo_rectangle(cr, 0, 0, IconSide, IconSide);
+        FillTile(cr);
+        cairo_new_path(cr);
+        double centre = IconSide / 2.0;
+        cairo_translate(cr, centre, centre + 0.6);
+        cairo_scale(cr, MaskableContentScale, MaskableContentScale);
+        cairo_translate(cr, -centre, -centre);
+    } else {
+        DrawTile(cr);
+    }
+    for (const BallArt& ball : Balls) {
+        DrawBall(cr, ball);
+    }
+    cairo_destroy(cr);
+    char path[4096];
+    std::snprintf(path, sizeof path, "%s/orvanta-%s%d.png", folder, maskable ? "maskable-" : "", side);
+    cairo_status_t status = cairo_surface_write_to_png(surface, path);
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "orvanta_icongen: writing %s failed\n", path);
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: orvanta_icongen <out.ico>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: orvanta_icongen <out.ico> [<folder for the web icons>]\n");
         return 2;
+    }
+    if (argc == 3) {
+        for (int32_t side : WebIconSides) {
+            if (WriteWebIcon(argv[2], side, false) != 0 || WriteWebIcon(argv[2], side, true) != 0) {
+                return 1;
+            }
+        }
     }
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, IconSide, IconSide);
     cairo_t* cr = cairo_create(surface);

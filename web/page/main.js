@@ -7,7 +7,7 @@ import { setupMenus } from './menus.js';
 import { createSound } from './sound.js';
 import * as dialogs from './dialogs.js';
 import * as storage from './storage.js';
-import { DefaultSkins, defaultSkin, game, keptSkin, settingsRecord } from './start.js';
+import { DefaultSkins, buildChecked, defaultSkin, game, keptSkin, settingsRecord, sharpDefaultSkin } from './start.js';
 
 // The game's files live in this folder of emscripten's memory file system, as in the Windows
 // program's start directory; the skin paths in the settings ("orvanta.skn") are relative to it.
@@ -282,7 +282,7 @@ function giveFile(path, bytes) {
 
 async function start() {
   menus = setupMenus(document.getElementById('menubar'), { run, page: pageCommand });
-  const [kept, instance] = await Promise.all([keptSkin, game]);
+  const [kept, instance] = await Promise.all([keptSkin, game, buildChecked]);
   module = instance;
   // The game calls on the page only from the calls below, so it learns of it only now.
   module.page = page;
@@ -332,10 +332,24 @@ async function start() {
     showText();
     canvasView.watchPixelRatio();
     sound.load();
+    if (defaultName) showSharpSkin(defaultName).catch((error) => console.error(error));
   }));
   attachInput();
   setTimer(TimerJump, module.ccall('OrvantaJumpPeriod', 'number', [], []));
   setTimer(TimerClock, 1000);
+}
+
+// The start may have shown a small default skin: the sharp one follows once it has arrived, between two
+// of the game's calls (never within an animation or a dialog), and only while the game still shows the
+// default skin of that name.
+async function showSharpSkin(name) {
+  const skin = await sharpDefaultSkin();
+  if (!skin || skin.name !== name) return;
+  while (queue.busy) await queue.idle();
+  const pointer = module.ccall('OrvantaSkinBuffer', 'number', ['number'], [skin.bytes.length]);
+  if (!pointer) return;
+  module.HEAPU8.set(skin.bytes, pointer);
+  await queue.post('OrvantaSharpSkin', ['string'], [name]);
 }
 
 function failedToStart(error) {

@@ -3,7 +3,6 @@
 // picked, or the default skin at the size that suits this screen). index.html starts this module on
 // its own, so that all of it runs while the rest of the page's modules are still arriving; main.js
 // takes it from here.
-import createOrvanta from './orvanta.js';
 import { fitScale } from './canvas.js';
 import * as storage from './storage.js';
 
@@ -25,10 +24,50 @@ export function chooseDefaultSkin(stageWidth, stageHeight, devicePixelRatio) {
   return (DefaultSkins.find(covers) || DefaultSkins[DefaultSkins.length - 1]).name;
 }
 
+// orvanta.js and orvanta.wasm lie on the site gzipped too (name.gz): from a server that compresses
+// nothing, a third of the bytes come, and the page unpacks them as they arrive. A browser that cannot
+// unpack, or a server that sends the .gz files unpacked already, gets the plain files.
+const canUnpack = typeof DecompressionStream === 'function';
+// The site's files this visit fetched itself, for the service worker to keep.
+const fetchedFiles = new Set();
+
+async function fetchUnpacked(name, type) {
+  const response = await fetch(new URL(`${name}.gz`, baseUrl), { credentials: 'same-origin' });
+  if (!response.ok || !response.body) throw new Error(`${name}.gz: ${response.status}`);
+  fetchedFiles.add(`${name}.gz`);
+  return new Response(response.body.pipeThrough(new DecompressionStream('gzip')), { headers: { 'Content-Type': type } });
+}
+
+// The game's runtime module. Unpacked, it is imported from the page's own memory (a blob URL); it
+// finds nothing by its own address, since the page hands it the compiled wasm.
+async function loadRuntime() {
+  if (canUnpack) {
+    try {
+      const code = await (await fetchUnpacked('orvanta.js', 'text/javascript')).blob();
+      const url = URL.createObjectURL(new Blob([code], { type: 'text/javascript' }));
+      try {
+        return (await import(url)).default;
+      } finally {
+        URL.revokeObjectURL(url);
+      }
+    } catch {
+      // The plain file below.
+    }
+  }
+  return (await import('./orvanta.js')).default;
+}
+
 // Compiled while the bytes arrive. A server that does not call the file application/wasm makes
 // streaming refuse it: then it is compiled from the whole file.
 async function compileGame() {
   const url = new URL('orvanta.wasm', baseUrl);
+  if (canUnpack && WebAssembly.compileStreaming) {
+    try {
+      return await WebAssembly.compileStreaming(fetchUnpacked('orvanta.wasm', 'application/wasm'));
+    } catch {
+      // The plain file below.
+    }
+  }
   if (WebAssembly.compileStreaming) {
     try {
       return await WebAssembly.compileStreaming(fetch(url, { credentials: 'same-origin' }));
@@ -72,16 +111,133 @@ function stageLaidOut() {
   });
 }
 
+// The default skins travel as packages of PNG pictures (tools/webskin), a fraction of a skin file's
+// size, which the browser decodes itself; the page turns one back into the skin file's very bytes for
+// the same loader. The package: "OSKP", version 1, the file's size, then pieces: copied bytes (0, a
+// 32-bit length, the bytes) or a picture record's pixels (1, 16-bit width and height, a 32-bit length,
+// a PNG standing for the bottom-up blue-green-red rows).
+const PackageMagic = [0x4f, 0x53, 0x4b, 0x50];
+const PackageVersion = 1;
+const PackageHeaderSize = 9;
+const PieceBytes = 0;
+const PiecePicture = 1;
+
+// A picture's RGB pixels, top row first, as the browser decodes the PNG (no colour management: the
+// pixels are the skin's numbers).
+async function decodePicture(png, width, height) {
+  const bitmap = await createImageBitmap(new Blob([png], { type: 'image/png' }), { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+  if (bitmap.width !== width || bitmap.height !== height) throw new Error('a picture of another size');
+  const canvas = typeof OffscreenCanvas === 'function' ? new OffscreenCanvas(width, height) : Object.assign(document.createElement('canvas'), { width, height });
+  const context = canvas.getContext('2d', { willReadFrequently: true });
+  context.drawImage(bitmap, 0, 0);
+  bitmap.close();
+  return context.getImageData(0, 0, width, height).data;
+}
+
+export async function unpackSkin(bytes) {
+  const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+  if (bytes.length < PackageHeaderSize || PackageMagic.some((b, i) => bytes[i] !== b) || bytes[4] !== PackageVersion) {
+    throw new Error('not a skin package');
+  }
+  const file = new Uint8Array(view.getUint32(5, true));
+  const pieces = [];
+  let at = PackageHeaderSize;
+  let size = 0;
+  const take = (count) => {
+    if (at + count > bytes.length) throw new Error('a short skin package');
+    at += count;
+    return at - count;
+  };
+  while (at < bytes.length) {
+    const kind = bytes[take(1)];
+    if (kind === PieceBytes) {
+      const length = view.getUint32(take(4), true);
+      pieces.push({ offset: size, bytes: bytes.subarray(take(length), at) });
+      size += length;
+    } else if (kind === PiecePicture) {
+      const width = view.getUint16(take(2), true);
+      const height = view.getUint16(take(2), true);
+      const length = view.getUint32(take(4), true);
+      pieces.push({ offset: size, width, height, pixels: decodePicture(bytes.subarray(take(length), at), width, height) });
+      size += 3 * width * height;
+    } else {
+      throw new Error('a skin package of another kind');
+    }
+  }
+  if (size !== file.length) throw new Error('a skin package of the wrong size');
+  for (const piece of pieces) {
+    if (piece.bytes) {
+      file.set(piece.bytes, piece.offset);
+      continue;
+    }
+    const { width, height, offset } = piece;
+    const rgba = await piece.pixels;
+    for (let y = 0; y < height; y++) {
+      let from = 4 * width * (height - 1 - y);
+      let to = offset + 3 * width * y;
+      for (let x = 0; x < width; x++, from += 4, to += 3) {
+        file[to] = rgba[from + 2];
+        file[to + 1] = rgba[from + 1];
+        file[to + 2] = rgba[from];
+      }
+    }
+  }
+  return file;
+}
+
+// A default skin's bytes: from its package, or from the skin file itself should the package fail.
+async function fetchSkinFile(name, packageName) {
+  try {
+    const response = await fetch(new URL(packageName, baseUrl));
+    if (!response.ok) throw new Error(`${packageName}: ${response.status}`);
+    fetchedFiles.add(packageName);
+    return await unpackSkin(new Uint8Array(await (await response.blob()).arrayBuffer()));
+  } catch {
+    // The skin file below.
+  }
+  const url = new URL(name, baseUrl);
+  const response = await fetch(url);
+  if (!response.ok) throw new Error(`${url}: ${response.status}`);
+  fetchedFiles.add(name);
+  // Taken as a blob, the body is gathered outside the page's thread, which has the modules to run
+  // meanwhile; read as an array buffer it would come through that thread piece by piece.
+  return new Uint8Array(await (await response.blob()).arrayBuffer());
+}
+
+const packageOf = (name) => `${name.replace(/\.skn$/, '')}.skp`;
+const stillPackageOf = (name) => `${name.replace(/\.skn$/, '')}-still.skp`;
+
+// The sharp skin for the screen, when the start showed a small one first.
+let sharpSkinName = null;
+
+// The default skin for this screen, or, unless the page keeps it already (the service worker's cache),
+// first the smallest default skin of the same shape with its ball frames all resting: a few hundred KB
+// fewer before the board shows. It carries the chosen skin's name, which the settings keep; the sharp
+// skin replaces it once it has arrived (sharpDefaultSkin).
 async function fetchDefaultSkin() {
   // Asked for in this very task when the page is laid out already.
   const [width, height] = stageSizeNow() || (await stageLaidOut());
   const name = chooseDefaultSkin(width, height, window.devicePixelRatio || 1);
-  const url = new URL(name, baseUrl);
-  const response = await fetch(url);
-  if (!response.ok) throw new Error(`${url}: ${response.status}`);
-  // Taken as a blob, the body is gathered outside the page's thread, which has the modules to run
-  // meanwhile; read as an array buffer it would come through that thread piece by piece.
-  return { name, bytes: new Uint8Array(await (await response.blob()).arrayBuffer()) };
+  const chosen = DefaultSkins.find((skin) => skin.name === name);
+  const kept = await window.caches?.match(new URL(packageOf(name), baseUrl)).catch(() => null);
+  if (kept || !chosen) return { name, bytes: await fetchSkinFile(name, packageOf(name)) };
+  const small = DefaultSkins.filter((skin) => skin.width * chosen.height === skin.height * chosen.width)
+    .reduce((least, skin) => (skin.width < least.width ? skin : least), chosen);
+  sharpSkinName = name;
+  return { name, bytes: await fetchSkinFile(small.name, stillPackageOf(small.name)) };
+}
+
+// { name, bytes } of the sharp default skin that follows the small first one, or null when the start
+// showed the sharp one already (or no default skin).
+export async function sharpDefaultSkin() {
+  if (!defaultSkinFetch) return null;
+  await defaultSkinFetch;
+  if (sharpSkinName === null) return null;
+  const bytes = await fetchSkinFile(sharpSkinName, packageOf(sharpSkinName));
+  if (worker) keepFetchedFiles().catch(() => {
+    // No worker: nothing to keep.
+  });
+  return { name: sharpSkinName, bytes };
 }
 
 // The wasm's compile goes on beside the page's thread as the file arrives; then the skin, the largest
@@ -97,8 +253,10 @@ export function defaultSkin() {
 }
 // The game's module, instantiated from the compiled wasm. Its runtime (the memory file system among it)
 // is made now, while the page's other modules are still on their way.
-export const game = new Promise((resolve, reject) => {
+export const game = loadRuntime().then((createOrvanta) => new Promise((resolve, reject) => {
   createOrvanta({
+    // Asked for the wasm's place only; the wasm itself comes compiled.
+    locateFile: (file) => new URL(file, baseUrl).href,
     instantiateWasm(imports, receiveInstance) {
       compiled
         .then((module) => WebAssembly.instantiate(module, imports))
@@ -106,7 +264,49 @@ export const game = new Promise((resolve, reject) => {
       return {};
     },
   }).then(resolve, reject);
-});
+}));
 // { name, bytes } of the skin the player picked last, or null.
 export const keptSkin = keptSkinName === null ? Promise.resolve(null) : storage.readKeptSkin();
 export const settingsRecord = storage.readRecord();
+
+// The service worker (sw.js) keeps the site for play with no network. A new build's worker installs
+// while an older one serves and waits; at a start, before the game begins, it takes over when this is
+// the only tab, and the page starts again on the new build's files. Resolves when the game may begin.
+const worker = navigator.serviceWorker;
+const TakeOverWaitMs = 2000;
+export const buildChecked = (async () => {
+  if (!worker || !worker.controller) return;
+  const registration = await worker.getRegistration().catch(() => null);
+  const waiting = registration?.waiting;
+  if (!waiting) return;
+  const tookOver = await new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = (event) => resolve(event.data === true);
+    waiting.postMessage({ type: 'take-over' }, [channel.port2]);
+    setTimeout(() => resolve(false), TakeOverWaitMs);
+  });
+  if (!tookOver) return;
+  await new Promise((resolve) => {
+    worker.addEventListener('controllerchange', resolve, { once: true });
+    setTimeout(resolve, TakeOverWaitMs);
+  });
+  window.location.reload();
+  // The page starts again; this one's game never begins.
+  await new Promise(() => {});
+})();
+
+async function keepFetchedFiles() {
+  const registration = await worker.ready;
+  registration.active?.postMessage({ type: 'keep', files: [...fetchedFiles] });
+}
+
+// Registered once the page has loaded, so that its install does not take bytes from the first frame;
+// the worker is then told which files this visit fetched before it served the page (the default skins).
+function registerWorker() {
+  if (!worker) return;
+  worker.register(new URL('sw.js', baseUrl), { scope: './' }).then(keepFetchedFiles).catch(() => {
+    // No worker (a plain file, a browser that refuses it): the game plays online as ever.
+  });
+}
+if (document.readyState === 'complete') registerWorker();
+else window.addEventListener('load', registerWorker, { once: true });

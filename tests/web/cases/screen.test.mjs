@@ -87,7 +87,8 @@ for (const screen of screens) {
 // The default skin the page fetches: the smallest whose pixels the canvas does not enlarge. At 720 x 600
 // the room is 720 x 568 CSS pixels: 640 x 480 fits once at a ratio of 1, 1280 x 960 once at 2, 1920 x
 // 1440 once at 3. A phone at 3 gets 1280 x 960, shown a little smaller than its own size (sharp), not
-// the 1920 x 1440 skin.
+// the 1920 x 1440 skin. The skins come as web packages: first the small still one, then the sharp one,
+// which replaces it.
 const defaultSkins = [
   { ratio: 1, viewport: { width: 720, height: 600 }, skin: 'orvanta.skn', size: [640, 480] },
   { ratio: 2, viewport: { width: 720, height: 600 }, skin: 'orvanta-2x.skn', size: [1280, 960] },
@@ -100,11 +101,11 @@ for (const c of defaultSkins) {
     test(`fetches ${c.skin} alone and shows it; a picked skin is kept over it`, async ({ game, page }) => {
       const skins = [];
       page.on('request', (request) => {
-        if (request.url().endsWith('.skn')) skins.push(new URL(request.url()).pathname.slice(1));
+        if (/\.sk[np]$/.test(request.url())) skins.push(new URL(request.url()).pathname.slice(1));
       });
       await game.open();
-      expect(skins).toEqual([c.skin]);
-      expect(await game.canvasSize()).toEqual(c.size);
+      await expect.poll(() => game.canvasSize()).toEqual(c.size);
+      expect(skins).toEqual(['orvanta-still.skp', c.skin.replace('.skn', '.skp')]);
       // All of it drawn, to the far corner (the skin's dark edge there is not the black of a window that
       // nothing has drawn).
       expect(await game.pixel(c.size[0] / 2, c.size[1] / 2)).not.toBe(0);
