@@ -86,6 +86,21 @@ async function mobileVisit(browser, network) {
   };
   cdp.on('Network.loadingFinished', done);
   cdp.on('Network.loadingFailed', done);
+  // The service worker's own fetches (its install, after the first frame) are not the page's: counted
+  // from the context's events.
+  let workerBytes = 0;
+  const workerOpen = new Set();
+  context.on('request', (request) => {
+    if (request.serviceWorker()) workerOpen.add(request);
+  });
+  context.on('requestfailed', (request) => workerOpen.delete(request));
+  context.on('requestfinished', async (request) => {
+    if (!request.serviceWorker()) return;
+    const sizes = await request.sizes().catch(() => ({ responseBodySize: 0, responseHeadersSize: 0 }));
+    workerBytes += sizes.responseBodySize + sizes.responseHeadersSize;
+    workerOpen.delete(request);
+    lastArrival = Date.now();
+  });
   await tab.addInitScript(firstFrameProbe, FirstFrameMessage);
   let bytesBeforeFrame = 0;
   const frame = tab.waitForEvent('console', { predicate: (m) => m.text().startsWith(FirstFrameMessage), timeout: 120000 }).then((m) => {
@@ -94,8 +109,8 @@ async function mobileVisit(browser, network) {
   });
   await tab.goto(new URL('index.html', baseUrl).href, { waitUntil: 'commit' });
   const ms = Number((await frame).text().slice(FirstFrameMessage.length));
-  while (open.size > 0 || Date.now() - lastArrival < QuietMs) await tab.waitForTimeout(100);
-  const visit = total();
+  while (open.size > 0 || workerOpen.size > 0 || Date.now() - lastArrival < QuietMs) await tab.waitForTimeout(100);
+  const visit = total() + workerBytes;
   await context.close();
   return { ms, bytesBeforeFrame, visit };
 }

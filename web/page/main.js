@@ -7,7 +7,7 @@ import { setupMenus } from './menus.js';
 import { createSound } from './sound.js';
 import * as dialogs from './dialogs.js';
 import * as storage from './storage.js';
-import { DefaultSkins, buildChecked, defaultSkin, game, keptSkin, settingsRecord, sharpDefaultSkin } from './start.js';
+import { DefaultSkins, buildChecked, defaultSkin, game, keptSkin, registerWorker, settingsRecord, sharpDefaultSkin } from './start.js';
 
 // The game's files live in this folder of emscripten's memory file system, as in the Windows
 // program's start directory; the skin paths in the settings ("orvanta.skn") are relative to it.
@@ -332,6 +332,7 @@ async function start() {
     showText();
     canvasView.watchPixelRatio();
     sound.load();
+    registerWorker();
     if (defaultName) showSharpSkin(defaultName).catch((error) => console.error(error));
   }));
   attachInput();

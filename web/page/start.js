@@ -272,17 +272,29 @@ export const settingsRecord = storage.readRecord();
 // The service worker (sw.js) keeps the site for play with no network. A new build's worker installs
 // while an older one serves and waits; at a start, before the game begins, it takes over when this is
 // the only tab, and the page starts again on the new build's files. Resolves when the game may begin.
+// Every page of the game holds a shared lock while it is open, so that a starting page can tell
+// whether another one runs.
 const worker = navigator.serviceWorker;
+const PageLock = 'orvanta-page';
+navigator.locks?.request(PageLock, { mode: 'shared' }, () => new Promise(() => {})).catch(() => {
+  // No locks: a new build then waits for a start with no worker's page open.
+});
+async function onlyPageOpen() {
+  if (!navigator.locks) return false;
+  const { held } = await navigator.locks.query();
+  return held.filter((lock) => lock.name === PageLock).length <= 1;
+}
+// Twice what the worker allows for the question to reach it (sw.js).
 const TakeOverWaitMs = 2000;
 export const buildChecked = (async () => {
   if (!worker || !worker.controller) return;
   const registration = await worker.getRegistration().catch(() => null);
   const waiting = registration?.waiting;
-  if (!waiting) return;
+  if (!waiting || !(await onlyPageOpen())) return;
   const tookOver = await new Promise((resolve) => {
     const channel = new MessageChannel();
     channel.port1.onmessage = (event) => resolve(event.data === true);
-    waiting.postMessage({ type: 'take-over' }, [channel.port2]);
+    waiting.postMessage({ type: 'take-over', sentAt: Date.now() }, [channel.port2]);
     setTimeout(() => resolve(false), TakeOverWaitMs);
   });
   if (!tookOver) return;
@@ -300,13 +312,12 @@ async function keepFetchedFiles() {
   registration.active?.postMessage({ type: 'keep', files: [...fetchedFiles] });
 }
 
-// Registered once the page has loaded, so that its install does not take bytes from the first frame;
-// the worker is then told which files this visit fetched before it served the page (the default skins).
-function registerWorker() {
+// Registered once the board is on the screen (main.js), so that its install takes no bytes from the
+// first frame; the worker is then told which files this visit fetched before it served the page (the
+// default skins).
+export function registerWorker() {
   if (!worker) return;
   worker.register(new URL('sw.js', baseUrl), { scope: './' }).then(keepFetchedFiles).catch(() => {
     // No worker (a plain file, a browser that refuses it): the game plays online as ever.
   });
 }
-if (document.readyState === 'complete') registerWorker();
-else window.addEventListener('load', registerWorker, { once: true });

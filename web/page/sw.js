@@ -11,6 +11,9 @@ const SiteFiles = {};
 const CachePrefix = 'orvanta-';
 // The list's own listing key in each cache: the next build reads it to take over unchanged files.
 const ListKey = 'site-files.json';
+// A take-over asked for longer ago than this is refused: that page has started its game by now (it
+// waits twice as long for the answer).
+const TakeOverFreshMs = 1000;
 
 async function sha256(bytes) {
   const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes));
@@ -94,14 +97,14 @@ self.addEventListener('activate', (event) => {
 
 self.addEventListener('message', (event) => {
   const message = event.data || {};
-  // A page starting while this build waits: it takes over when that page is the only one open, so no
-  // game in another tab finds its files changed under it. The answer goes back on the port.
+  // A page starting while this build waits, alone (no other tab of the game open, so no game finds its
+  // files changed under it): this build takes over, if that page still waits for the answer, which
+  // goes back on the port.
   if (message.type === 'take-over') {
+    const now = Math.abs(Date.now() - Number(message.sentAt)) < TakeOverFreshMs;
     event.waitUntil((async () => {
-      const windows = await self.clients.matchAll({ type: 'window', includeUncontrolled: true });
-      const alone = windows.length <= 1 && self.registration.waiting === self;
-      if (alone) await self.skipWaiting();
-      event.ports[0]?.postMessage(alone);
+      if (now) await self.skipWaiting();
+      event.ports[0]?.postMessage(now);
     })());
   }
   // The files a page fetched before this worker served it (a first visit's default skins).
