@@ -331,9 +331,13 @@ async function start() {
   requestAnimationFrame(() => setTimeout(() => {
     showText();
     canvasView.watchPixelRatio();
-    sound.load();
-    registerWorker();
-    if (defaultName) showSharpSkin(defaultName).catch((error) => console.error(error));
+    // Once the page's text is drawn too (the frame after the next callback's), what the first frame
+    // did not need: the sounds, the service worker, and the sharp skin when the start showed a small one.
+    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => {
+      sound.load();
+      registerWorker();
+      if (defaultName) showSharpSkin(defaultName).catch((error) => console.error(error));
+    })));
   }));
   attachInput();
   setTimer(TimerJump, module.ccall('OrvantaJumpPeriod', 'number', [], []));

@@ -28,8 +28,9 @@ export function chooseDefaultSkin(stageWidth, stageHeight, devicePixelRatio) {
 // nothing, a third of the bytes come, and the page unpacks them as they arrive. A browser that cannot
 // unpack, or a server that sends the .gz files unpacked already, gets the plain files.
 const canUnpack = typeof DecompressionStream === 'function';
-// The site's files this visit fetched itself, for the service worker to keep.
+// The site's files this visit fetched itself, for the service worker (below) to keep.
 const fetchedFiles = new Set();
+const worker = navigator.serviceWorker;
 
 async function fetchUnpacked(name, type) {
   const response = await fetch(new URL(`${name}.gz`, baseUrl), { credentials: 'same-origin' });
@@ -172,13 +173,16 @@ export async function unpackSkin(bytes) {
     }
     const { width, height, offset } = piece;
     const rgba = await piece.pixels;
+    // Read a pixel at a time: red in the low byte (the platforms of browsers are little-endian).
+    const pixels = new Uint32Array(rgba.buffer, rgba.byteOffset, width * height);
     for (let y = 0; y < height; y++) {
-      let from = 4 * width * (height - 1 - y);
+      let from = width * (height - 1 - y);
       let to = offset + 3 * width * y;
-      for (let x = 0; x < width; x++, from += 4, to += 3) {
-        file[to] = rgba[from + 2];
-        file[to + 1] = rgba[from + 1];
-        file[to + 2] = rgba[from];
+      for (let x = 0; x < width; x++, from++, to += 3) {
+        const v = pixels[from];
+        file[to] = v >>> 16;
+        file[to + 1] = v >>> 8;
+        file[to + 2] = v;
       }
     }
   }
@@ -219,7 +223,8 @@ async function fetchDefaultSkin() {
   const [width, height] = stageSizeNow() || (await stageLaidOut());
   const name = chooseDefaultSkin(width, height, window.devicePixelRatio || 1);
   const chosen = DefaultSkins.find((skin) => skin.name === name);
-  const kept = await window.caches?.match(new URL(packageOf(name), baseUrl)).catch(() => null);
+  // Only a page the worker serves can have it kept; asking the cache costs a few milliseconds.
+  const kept = worker?.controller && (await window.caches?.match(new URL(packageOf(name), baseUrl)).catch(() => null));
   if (kept || !chosen) return { name, bytes: await fetchSkinFile(name, packageOf(name)) };
   const small = DefaultSkins.filter((skin) => skin.width * chosen.height === skin.height * chosen.width)
     .reduce((least, skin) => (skin.width < least.width ? skin : least), chosen);
@@ -270,42 +275,63 @@ export const keptSkin = keptSkinName === null ? Promise.resolve(null) : storage.
 export const settingsRecord = storage.readRecord();
 
 // The service worker (sw.js) keeps the site for play with no network. A new build's worker installs
-// while an older one serves and waits; at a start, before the game begins, it takes over when this is
-// the only tab, and the page starts again on the new build's files. Resolves when the game may begin.
-// Every page of the game holds a shared lock while it is open, so that a starting page can tell
-// whether another one runs.
-const worker = navigator.serviceWorker;
-const PageLock = 'orvanta-page';
-navigator.locks?.request(PageLock, { mode: 'shared' }, () => new Promise(() => {})).catch(() => {
-  // No locks: a new build then waits for a start with no worker's page open.
-});
-async function onlyPageOpen() {
-  if (!navigator.locks) return false;
-  const { held } = await navigator.locks.query();
-  return held.filter((lock) => lock.name === PageLock).length <= 1;
+// while an older one serves and waits; at a start, before the game begins, it takes over unless a game
+// runs in another page, and the page starts again on the new build's files. Every page holds a shared
+// lock from the moment its game begins, which the worker asks about. Resolves when the game may begin.
+// A browser without locks keeps the new build waiting until no page of the game is open.
+const GameLock = 'orvanta-game';
+// A worker just started on a busy machine takes a second or so to answer.
+const TakeOverWaitMs = 3000;
+
+// Resolves once the lock is held. A page that is left lets it go at once (the browser would only with
+// the page's end, which may come after the next page has asked), and takes it again if it comes back.
+let releaseGameLock = null;
+function holdGameLock() {
+  if (!navigator.locks || releaseGameLock) return Promise.resolve();
+  return new Promise((granted) => {
+    navigator.locks.request(GameLock, { mode: 'shared' }, () => {
+      granted();
+      return new Promise((release) => {
+        releaseGameLock = release;
+      });
+    }).catch(() => granted());
+  });
 }
-// Twice what the worker allows for the question to reach it (sw.js).
-const TakeOverWaitMs = 2000;
-export const buildChecked = (async () => {
-  if (!worker || !worker.controller) return;
+window.addEventListener('pagehide', () => {
+  releaseGameLock?.();
+  releaseGameLock = null;
+});
+window.addEventListener('pageshow', (event) => {
+  if (event.persisted) holdGameLock();
+});
+
+async function takeOverByNewBuild() {
+  if (!worker || !worker.controller || !navigator.locks) return false;
   const registration = await worker.getRegistration().catch(() => null);
   const waiting = registration?.waiting;
-  if (!waiting || !(await onlyPageOpen())) return;
+  if (!waiting) return false;
   const tookOver = await new Promise((resolve) => {
     const channel = new MessageChannel();
     channel.port1.onmessage = (event) => resolve(event.data === true);
-    waiting.postMessage({ type: 'take-over', sentAt: Date.now() }, [channel.port2]);
+    waiting.postMessage({ type: 'take-over' }, [channel.port2]);
     setTimeout(() => resolve(false), TakeOverWaitMs);
   });
-  if (!tookOver) return;
+  if (!tookOver) return false;
   await new Promise((resolve) => {
     worker.addEventListener('controllerchange', resolve, { once: true });
     setTimeout(resolve, TakeOverWaitMs);
   });
-  window.location.reload();
-  // The page starts again; this one's game never begins.
-  await new Promise(() => {});
-})();
+  return true;
+}
+
+export const buildChecked = takeOverByNewBuild().catch(() => false).then(async (tookOver) => {
+  if (tookOver) {
+    window.location.reload();
+    // The page starts again; this one's game never begins.
+    await new Promise(() => {});
+  }
+  await holdGameLock();
+});
 
 async function keepFetchedFiles() {
   const registration = await worker.ready;
@@ -317,7 +343,13 @@ async function keepFetchedFiles() {
 // default skins).
 export function registerWorker() {
   if (!worker) return;
-  worker.register(new URL('sw.js', baseUrl), { scope: './' }).then(keepFetchedFiles).catch(() => {
+  // A registration made before does not look for a new build by itself: the page asks, at each start.
+  worker.register(new URL('sw.js', baseUrl), { scope: './' }).then(async (registration) => {
+    if (registration.active) registration.update().catch(() => {
+      // Offline: the build in hand goes on.
+    });
+    await keepFetchedFiles();
+  }).catch(() => {
     // No worker (a plain file, a browser that refuses it): the game plays online as ever.
   });
 }

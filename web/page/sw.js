@@ -11,9 +11,8 @@ const SiteFiles = {};
 const CachePrefix = 'orvanta-';
 // The list's own listing key in each cache: the next build reads it to take over unchanged files.
 const ListKey = 'site-files.json';
-// A take-over asked for longer ago than this is refused: that page has started its game by now (it
-// waits twice as long for the answer).
-const TakeOverFreshMs = 1000;
+// Every page of the game holds this shared lock (Web Locks) from the moment its game begins (start.js).
+const GameLock = 'orvanta-game';
 
 async function sha256(bytes) {
   const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes));
@@ -66,9 +65,11 @@ async function fetchAndKeep(cache, name) {
   if (await cache.match(fileUrl(name))) return;
   const older = await fromOlderBuild(name, await cacheName);
   if (older && (await keep(cache, name, older))) return;
-  // Revalidated, so that a stale copy in the browser's own cache is not kept under this build.
-  const response = await fetch(fileUrl(name), { cache: 'no-cache' });
-  if (!(await keep(cache, name, response))) throw new Error(`${name}: not this build's file`);
+  // Revalidated, so that a stale copy in the browser's own cache is not kept under this build; a server
+  // that tells modification times only to the second may call a file changed within that second
+  // unchanged, so a copy of other bytes is fetched once more past the browser's cache.
+  if (await keep(cache, name, await fetch(fileUrl(name), { cache: 'no-cache' }))) return;
+  if (!(await keep(cache, name, await fetch(fileUrl(name), { cache: 'reload' })))) throw new Error(`${name}: not this build's file`);
 }
 
 self.addEventListener('install', (event) => {
@@ -85,24 +86,25 @@ self.addEventListener('install', (event) => {
   })());
 });
 
-// Once it is active (the first visit, or a start that let it take over), older builds' caches go.
+// Once it is active (the first visit, or a start that let it take over), older builds' caches go. It
+// claims no page: a page is this build's from its next start.
 self.addEventListener('activate', (event) => {
   event.waitUntil((async () => {
     const current = await cacheName;
     const keys = await caches.keys();
     await Promise.all(keys.filter((key) => key.startsWith(CachePrefix) && key !== current).map((key) => caches.delete(key)));
-    await self.clients.claim();
   })());
 });
 
 self.addEventListener('message', (event) => {
   const message = event.data || {};
-  // A page starting while this build waits, alone (no other tab of the game open, so no game finds its
-  // files changed under it): this build takes over, if that page still waits for the answer, which
-  // goes back on the port.
+  // A page starting while this build waits: this build takes over when no game has begun in any page
+  // (none holds the game lock), so no game finds its files changed under it; the answer goes back on
+  // the port. A page that gave up waiting holds the lock by the time this runs, and is refused.
   if (message.type === 'take-over') {
-    const now = Math.abs(Date.now() - Number(message.sentAt)) < TakeOverFreshMs;
     event.waitUntil((async () => {
+      const held = self.navigator.locks ? (await self.navigator.locks.query()).held : null;
+      const now = held !== null && !held.some((lock) => lock.name === GameLock);
       if (now) await self.skipWaiting();
       event.ports[0]?.postMessage(now);
     })());

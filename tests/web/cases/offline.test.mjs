@@ -2,7 +2,7 @@
 // a rebuilt site is used from the second start after it, the player's records untouched; a site without
 // the worker (or the gzipped and packed files) still plays.
 import { execFileSync, spawn } from 'node:child_process';
-import { appendFileSync, cpSync, readFileSync, rmSync } from 'node:fs';
+import { appendFileSync, cpSync, readFileSync, rmSync, utimesSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { fileURLToPath } from 'node:url';
 import path from 'node:path';
@@ -146,9 +146,14 @@ test('after one visit, with the server gone, the game starts, plays, keeps a hig
 });
 
 // The site rebuilt with one module changed: the worker's list written again as the build writes it.
+// The server tells modification times to the second and answers a check of a file changed within the
+// second it was last fetched "not modified": the rebuilt files are dated a few seconds on, as a
+// rebuild later than the visit would be.
 function rebuild(site) {
   appendFileSync(path.join(site.dir, 'canvas.js'), '\nglobalThis.orvantaRebuilt = true;\n');
   execFileSync('cmake', [`-DSITE_DIR=${site.dir}`, '-P', siteFilesScript]);
+  const later = new Date(Date.now() + 5000);
+  for (const name of ['canvas.js', 'sw.js']) utimesSync(path.join(site.dir, name), later, later);
 }
 const rebuiltPage = (page) => page.evaluate(() => globalThis.orvantaRebuilt === true);
 const waitingWorker = (page) => page.evaluate(async () => (await navigator.serviceWorker.getRegistration())?.waiting?.state ?? 'none');
@@ -175,7 +180,7 @@ test('a rebuilt site is used from the second start after it, the records untouch
     expect(await rebuiltPage(page)).toBe(false);
     await page.reload();
   }
-  await expect.poll(() => rebuiltPage(page), { timeout: 15_000 }).toBe(true);
+  await expect.poll(async () => [await rebuiltPage(page), await waitingWorker(page)], { timeout: 15_000 }).toEqual([true, 'none']);
   await waitForBoard(page);
   await expect.poll(() => game.canvasSize()).toEqual([game.p.width, game.p.height]);
   const record = readRecord(testInfo, Buffer.from(await game.storedRecord()), ...recordFields);

@@ -104,8 +104,8 @@ for (const c of defaultSkins) {
         if (/\.sk[np]$/.test(request.url())) skins.push(new URL(request.url()).pathname.slice(1));
       });
       await game.open();
+      await expect.poll(() => skins).toEqual(['orvanta-still.skp', c.skin.replace('.skn', '.skp')]);
       await expect.poll(() => game.canvasSize()).toEqual(c.size);
-      expect(skins).toEqual(['orvanta-still.skp', c.skin.replace('.skn', '.skp')]);
       // All of it drawn, to the far corner (the skin's dark edge there is not the black of a window that
       // nothing has drawn).
       expect(await game.pixel(c.size[0] / 2, c.size[1] / 2)).not.toBe(0);
