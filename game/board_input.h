@@ -22,14 +22,7 @@ constexpr int32_t KeyEnter = 10;
 constexpr int32_t CursorStartCol = 4;
 constexpr int32_t CursorStartRow = 4;
 
-// Where the keyboard's cursor stands; `shown` is clear until the first arrow key and after a press of the
-// pointer on the board. The view is told of every change (ShowBoardCursor, HideBoardCursor).
-struct KeyboardCursor {
-    int32_t shown;
-    int32_t col;
-    int32_t row;
-};
-extern KeyboardCursor keyboardCursor;
+// Where the cursor stands is flow.cursor (game/flow_state.h).
 
 // One key press. A hidden cursor's first arrow key shows it on the selected ball's cell, or on the centre
 // cell when no ball is selected; later arrow keys move it one cell, stopping at the board's edges. Space

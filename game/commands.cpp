@@ -48,7 +48,7 @@ void RunClockTick()
         }
     }
     // "No" after a game over has ended the run: the drawing surface is gone.
-    if (shutdownDone) {
+    if (flow.shutdownDone) {
         return;
     }
     DrawClock();

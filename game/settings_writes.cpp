@@ -3,11 +3,10 @@
 
 #include <string>
 
+#include "game/flow_state.h"
 #include "game/program_seam.h"
 #include "game/shutdown.h"
 #include "records/settings_file.h"
-
-int32_t settingsWriteFailed;
 
 namespace {
 
@@ -28,16 +27,16 @@ void TellSettingsNotSaved(const char* path)
 void StoreSettingsNow()
 {
     // The end of the run has written the file for the last time; a later write could only undo it.
-    if (shutdownDone) {
+    if (flow.shutdownDone) {
         return;
     }
     const char* path = SettingsLocation();
     if (StoreSettings(path) == 0) {
-        settingsWriteFailed = 0;
+        flow.settingsWriteFailed = 0;
         return;
     }
-    if (!settingsWriteFailed) {
-        settingsWriteFailed = 1;
+    if (!flow.settingsWriteFailed) {
+        flow.settingsWriteFailed = 1;
         TellSettingsNotSaved(path);
     }
 }
@@ -46,9 +45,9 @@ void WriteSettingsAtEnd()
 {
     const char* path = SettingsLocation();
     if (WriteSettings(path) == 0) {
-        settingsWriteFailed = 0;
+        flow.settingsWriteFailed = 0;
         return;
     }
-    settingsWriteFailed = 1;
+    flow.settingsWriteFailed = 1;
     TellSettingsNotSaved(path);
 }

@@ -6,9 +6,8 @@
 // Called by the save commands, the game-over flow, Options OK (game/) and Shutdown. Each write goes to
 // SettingsLocation() (game/program_seam.h) and keeps the old file whole when it fails.
 
-// Set while the last write of the run failed and the player has been told; the next write that succeeds
-// clears it, so a failure is told once and not again at every later write of the same kind.
-extern int32_t settingsWriteFailed;
+// A failed write is told once (flow.settingsWriteFailed, game/flow_state.h) and not again at every later
+// write of the same kind.
 
 // The write at a moment the player expects their work kept (a quick save, a high score's name, Options
 // OK): StoreSettings, so the tables join those of the file on disk and the slot stays as saved. A failure

@@ -9,11 +9,6 @@ constexpr uint32_t ScoreWordMask = 0x5A3C96E1u;
 constexpr uint8_t ScoreByteMask = 0xA7u;
 constexpr uint8_t DefaultFormatByte = 10;
 
-// Words that live only for the file: carried from reading to writing unchanged.
-extern uint8_t formatByte;
-extern int32_t storedSum;
-extern int32_t reservedWord;
-
 // Sets the records to a first start's values and reads the file at path into them.
 // 1 = the file failed its tamper test (the first-start values stay); 0 = read, or no file at path.
 int32_t ReadSettings(const char* path);
@@ -30,5 +25,3 @@ int32_t WriteSettings(const char* path);
 int32_t StoreSettings(const char* path);
 // The running records as the file's bytes (room for SettingsFileMaxSize); the number of bytes.
 int32_t EncodeRunningSettings(uint8_t* bytes);
-void ScrambleScores();
-int32_t ScoreSumMismatch();

@@ -34,9 +34,6 @@ mergeInto(LibraryManager.library, {
   WebGameFinished: function () {
     Module['page'].gameFinished();
   },
-  WebSettingsWritten: function () {
-    Module['page'].settingsWritten();
-  },
   // The game-over dialogs: the C++ sleeps (Asyncify) until the player has answered.
   WebAskName__deps: ['$Asyncify'],
   WebAskName: function (buffer, size) {

@@ -107,7 +107,7 @@ const char* TakeChosenFile()
 // (with Auto Save, the running game goes into the slot first).
 void WriteSettingsOnHide()
 {
-    if (!startupComplete || shutdownDone) {
+    if (!flow.startupComplete || flow.shutdownDone) {
         return;
     }
     WriteSettings(settingsPath);
@@ -143,7 +143,7 @@ EMSCRIPTEN_KEEPALIVE int32_t OrvantaStart(const char* defaultSkin)
     if (LoadFirstSkin(defaultSkin)) {
         return StartSkinFailed;
     }
-    startupComplete = 1;
+    flow.startupComplete = 1;
     SeedFromUtcTime();
     StartFirstGame();
     PresentCanvas();
@@ -168,7 +168,7 @@ EMSCRIPTEN_KEEPALIVE uint32_t OrvantaJumpPeriod()
 // A press on the canvas at a skin pixel.
 EMSCRIPTEN_KEEPALIVE void OrvantaClick(int32_t x, int32_t y)
 {
-    if (shutdownDone || x < 0 || y < 0) {
+    if (flow.shutdownDone || x < 0 || y < 0) {
         return;
     }
     HandleBoardPress(static_cast<uint32_t>(x), static_cast<uint32_t>(y));
@@ -178,7 +178,7 @@ EMSCRIPTEN_KEEPALIVE void OrvantaClick(int32_t x, int32_t y)
 // A key of the board, in game/board_input.h's codes (the page sends only those).
 EMSCRIPTEN_KEEPALIVE void OrvantaKey(int32_t key)
 {
-    if (shutdownDone) {
+    if (flow.shutdownDone) {
         return;
     }
     HandleKey(key);
@@ -187,7 +187,7 @@ EMSCRIPTEN_KEEPALIVE void OrvantaKey(int32_t key)
 
 EMSCRIPTEN_KEEPALIVE void OrvantaCommand(int32_t id)
 {
-    if (shutdownDone) {
+    if (flow.shutdownDone) {
         return;
     }
     RunCommand(static_cast<uint32_t>(id));
@@ -196,7 +196,7 @@ EMSCRIPTEN_KEEPALIVE void OrvantaCommand(int32_t id)
 
 EMSCRIPTEN_KEEPALIVE void OrvantaTimer(int32_t id)
 {
-    if (shutdownDone) {
+    if (flow.shutdownDone) {
         return;
     }
     RunTimerTick(static_cast<uint32_t>(id));
@@ -254,7 +254,7 @@ EMSCRIPTEN_KEEPALIVE void OrvantaStoreOptions(int32_t type, int32_t hint, int32_
                                               uint32_t idle, int32_t jumpSound, int32_t explodeSound,
                                               int32_t moveSound)
 {
-    if (shutdownDone) {
+    if (flow.shutdownDone) {
         return;
     }
     OptionsControls controls{};
@@ -302,7 +302,7 @@ EMSCRIPTEN_KEEPALIVE const char* OrvantaLeadersText()
 // now come from it, and it is stored); 0 = it failed its check and the settings are as they were.
 EMSCRIPTEN_KEEPALIVE int32_t OrvantaImportSettings(const char* path)
 {
-    if (!startupComplete || shutdownDone) {
+    if (!flow.startupComplete || flow.shutdownDone) {
         return 0;
     }
     // The settings as they stand go to the file first, so that a refused file can be undone by reading it;

@@ -120,7 +120,7 @@ int32_t RunProgram(HINSTANCE instance, const char* commandLine, int showCommand)
         return ExitFailure;
     }
     StartZoom();
-    startupComplete = 1;
+    flow.startupComplete = 1;
 
     accelerators = LoadAcceleratorsA(instance, MAIN_MENU_NAME);
     SeedFromSystemTime();
@@ -145,7 +145,7 @@ int32_t RunProgram(HINSTANCE instance, const char* commandLine, int showCommand)
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     // After Shutdown the pictures and contexts are gone: paint, ticks, clicks and commands go nowhere.
-    if (shutdownDone && message != WM_DESTROY) {
+    if (flow.shutdownDone && message != WM_DESTROY) {
         return DefWindowProcA(window, message, wParam, lParam);
     }
     switch (message) {

@@ -231,8 +231,9 @@ TEST_F(MoveTest, AnimateMoveSetsTheBoardFirstThenStepsAlongThePath)
         game.board[CellIndex(0, 0)] = 5;
         settings.moveDelay = c.moveDelay;
         game.choosingNext = c.choosingNext;
-        ASSERT_EQ(FindPath(0, 0, 2, 1), 0);
-        AnimateMove();
+        MovePathRecord path;
+        ASSERT_EQ(FindPath(0, 0, 2, 1, path), 0);
+        AnimateMove(path);
         EXPECT_EQ(game.board[CellIndex(2, 1)], 5);
         EXPECT_EQ(game.board[CellIndex(0, 0)], EmptyCell);
         EXPECT_EQ(CountBalls(), 1);

@@ -241,18 +241,18 @@ TEST_F(ShellCommands, NothingIsDrawnAfterPlayAgainAnsweredNo)
     Calls expected = {"TakeUndoSnapshot", "EndTurn", "GameOver"};
     for (const std::string& call : EndOfRunCalls()) expected.push_back(call);
     EXPECT_EQ(shellCalls, expected);
-    EXPECT_EQ(shutdownDone, 1);
+    EXPECT_EQ(flow.shutdownDone, 1);
 }
 
 // The real guard: a run ends once, and not at all before its skin is loaded.
 TEST_F(ShellCommands, ExitEndsTheRunOnceAndNotBeforeStartUpIsComplete)
 {
-    startupComplete = 0;
+    flow.startupComplete = 0;
     RunCommand(IDM_EXIT);
     EXPECT_EQ(shellCalls, Calls{});
-    EXPECT_EQ(shutdownDone, 0);
+    EXPECT_EQ(flow.shutdownDone, 0);
 
-    startupComplete = 1;
+    flow.startupComplete = 1;
     RunCommand(IDM_EXIT);
     RunCommand(IDM_EXIT);
     Shutdown();

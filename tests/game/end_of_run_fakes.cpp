@@ -3,6 +3,7 @@
 
 #include "game/dialogs_seam.h"
 #include "game/program_seam.h"
+#include "game/flow_state.h"
 #include "game/settings_writes.h"
 #include "presentation/drawing_seam.h"
 #include "records/settings_file.h"
@@ -26,7 +27,7 @@ void ResetEndOfRunFakes()
 {
     fakeSettingsWriteResult = 0;
     onSettingsWrite = nullptr;
-    settingsWriteFailed = 0;
+    flow.settingsWriteFailed = 0;
 }
 
 std::vector<std::string> EndOfRunCalls()

@@ -52,8 +52,8 @@ void ResetShellFakes()
     fakeNow = 0;
     std::memset(&game, 0, sizeof game);
     std::memset(&settings, 0, sizeof settings);
-    startupComplete = 1;
-    shutdownDone = 0;
+    flow.startupComplete = 1;
+    flow.shutdownDone = 0;
     endOfRunLog = &shellCalls;
     ResetEndOfRunFakes();
 }

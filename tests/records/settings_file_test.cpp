@@ -60,7 +60,7 @@ TEST_F(SettingsFile, WithoutAFileTheDefaultsStayAndA937ByteFileIsWritten)
     EXPECT_EQ(settings.explodeDelay, 30);
     EXPECT_EQ(settings.windowX, DefaultWindowPosition);
     EXPECT_STREQ(settings.skinPath, "orvanta.skn");
-    EXPECT_EQ(reservedWord, 1218);
+    EXPECT_EQ(settings.reservedWord, 1218);
     for (auto& table : highScoreTables) {
         for (const HighScoreEntry& entry : table) {
             EXPECT_EQ(entry.score, 100);
@@ -132,8 +132,8 @@ TEST_F(SettingsFile, WhatIsWrittenIsReadBackWithTheCarriedWords)
     // Bytes behind the NUL of a name are carried too.
     std::memcpy(highScoreTables[2][0].name, "ann\0tail\xF0\x81", 10);
     highScoreTables[2][0].seconds = 3725;
-    formatByte = 77;
-    reservedWord = -9;
+    settings.formatByte = 77;
+    settings.reservedWord = -9;
     scriptedWindowX = -8;
     scriptedWindowY = 700;
     WriteSettings(settingsFile.c_str());
@@ -141,7 +141,7 @@ TEST_F(SettingsFile, WhatIsWrittenIsReadBackWithTheCarriedWords)
     ResetSettings();
     ResetQuickSaveSlot();
     ResetHighScores();
-    formatByte = 0;
+    settings.formatByte = 0;
     ASSERT_EQ(ReadSettings(settingsFile.c_str()), 0);
     EXPECT_EQ(settings.hintMode, 1);
     EXPECT_EQ(settings.defaultGameType, GameSquares);
@@ -163,8 +163,8 @@ TEST_F(SettingsFile, WhatIsWrittenIsReadBackWithTheCarriedWords)
     EXPECT_EQ(std::memcmp(highScoreTables[2][0].name, "ann\0tail\xF0\x81", 10), 0);
     EXPECT_EQ(highScoreTables[2][0].seconds, 3725);
     EXPECT_EQ(highScoreTables[2][1].score, 100);
-    EXPECT_EQ(formatByte, 77);
-    EXPECT_EQ(reservedWord, -9);
+    EXPECT_EQ(settings.formatByte, 77);
+    EXPECT_EQ(settings.reservedWord, -9);
 }
 
 TEST_F(SettingsFile, AutoSaveQuickSavesTheRunningGameIntoTheFile)
