@@ -5,6 +5,7 @@
 
 #include "game/flow_state.h"
 #include "game/program_seam.h"
+#include "presentation/message_text.h"
 #include "game/shutdown.h"
 #include "records/settings_file.h"
 
@@ -17,8 +18,7 @@ constexpr const char* SettingsNotSavedCaption = "Settings save error";
 
 void TellSettingsNotSaved(const char* path)
 {
-    std::string text = SettingsNotSavedText;
-    text.replace(text.find("%s"), 2, path);
+    std::string text = SpliceMessagePath(SettingsNotSavedText, path);
     ShowErrorMessage(text.c_str(), SettingsNotSavedCaption);
 }
 

@@ -10,13 +10,15 @@
 #include "presentation/skin_format.h"
 #include "presentation/skin_layout.h"
 #include "presentation/drawing_seam.h"
+#include "presentation/message_text.h"
 #include "presentation/window_seam.h"
 
 const char SkinMessageCaption[] = "Skin open error";
 
 namespace {
 
-constexpr const char* SkinMessageTexts[] = {
+// Rows of characters rather than pointers: the table needs no relocation, so it stays read-only.
+constexpr char SkinMessageTexts[][64] = {
     "",
     "Unable to open Skin file \"%s\"!",
     "\"%s\" is not a valid Skin file!",
@@ -101,12 +103,7 @@ std::string SkinMessageText(int32_t message, const char* path)
     if (message <= 0 || message >= SkinMessageCount) {
         return std::string();
     }
-    std::string text = SkinMessageTexts[message];
-    size_t at = text.find("%s");
-    if (at != std::string::npos) {
-        text.replace(at, 2, path);
-    }
-    return text;
+    return SpliceMessagePath(SkinMessageTexts[message], path);
 }
 
 // The whole file is checked before anything of the current skin changes, so a refused skin leaves
