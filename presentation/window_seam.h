@@ -4,7 +4,7 @@
 #include <cstdint>
 
 // Called by the skin loader. Supplied by the front end (the Windows main window, the browser's canvas);
-// natively by presentation/memory_window, which records what was asked.
+// natively by memory/memory_window, which records what was asked.
 
 // Sizes the main window so that its client area is width x height, top-left corner kept, repainted.
 void ResizeMainWindowClient(int32_t width, int32_t height);

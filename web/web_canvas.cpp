@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "presentation/memory_surface.h"
+#include "memory/memory_surface.h"
 #include "presentation/skin_format.h"
 #include "presentation/skin_loader.h"
 #include "presentation/window_seam.h"

@@ -25,7 +25,7 @@
 #include "game/random_numbers.h"
 #include "game/shutdown.h"
 #include "game/start_up.h"
-#include "presentation/memory_surface.h"
+#include "memory/memory_surface.h"
 #include "presentation/skin_loader.h"
 #include "records/high_scores.h"
 #include "records/settings_file.h"

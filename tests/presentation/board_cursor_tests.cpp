@@ -8,7 +8,7 @@
 #include "engine/outward.h"
 #include "presentation/board_cursor.h"
 #include "presentation/drawing_seam.h"
-#include "presentation/memory_surface.h"
+#include "memory/memory_surface.h"
 #include "presentation/skin_layout.h"
 #include "presentation/skin_loader.h"
 #include "tests/presentation/played_game.h"

@@ -7,7 +7,7 @@
 #include "engine/outward.h"
 #include "presentation/board_view.h"
 #include "presentation/drawing_seam.h"
-#include "presentation/memory_surface.h"
+#include "memory/memory_surface.h"
 #include "presentation/skin_layout.h"
 #include "presentation/skin_loader.h"
 #include "tests/presentation/test_skin.h"

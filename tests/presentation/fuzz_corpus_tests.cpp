@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "presentation/memory_surface.h"
+#include "memory/memory_surface.h"
 #include "presentation/skin_format.h"
 #include "presentation/skin_loader.h"
 #include "tests/presentation/test_skin.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/outward.h"
-#include "presentation/memory_surface.h"
-#include "presentation/pixel_zoom.h"
+#include "memory/memory_surface.h"
+#include "memory/pixel_zoom.h"
 #include "presentation/skin_layout.h"
 #include "presentation/skin_loader.h"
 #include "tests/presentation/test_services.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/game_state.h"
-#include "presentation/memory_surface.h"
+#include "memory/memory_surface.h"
 #include "presentation/skin_layout.h"
 #include "presentation/skin_loader.h"
 #include "tests/presentation/test_skin.h"

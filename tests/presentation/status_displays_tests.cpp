@@ -6,7 +6,7 @@
 #include "engine/game_state.h"
 #include "engine/outward.h"
 #include "presentation/board_view.h"
-#include "presentation/memory_surface.h"
+#include "memory/memory_surface.h"
 #include "presentation/skin_layout.h"
 #include "presentation/skin_loader.h"
 #include "presentation/status_displays.h"

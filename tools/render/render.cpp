@@ -12,7 +12,7 @@
 #include "engine/outward.h"
 #include "engine/redraw.h"
 #include "presentation/board_view.h"
-#include "presentation/memory_surface.h"
+#include "memory/memory_surface.h"
 #include "presentation/skin_layout.h"
 #include "presentation/skin_loader.h"
 #include "presentation/status_seam.h"

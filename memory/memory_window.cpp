@@ -1,6 +1,6 @@
 // memory_window.cpp: the window seam over memory: the memory window resized at its zoom, the loader's messages
 // recorded.
-#include "presentation/memory_surface.h"
+#include "memory/memory_surface.h"
 #include "presentation/skin_loader.h"
 #include "presentation/window_seam.h"
 

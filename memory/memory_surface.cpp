@@ -1,10 +1,10 @@
 // memory_surface.cpp: the drawing seam over memory: pictures, Blit into both buffers, repaint, zoom, release.
-#include "presentation/memory_surface.h"
+#include "memory/memory_surface.h"
 
 #include <algorithm>
 
 #include "presentation/drawing_seam.h"
-#include "presentation/pixel_zoom.h"
+#include "memory/pixel_zoom.h"
 #include "presentation/skin_layout.h"
 
 MemorySurface memorySurface;

@@ -1,5 +1,5 @@
 // pixel_zoom.cpp: the nearest-neighbour zoom of a rectangle, clipped to both pictures.
-#include "presentation/pixel_zoom.h"
+#include "memory/pixel_zoom.h"
 
 #include <algorithm>
 #include <cstring>
