@@ -93,7 +93,7 @@ INT_PTR CALLBACK PlayAgainDialogProc(HWND dialog, UINT message, WPARAM wParam, L
 void ShowDialog(int32_t templateId, DLGPROC procedure, LPARAM what)
 {
     LoadCommonControls();
-    DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId), mainWindow, procedure, what);
+    DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId), frontEnd.mainWindow, procedure, what);
 }
 
 }  // namespace
