@@ -33,18 +33,14 @@
 #include "web/web_canvas.h"
 #include "web/web_run.h"
 
+WebFrontEnd frontEnd;
+
 namespace {
 
 constexpr int32_t StartOk = 0;
 constexpr int32_t StartSettingsRefused = 1;
 constexpr int32_t StartSkinFailed = 2;
 
-char settingsPath[PathSize];
-char chosenFile[PathSize];
-int32_t chosenSet;
-std::string reply;
-// The default skin's file as the page fetched it, held until the start loads it (and frees it).
-std::vector<uint8_t> defaultSkinBytes;
 
 void SeedFromUtcTime()
 {
@@ -70,8 +66,8 @@ void UseDefaultSkinWhenMissing(const char* defaultSkin)
 // The start's skin: the default skin from the bytes the page handed over, or the player's own from its file.
 int32_t LoadFirstSkin(const char* defaultSkin)
 {
-    if (!defaultSkinBytes.empty() && std::strcmp(settings.skinPath, defaultSkin) == 0) {
-        return LoadSkinBytes(std::move(defaultSkinBytes), defaultSkin);
+    if (!frontEnd.defaultSkinBytes.empty() && std::strcmp(settings.skinPath, defaultSkin) == 0) {
+        return LoadSkinBytes(std::move(frontEnd.defaultSkinBytes), defaultSkin);
     }
     return LoadStartSkin("", "");
 }
@@ -83,23 +79,23 @@ void RestartJumpTimer(uint32_t period)
 
 void Append(const char* name, uint32_t value)
 {
-    reply += name;
-    reply += '=';
-    reply += std::to_string(value);
-    reply += ';';
+    frontEnd.reply += name;
+    frontEnd.reply += '=';
+    frontEnd.reply += std::to_string(value);
+    frontEnd.reply += ';';
 }
 
 }  // namespace
 
 const char* WebSettingsPath()
 {
-    return settingsPath;
+    return frontEnd.settingsPath;
 }
 
 const char* TakeChosenFile()
 {
-    const char* path = chosenSet && chosenFile[0] != '\0' ? chosenFile : nullptr;
-    chosenSet = 0;
+    const char* path = frontEnd.chosenSet && frontEnd.chosenFile[0] != '\0' ? frontEnd.chosenFile : nullptr;
+    frontEnd.chosenSet = 0;
     return path;
 }
 
@@ -110,7 +106,7 @@ void WriteSettingsOnHide()
     if (!flow.startupComplete || flow.shutdownDone) {
         return;
     }
-    WriteSettings(settingsPath);
+    WriteSettings(frontEnd.settingsPath);
 }
 
 extern "C" {
@@ -120,18 +116,18 @@ extern "C" {
 // 0 = read (or none); 1 = the record failed its check (nothing is written; the page says so and asks).
 EMSCRIPTEN_KEEPALIVE int32_t OrvantaReadSettings(const char* path)
 {
-    std::snprintf(settingsPath, sizeof settingsPath, "%s", path);
+    std::snprintf(frontEnd.settingsPath, sizeof frontEnd.settingsPath, "%s", path);
     // The window's drawing surface, as the Windows program makes it with its window.
     ResetMemorySurface();
-    return ReadSettings(settingsPath) ? StartSettingsRefused : StartOk;
+    return ReadSettings(frontEnd.settingsPath) ? StartSettingsRefused : StartOk;
 }
 
 // Room for the default skin's file of `size` bytes, which the page copies in before OrvantaStart;
 // nullptr for 0 bytes.
 EMSCRIPTEN_KEEPALIVE uint8_t* OrvantaSkinBuffer(uint32_t size)
 {
-    defaultSkinBytes.assign(size, 0);
-    return size == 0 ? nullptr : defaultSkinBytes.data();
+    frontEnd.defaultSkinBytes.assign(size, 0);
+    return size == 0 ? nullptr : frontEnd.defaultSkinBytes.data();
 }
 
 // Then the skin and the first game: the settings' skin when the page has it, else the default skin
@@ -206,8 +202,8 @@ EMSCRIPTEN_KEEPALIVE void OrvantaTimer(int32_t id)
 // The file the next command's chooser returns; "" = the player cancelled.
 EMSCRIPTEN_KEEPALIVE void OrvantaChoose(const char* path)
 {
-    std::snprintf(chosenFile, sizeof chosenFile, "%s", path);
-    chosenSet = 1;
+    std::snprintf(frontEnd.chosenFile, sizeof frontEnd.chosenFile, "%s", path);
+    frontEnd.chosenSet = 1;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* OrvantaSkinPath()
@@ -233,8 +229,8 @@ EMSCRIPTEN_KEEPALIVE const char* OrvantaOptionsText()
     for (int32_t i = 0; i < HintModeCount; ++i) {
         if (controls.hintChecked[i]) hint = i;
     }
-    reply.clear();
-    reply += "type=" + std::to_string(type) + ";hint=" + std::to_string(hint) + ";";
+    frontEnd.reply.clear();
+    frontEnd.reply += "type=" + std::to_string(type) + ";hint=" + std::to_string(hint) + ";";
     Append("autoSave", static_cast<uint32_t>(controls.autoSave));
     Append("autoLoad", static_cast<uint32_t>(controls.autoLoad));
     Append("jump", controls.jumpEntry);
@@ -245,7 +241,7 @@ EMSCRIPTEN_KEEPALIVE const char* OrvantaOptionsText()
     Append("jumpSound", static_cast<uint32_t>(controls.jumpSound));
     Append("explodeSound", static_cast<uint32_t>(controls.explodeSound));
     Append("moveSound", static_cast<uint32_t>(controls.moveSound));
-    return reply.c_str();
+    return frontEnd.reply.c_str();
 }
 
 // OK in the Options dialog: the controls as the player left them (entries as read from the edits).
@@ -279,9 +275,9 @@ EMSCRIPTEN_KEEPALIVE void OrvantaStoreOptions(int32_t type, int32_t hint, int32_
 // two hex digits each (a name may hold any byte).
 EMSCRIPTEN_KEEPALIVE const char* OrvantaLeadersText()
 {
-    reply.clear();
+    frontEnd.reply.clear();
     if (game.gameType >= GameTypeCount) {
-        return reply.c_str();
+        return frontEnd.reply.c_str();
     }
     for (const HighScoreEntry& row : highScoreTables[game.gameType]) {
         char name[HighScoreNameSize];
@@ -289,13 +285,13 @@ EMSCRIPTEN_KEEPALIVE const char* OrvantaLeadersText()
         for (const char* at = name; *at != '\0'; ++at) {
             char hex[3];
             std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned>(static_cast<uint8_t>(*at)));
-            reply += hex;
+            frontEnd.reply += hex;
         }
         char time[LeaderTimeTextSize];
         FormatLeaderTime(row.seconds, time, LeaderTimeTextSize);
-        reply += '\t' + std::to_string(row.score) + '\t' + time + '\n';
+        frontEnd.reply += '\t' + std::to_string(row.score) + '\t' + time + '\n';
     }
-    return reply.c_str();
+    return frontEnd.reply.c_str();
 }
 
 // A settings file the player picked: read as a start would read it. 1 = taken (options, tables and slot
@@ -307,12 +303,12 @@ EMSCRIPTEN_KEEPALIVE int32_t OrvantaImportSettings(const char* path)
     }
     // The settings as they stand go to the file first, so that a refused file can be undone by reading it;
     // without the quick save of the end of a run, so the slot stays the one the player saved.
-    StoreSettings(settingsPath);
+    StoreSettings(frontEnd.settingsPath);
     if (ReadSettings(path)) {
-        ReadSettings(settingsPath);
+        ReadSettings(frontEnd.settingsPath);
         return 0;
     }
-    StoreSettings(settingsPath);
+    StoreSettings(frontEnd.settingsPath);
     RestartJumpTimer(JumpTimerPeriod());
     DrawBestScore();
     DrawNextPreview();
