@@ -3,6 +3,7 @@
 
 #include "presentation/skin_format.h"
 #include "presentation/skin_layout.h"
+#include "presentation/clip_rect.h"
 #include "presentation/drawing_seam.h"
 #include "windows/front_end.h"
 
@@ -17,17 +18,14 @@ constexpr int ZoomStretchMode = COLORONCOLOR;
 void CopyBackRect(HDC target, int32_t x, int32_t y, int32_t width, int32_t height)
 {
     DrawingSurface& s = frontEnd.drawingSurface;
-    int32_t left = x > 0 ? x : 0;
-    int32_t top = y > 0 ? y : 0;
-    int64_t right = static_cast<int64_t>(x) + width;
-    int64_t bottom = static_cast<int64_t>(y) + height;
-    if (right > s.backWidth) right = s.backWidth;
-    if (bottom > s.backHeight) bottom = s.backHeight;
-    if (left >= right || top >= bottom) {
+    ClippedRect clipped = ClipToArea(x, y, width, height, s.backWidth, s.backHeight);
+    if (IsEmptyRect(clipped)) {
         return;
     }
-    int32_t w = static_cast<int32_t>(right - left);
-    int32_t h = static_cast<int32_t>(bottom - top);
+    int32_t left = static_cast<int32_t>(clipped.left);
+    int32_t top = static_cast<int32_t>(clipped.top);
+    int32_t w = static_cast<int32_t>(clipped.right - clipped.left);
+    int32_t h = static_cast<int32_t>(clipped.bottom - clipped.top);
     int32_t z = s.zoom;
     if (z == 1) {
         BitBlt(target, left, top, w, h, s.backDC, left, top, SRCCOPY);
