@@ -108,7 +108,7 @@ void ResetMemorySurface()
     memorySurface.blitCount = 0;
     memorySurface.resizeCount = 0;
     memorySurface.messageCount = 0;
-    memorySurface.lastMessage = 0;
+    memorySurface.lastMessageCaption.clear();
     memorySurface.lastMessageText.clear();
     memorySurface.failNextPrepare = 0;
 }

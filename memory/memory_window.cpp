@@ -1,7 +1,6 @@
-// memory_window.cpp: the window seam over memory: the memory window resized at its zoom, the loader's messages
+// memory_window.cpp: the window seam over memory: the memory window resized at its zoom, the messages
 // recorded.
 #include "memory/memory_surface.h"
-#include "presentation/skin_loader.h"
 #include "presentation/window_seam.h"
 
 void ResizeMainWindowClient(int32_t width, int32_t height)
@@ -10,9 +9,9 @@ void ResizeMainWindowClient(int32_t width, int32_t height)
     SizeMemoryWindow(width * memorySurface.zoom, height * memorySurface.zoom);
 }
 
-void ShowSkinMessage(int32_t message, const char* path)
+void ShowErrorMessage(const char* text, const char* caption)
 {
     ++memorySurface.messageCount;
-    memorySurface.lastMessage = message;
-    memorySurface.lastMessageText = SkinMessageText(message, path);
+    memorySurface.lastMessageCaption = caption;
+    memorySurface.lastMessageText = text;
 }

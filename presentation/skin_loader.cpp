@@ -33,7 +33,7 @@ constexpr int32_t GameTypeCells = 3;
 
 int32_t Fail(int32_t message, const char* path)
 {
-    ShowSkinMessage(message, path);
+    ShowErrorMessage(SkinMessageText(message, path).c_str(), SkinMessageCaption);
     return 1;
 }
 

@@ -32,11 +32,6 @@ void ResizeMainWindowClient(int32_t width, int32_t height)
     WebResize(memorySurface.windowWidth, memorySurface.windowHeight, EdgeColor());
 }
 
-void ShowSkinMessage(int32_t message, const char* path)
-{
-    WebShowMessage(SkinMessageCaption, SkinMessageText(message, path).c_str());
-}
-
 // Only what the game wrote into the window since the last frame: a jump tick with no ball selected or a
 // clock tick that drew nothing copies nothing, and the page rests.
 void PresentCanvas()

@@ -71,12 +71,6 @@ HBITMAP CreateSkinPicture(const SkinImage& image)
 
 }  // namespace
 
-void ShowSkinMessage(int32_t message, const char* path)
-{
-    std::string text = SkinMessageText(message, path);
-    ShowErrorMessage(text.c_str(), SkinMessageCaption);
-}
-
 int32_t PrepareSkinPictures(const ParsedSkin& skin)
 {
     DiscardPending();

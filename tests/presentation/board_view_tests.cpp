@@ -206,8 +206,9 @@ TEST(BoardViewLarge, BackBufferBeyondTheLimitRefusesTheSkin)
     std::vector<uint32_t> window = memorySurface.window;
     TestSkin thin = MakeTestSkin();
     thin.pictures[RoleBackground] = MakePicture(21846, 1, BackgroundColor);
-    EXPECT_EQ(LoadSkin(WriteTestFile("thin.skn", EncodeTestSkin(thin)).c_str()), 1);
-    EXPECT_EQ(memorySurface.lastMessage, SkinMessageNotValid);
+    std::string thinPath = WriteTestFile("thin.skn", EncodeTestSkin(thin));
+    EXPECT_EQ(LoadSkin(thinPath.c_str()), 1);
+    EXPECT_EQ(memorySurface.lastMessageText, SkinMessageText(SkinMessageNotValid, thinPath.c_str()));
     EXPECT_EQ(memorySurface.backWidth, 1024);
     EXPECT_EQ(memorySurface.backHeight, 768);
     EXPECT_EQ(skinLayout.backgroundWidth, TestBackgroundWidth);
