@@ -6,7 +6,7 @@
 #include "bench/null_outward.h"
 #include "engine/game_state.h"
 #include "engine/move.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "engine/turn.h"
 #include "tests/engine/reference_path.h"
 
@@ -87,7 +87,7 @@ BENCHMARK(BM_FindShapesCrowded)->ArgName("type")->DenseRange(GameLines, GameBloc
 
 void ClickCell(int32_t cell)
 {
-    HandleBoardClick(static_cast<uint32_t>(BenchBoardX + (cell % BoardSize) * BenchCellPitch + 1),
+    ClickCellAtPixel(static_cast<uint32_t>(BenchBoardX + (cell % BoardSize) * BenchCellPitch + 1),
                      static_cast<uint32_t>(BenchBoardY + (cell / BoardSize) * BenchCellPitch + 1));
 }
 

@@ -3,7 +3,7 @@
 
 #include "engine/game_state.h"
 #include "engine/move.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "engine/turn.h"
 
 const int32_t JumpFrames[JumpFrameCount] = {0, 3, 2, 1, 2, 3, 0, 4, 5, 6, 5, 4};
@@ -43,7 +43,7 @@ void StartJump(int32_t col, int32_t row)
     game.jumpCounter = 0;
 }
 
-void HandleBoardClick(uint32_t x, uint32_t y)
+void ClickCellAtPixel(uint32_t x, uint32_t y)
 {
     int32_t col = 0;
     int32_t row = 0;

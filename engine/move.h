@@ -16,7 +16,7 @@ struct MovePathRecord {
 };
 
 // x and y are client-area pixels of a left-button press; a press on the board is HandleCellClick of its cell.
-void HandleBoardClick(uint32_t x, uint32_t y);
+void ClickCellAtPixel(uint32_t x, uint32_t y);
 // A click on the cell (col, row): select, select another ball, move the selected ball there or "cantmove".
 // The one click path of the mouse and the keyboard's cursor; a cell off the board does nothing.
 void HandleCellClick(int32_t col, int32_t row);

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "engine/game_state.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "engine/turn.h"
 
 namespace {

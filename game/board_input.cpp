@@ -4,7 +4,7 @@
 
 #include "engine/game_state.h"
 #include "engine/move.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "game/flow_state.h"
 
 namespace {
@@ -65,5 +65,5 @@ void HandleBoardPress(uint32_t x, uint32_t y)
         flow.cursor.shown = 0;
         HideBoardCursor();
     }
-    HandleBoardClick(x, y);
+    ClickCellAtPixel(x, y);
 }

@@ -31,5 +31,5 @@ constexpr int32_t CursorStartRow = 4;
 int32_t HandleKey(int32_t key);
 
 // A press of the pointer's main button at a pixel of the skin (the front end has undone any zoom): on the
-// board it hides the cursor until the next arrow key; then it is the click of HandleBoardClick.
+// board it hides the cursor until the next arrow key; then it is the click of ClickCellAtPixel.
 void HandleBoardPress(uint32_t x, uint32_t y);

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "engine/game_state.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "engine/turn.h"
 #include "game/game_over_dialogs.h"
 #include "game/settings_writes.h"
@@ -31,7 +31,7 @@ void EnterName(int32_t row)
     StoreHighScoreName(&highScoreTables[game.gameType][row], name);
     // The score is safe from here on, whatever ends the run; the merge also brings in the scores another
     // copy of the game stored meanwhile, so the leaders table shows them too.
-    StoreSettingsNow();
+    WriteSettingsNow();
 }
 
 }  // namespace

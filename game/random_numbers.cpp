@@ -1,7 +1,7 @@
 // random_numbers.cpp: a 32-bit PCG generator (XSH-RR output over a 64-bit LCG) serving RandomNumber.
 #include "game/random_numbers.h"
 
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "game/flow_state.h"
 
 namespace {

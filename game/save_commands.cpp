@@ -31,5 +31,5 @@ void SaveGameToChosenFile()
 void QuickSaveAndStore()
 {
     QuickSave();
-    StoreSettingsNow();
+    WriteSettingsNow();
 }

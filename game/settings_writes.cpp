@@ -24,14 +24,14 @@ void TellSettingsNotSaved(const char* path)
 
 }  // namespace
 
-void StoreSettingsNow()
+void WriteSettingsNow()
 {
     // The end of the run has written the file for the last time; a later write could only undo it.
     if (flow.shutdownDone) {
         return;
     }
     const char* path = SettingsLocation();
-    if (StoreSettings(path) == 0) {
+    if (WriteSettingsFile(path) == 0) {
         flow.settingsWriteFailed = 0;
         return;
     }
@@ -44,7 +44,7 @@ void StoreSettingsNow()
 void WriteSettingsAtEnd()
 {
     const char* path = SettingsLocation();
-    if (WriteSettings(path) == 0) {
+    if (WriteSettingsFileAtEnd(path) == 0) {
         flow.settingsWriteFailed = 0;
         return;
     }

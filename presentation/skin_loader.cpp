@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/game_state.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "presentation/skin_format.h"
 #include "presentation/skin_layout.h"
 #include "presentation/drawing_seam.h"

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "engine/turn.h"
 #include "records/file_layer.h"
 

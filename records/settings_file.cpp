@@ -178,13 +178,13 @@ int32_t ReadSettingsBytes(const uint8_t* bytes, int32_t length)
     return 0;
 }
 
-int32_t WriteSettings(const char* path)
+int32_t WriteSettingsFileAtEnd(const char* path)
 {
     if (settings.autoSave) QuickSave();
-    return StoreSettings(path);
+    return WriteSettingsFile(path);
 }
 
-int32_t StoreSettings(const char* path)
+int32_t WriteSettingsFile(const char* path)
 {
     GetMainWindowPosition(&settings.windowX, &settings.windowY);
     MergeTablesOnDisk(path);

@@ -15,13 +15,13 @@ int32_t ReadSettings(const char* path);
 // The same on a settings file's bytes in memory (the file's reader and the fuzzer use it); at most the
 // fixed part and SettingsSkinPathMaxRead bytes of skin path are looked at.
 int32_t ReadSettingsBytes(const uint8_t* bytes, int32_t length);
-// The write at the end of a run: with Auto Save on, QuickSave first; then StoreSettings.
-int32_t WriteSettings(const char* path);
+// The write at the end of a run: with Auto Save on, QuickSave first; then WriteSettingsFile.
+int32_t WriteSettingsFileAtEnd(const char* path);
 // The write at any other moment (no quick save, so the slot the player saved stays): takes the window
 // position, merges the high-score tables of a file at path that passes the tamper test into the running
 // ones, and replaces the file. 0 = written; 1 = not written (the old file, if any, stays whole and no
 // temp file is left). Options and the slot are the running copy's. A merge may move rows, so a write
 // belongs after a new score's name has been stored, never between InsertHighScore and the name.
-int32_t StoreSettings(const char* path);
+int32_t WriteSettingsFile(const char* path);
 // The running records as the file's bytes (room for SettingsFileMaxSize); the number of bytes.
 int32_t EncodeRunningSettings(uint8_t* bytes);

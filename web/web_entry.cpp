@@ -17,7 +17,7 @@
 
 #include "engine/game_state.h"
 #include "engine/move.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "game/board_input.h"
 #include "game/commands.h"
 #include "game/data_paths.h"
@@ -106,7 +106,7 @@ void WriteSettingsOnHide()
     if (!flow.startupComplete || flow.shutdownDone) {
         return;
     }
-    WriteSettings(frontEnd.settingsPath);
+    WriteSettingsFileAtEnd(frontEnd.settingsPath);
 }
 
 extern "C" {
@@ -303,12 +303,12 @@ EMSCRIPTEN_KEEPALIVE int32_t OrvantaImportSettings(const char* path)
     }
     // The settings as they stand go to the file first, so that a refused file can be undone by reading it;
     // without the quick save of the end of a run, so the slot stays the one the player saved.
-    StoreSettings(frontEnd.settingsPath);
+    WriteSettingsFile(frontEnd.settingsPath);
     if (ReadSettings(path)) {
         ReadSettings(frontEnd.settingsPath);
         return 0;
     }
-    StoreSettings(frontEnd.settingsPath);
+    WriteSettingsFile(frontEnd.settingsPath);
     RestartJumpTimer(JumpTimerPeriod());
     DrawBestScore();
     DrawNextPreview();

@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "engine/game_state.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "game/tick_counter.h"
 #include "records/records_seam.h"
 #include "resources/resource.h"

@@ -2,7 +2,7 @@
 #include <windows.h>
 #include <mmsystem.h>
 
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "game/data_paths.h"
 #include "windows/late_functions.h"
 #include "windows/front_end.h"

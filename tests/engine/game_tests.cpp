@@ -17,7 +17,7 @@ class GameTest : public EngineTest {};
 
 void Click(int32_t cell)
 {
-    HandleBoardClick(static_cast<uint32_t>((cell % BoardSize) * Pitch + 5),
+    ClickCellAtPixel(static_cast<uint32_t>((cell % BoardSize) * Pitch + 5),
                      static_cast<uint32_t>((cell / BoardSize) * Pitch + 5));
 }
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/game_state.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "presentation/board_view.h"
 #include "memory/memory_surface.h"
 #include "presentation/skin_format.h"

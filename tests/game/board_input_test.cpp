@@ -216,7 +216,7 @@ TEST_F(BoardInput, SpaceAndEnterDoExactlyWhatAClickOnTheCursorCellDoes)
                 EXPECT_EQ(CountCalls(OpPlaySound, "cantmove"), c.cantMoves);
                 EXPECT_EQ(game.score, c.score);
             } else {
-                HandleBoardClick(PixelX(c.col), PixelY(c.row));
+                ClickCellAtPixel(PixelX(c.col), PixelY(c.row));
                 EXPECT_EQ(Recorded(false), keyCalls);
                 EXPECT_TRUE(SameGame(game, afterKey)) << "the same game after key and click";
             }

@@ -32,24 +32,24 @@ void ResetEndOfRunFakes()
 
 std::vector<std::string> EndOfRunCalls()
 {
-    return {"ReleaseSkinPictures", std::string("WriteSettings ") + FakeSettingsLocation, "ReleaseDrawingSurface",
+    return {"ReleaseSkinPictures", std::string("WriteSettingsFileAtEnd ") + FakeSettingsLocation, "ReleaseDrawingSurface",
             "CloseHelp", "QuitProgram"};
 }
 
 void ReleaseSkinPictures() { Log("ReleaseSkinPictures"); }
 void ReleaseDrawingSurface() { Log("ReleaseDrawingSurface"); }
 const char* SettingsLocation() { return FakeSettingsLocation; }
-int32_t WriteSettings(const char* path)
+int32_t WriteSettingsFileAtEnd(const char* path)
 {
-    Log(std::string("WriteSettings ") + path);
+    Log(std::string("WriteSettingsFileAtEnd ") + path);
     if (onSettingsWrite != nullptr) {
         onSettingsWrite();
     }
     return fakeSettingsWriteResult;
 }
-int32_t StoreSettings(const char* path)
+int32_t WriteSettingsFile(const char* path)
 {
-    Log(std::string("StoreSettings ") + path);
+    Log(std::string("WriteSettingsFile ") + path);
     if (onSettingsWrite != nullptr) {
         onSettingsWrite();
     }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/game_state.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "engine/turn.h"
 #include "game/game_over_dialogs.h"
 #include "records/high_scores.h"
@@ -99,7 +99,7 @@ TEST_F(GameOverFlow, AHighScoreAsksForTheNameThenShowsTheTableThenStartsTheSameT
     GameOver();
     // The file is written once the name is in, before the table shows (which then holds what the write
     // merged in from the file on disk).
-    EXPECT_EQ(calls, (Calls{"Dialog 124", std::string("StoreSettings ") + FakeSettingsLocation, "ShowHighScores",
+    EXPECT_EQ(calls, (Calls{"Dialog 124", std::string("WriteSettingsFile ") + FakeSettingsLocation, "ShowHighScores",
                             "Dialog 123", "NewGame 1"}));
     EXPECT_EQ(namesWritten, (std::vector<std::string>{"Annabelle"}));
     const HighScoreEntry& row = highScoreTables[GameSquares][0];
@@ -158,7 +158,7 @@ TEST_F(GameOverFlow, AFailedWriteAfterTheNameIsToldAndTheGameGoesOn)
     typedName = "Kim";
     fakeSettingsWriteResult = 1;
     GameOver();
-    EXPECT_EQ(calls, (Calls{"Dialog 124", std::string("StoreSettings ") + FakeSettingsLocation, FakeSettingsMessage,
+    EXPECT_EQ(calls, (Calls{"Dialog 124", std::string("WriteSettingsFile ") + FakeSettingsLocation, FakeSettingsMessage,
                             "ShowHighScores", "Dialog 123", "NewGame 0"}));
     EXPECT_STREQ(highScoreTables[GameLines][0].name, "Kim");
 }

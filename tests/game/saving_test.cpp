@@ -214,7 +214,7 @@ TEST_F(SavingFlow, ANewHighScoreIsOnDiskWithTheScoresAnotherCopyStoredMeanwhile)
     // Another copy of the game, started from the same folder, stored a 700 in the Squares table.
     highScoreTables[GameSquares][0].score = 700;
     StoreHighScoreName(&highScoreTables[GameSquares][0], "other");
-    ASSERT_EQ(StoreSettings(settingsFile.c_str()), 0);
+    ASSERT_EQ(WriteSettingsFile(settingsFile.c_str()), 0);
     // This copy read the file before that, so it holds the first-start tables.
     ResetHighScores();
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/game_state.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "presentation/board_cursor.h"
 #include "presentation/drawing_seam.h"
 #include "memory/memory_surface.h"

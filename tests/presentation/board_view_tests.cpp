@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/game_state.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "presentation/board_view.h"
 #include "presentation/drawing_seam.h"
 #include "memory/memory_surface.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "memory/memory_surface.h"
 #include "memory/pixel_zoom.h"
 #include "presentation/skin_layout.h"

@@ -5,7 +5,7 @@
 
 #include "engine/game_state.h"
 #include "engine/move.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "engine/redraw.h"
 #include "memory/memory_surface.h"
 #include "presentation/skin_layout.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "engine/game_state.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "memory/memory_surface.h"
 #include "presentation/skin_layout.h"
 #include "presentation/status_seam.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/game_state.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "engine/redraw.h"
 #include "presentation/board_view.h"
 #include "memory/memory_surface.h"
