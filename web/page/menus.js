@@ -40,6 +40,8 @@ export function setupMenus(bar, { run, page }) {
   let open = null;
   // A click outside an open menu only closes it: that press and its click go no further.
   let swallowClick = false;
+  // The title whose menu the pointer opened by coming over it: the click that follows keeps it open.
+  let hovered = null;
 
   function enabledItems(items) {
     return [...items.querySelectorAll('[role=menuitem]:not(:disabled)')];
@@ -112,7 +114,9 @@ export function setupMenus(bar, { run, page }) {
         choose(title);
         return;
       }
-      if (open === title) {
+      if (open === title && hovered === title) {
+        hovered = null;
+      } else if (open === title) {
         close();
         focusTitle(title);
       } else {
@@ -121,7 +125,12 @@ export function setupMenus(bar, { run, page }) {
     });
     // With a menu open, pointing at another title opens that one, as on every desktop.
     title.addEventListener('pointerenter', () => {
-      if (open && open !== title) show(title, null);
+      if (!open || open === title) return;
+      show(title, null);
+      hovered = title;
+    });
+    title.addEventListener('pointerleave', () => {
+      if (hovered === title) hovered = null;
     });
     title.addEventListener('keydown', (event) => {
       const key = event.key;
