@@ -6,6 +6,7 @@ import { createQueue } from './queue.js';
 import { setupMenus } from './menus.js';
 import * as ids from './ids.js';
 import { createSound } from './sound.js';
+import { createSpoken } from './spoken.js';
 import * as dialogs from './dialogs.js';
 import * as storage from './storage.js';
 import { DefaultSkins, defaultSkin, game, keptSkin, settingsRecord } from './start.js';
@@ -27,6 +28,7 @@ const HelpAnchors = { [ids.HELP_TOPIC_CONTENTS]: 'contents', [ids.HELP_TOPIC_HOW
 const baseUrl = new URL('.', import.meta.url);
 const canvasView = createCanvasView(document.getElementById('board'), document.getElementById('stage'));
 const sound = createSound(baseUrl);
+const spoken = createSpoken(document.getElementById('turn-news'), document.getElementById('status-text'));
 const pickers = {
   skin: document.getElementById('pick-skin'),
   game: document.getElementById('pick-game'),
@@ -270,6 +272,18 @@ function attachInput() {
   window.addEventListener('pagehide', () => queue.post('OrvantaWriteSettings'));
 }
 
+// What the last call did, in words, and the status as text (spoken.js).
+function tellTurn() {
+  if (!started) return;
+  spoken.say(text(module.ccall('OrvantaTakeSpokenText', 'number', [], [])));
+  spoken.showStatus(text(module.ccall('OrvantaStatusText', 'number', [], [])));
+}
+
+function afterCall() {
+  storeRecordIfWritten();
+  tellTurn();
+}
+
 // The file system takes the bytes as they are (no copy): the page keeps no other use for them.
 function giveFile(path, bytes) {
   module.FS.writeFile(path, bytes, { canOwn: true });
@@ -281,7 +295,7 @@ async function start() {
   module = instance;
   // The game calls on the page only from the calls below, so it learns of it only now.
   module.page = page;
-  queue = createQueue(module, storeRecordIfWritten);
+  queue = createQueue(module, afterCall);
   module.FS.mkdir(Folder);
   module.FS.chdir(Folder);
   const keptName = kept && kept.name && !kept.name.includes('/') && !isDefaultSkin(kept.name) ? kept.name : null;
@@ -322,6 +336,7 @@ async function start() {
     return;
   }
   started = true;
+  tellTurn();
   // After the frame that shows the board (a frame callback runs before that frame is drawn).
   requestAnimationFrame(() => setTimeout(() => {
     showText();
