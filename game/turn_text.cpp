@@ -75,11 +75,12 @@ std::string DescribeEnd(const TurnView& before, const int32_t* moved, const Turn
         }
     }
 
-    // A shape that empties the board brings the announced balls in at once, after it; otherwise the balls
-    // came in first and any shape went after them.
+    // A shape that empties the board brings the announced balls in at once, after it (none of them went with
+    // it); otherwise the balls came in first and any shape went after them.
     bool emptied = removedCount > 0;
     for (int32_t i = 0; i < CellCount; i++) {
         if (moved[i] != EmptyCell && after.board[i] != EmptyCell) emptied = false;
+        if (moved[i] == EmptyCell && cameIn[i] && after.board[i] == EmptyCell) emptied = false;
     }
     std::string cameInText;
     if (anyShown) {
@@ -153,6 +154,12 @@ std::string DescribeClick(const TurnView& before, const TurnView& after, int32_t
         return "No way to " + CellName(col, row) + ".";
     }
     return "";
+}
+
+std::string DescribeDrop(const TurnView& before, const TurnView& after, uint8_t gameType)
+{
+    if (std::memcmp(before.board, after.board, sizeof before.board) == 0) return "";
+    return "Time is up." + DescribeEnd(before, before.board, after, gameType);
 }
 
 std::string DescribeCell(const TurnView& view, int32_t col, int32_t row)

@@ -34,6 +34,10 @@ std::string CellName(int32_t col, int32_t row);
 // worth saying.
 std::string DescribeClick(const TurnView& before, const TurnView& after, int32_t col, int32_t row, uint8_t gameType);
 
+// The sentences of an idle drop (the announced balls come in when the player takes too long), e.g. "Time is
+// up. New balls: red at A1, green at B2 and blue at C3."; "" when the board did not change.
+std::string DescribeDrop(const TurnView& before, const TurnView& after, uint8_t gameType);
+
 // The cell under the keyboard's frame and what it holds ("E5, red ball, selected." / "A1, empty.").
 std::string DescribeCell(const TurnView& view, int32_t col, int32_t row);
 

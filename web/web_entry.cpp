@@ -240,7 +240,13 @@ EMSCRIPTEN_KEEPALIVE void OrvantaTimer(int32_t id)
     if (shutdownDone) {
         return;
     }
+    TurnView before = ViewOfGame();
     RunTimerTick(static_cast<uint32_t>(id));
+    // Only the clock's tick can drop the announced balls; a drop that ended the game says nothing here.
+    if (id == TIMER_CLOCK && game.running && game.score >= before.score) {
+        std::string drop = DescribeDrop(before, ViewOfGame(), game.gameType);
+        if (!drop.empty()) spokenText = drop;
+    }
     PresentCanvas();
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/game_state.h"
 #include "engine/move.h"
+#include "engine/turn.h"
 #include "game/turn_text.h"
 #include "tests/engine/engine_fixture.h"
 
@@ -104,6 +105,22 @@ INSTANTIATE_TEST_SUITE_P(Turns, TurnTextTest, ::testing::ValuesIn(TurnCases), []
     for (const char* p = param.param.name; *p; p++) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
     return name;
 });
+
+TEST_F(EngineTest, AnIdleDropTellsTheBallsThatCameInAndTheShapeTheyMade)
+{
+    settings.explodeDelay = settings.moveDelay = settings.appearDelay = 0;
+    SetBoard("......... ......... ......... ......... 1111..... ......... ......... ......... .........");
+    game.gameType = GameLines;
+    game.running = 1;
+    game.next[0] = {1, 4, 4};
+    game.next[1] = {2, 0, 0};
+    game.next[2] = {3, 8, 8};
+    TurnView before = ViewOfGame();
+    EXPECT_EQ(DescribeDrop(before, ViewOfGame(), GameLines), "");
+    EndTurn();
+    EXPECT_EQ(DescribeDrop(before, ViewOfGame(), GameLines),
+              "Time is up. New balls: blue at A1 and yellow at I9. Line of 5 removed, 5 points. Score 5.");
+}
 
 TEST(TurnText, NamesEveryCellAndColourAndNothingOffTheBoard)
 {

@@ -117,3 +117,13 @@ test('the live region says what each turn did, and the status says the score, be
   });
   expect(game.errors).toEqual([]);
 });
+
+test('an idle drop is told too: the balls that came in when the time was up', async ({ game, page }, testInfo) => {
+  // One second without a move drops the announced balls at I9, H9 and G9.
+  await game.open({ record: position(testInfo, ['3........'], { idle: 1 }) });
+  await game.useTestSkin();
+  await expect.poll(() => news(page), { timeout: 5000 }).toMatchObject({
+    news: 'Time is up. New balls: orange at G9, magenta at H9 and cyan at I9.',
+  });
+  expect(game.errors).toEqual([]);
+});
