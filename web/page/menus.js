@@ -94,6 +94,18 @@ export function setupMenus(bar, { run, page }) {
     else if (item.dataset.page) page(item.dataset.page);
   }
 
+  // A letter moves to the next of `candidates` whose own text begins with it, after `current`, round the end.
+  function typeAhead(event, candidates, current) {
+    if (event.key.length !== 1 || event.ctrlKey || event.altKey || event.metaKey || event.key === ' ') return null;
+    const letter = event.key.toLowerCase();
+    const start = candidates.indexOf(current);
+    for (let step = 1; step <= candidates.length; step++) {
+      const candidate = candidates[(start + step) % candidates.length];
+      if (candidate.childNodes[0]?.textContent.trim().toLowerCase().startsWith(letter)) return candidate;
+    }
+    return null;
+  }
+
   function neighbour(title, step) {
     return titles[(titles.indexOf(title) + step + titles.length) % titles.length];
   }
@@ -134,11 +146,13 @@ export function setupMenus(bar, { run, page }) {
     });
     title.addEventListener('keydown', (event) => {
       const key = event.key;
+      const typed = typeAhead(event, titles, title);
       if (key === 'ArrowRight' || key === 'ArrowLeft') moveAcross(title, key === 'ArrowRight' ? 1 : -1);
       else if (key === 'Home') focusTitle(titles[0]);
       else if (key === 'End') focusTitle(titles[titles.length - 1]);
       else if (items && (key === 'ArrowDown' || key === 'Enter' || key === ' ')) show(title, 'first');
       else if (items && key === 'ArrowUp') show(title, 'last');
+      else if (typed) moveAcross(title, titles.indexOf(typed) - titles.indexOf(title));
       else return;
       event.preventDefault();
       event.stopPropagation();
@@ -152,6 +166,7 @@ export function setupMenus(bar, { run, page }) {
       const buttons = enabledItems(items);
       const at = buttons.indexOf(document.activeElement);
       const key = event.key;
+      const typed = typeAhead(event, buttons, document.activeElement);
       if (key === 'ArrowDown' || key === 'ArrowUp') {
         const step = key === 'ArrowDown' ? 1 : buttons.length - 1;
         buttons[(at + step) % buttons.length]?.focus();
@@ -159,6 +174,8 @@ export function setupMenus(bar, { run, page }) {
         buttons[key === 'Home' ? 0 : buttons.length - 1]?.focus();
       } else if (key === 'ArrowRight' || key === 'ArrowLeft') {
         moveAcross(title, key === 'ArrowRight' ? 1 : -1);
+      } else if (typed) {
+        typed.focus();
       } else if (key === 'Tab') {
         // Tab leaves the bar with the menu closed; the browser moves the focus on.
         close();

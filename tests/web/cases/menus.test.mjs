@@ -1,6 +1,6 @@
 // menus.test.mjs: the menu bar as on a desktop: a click or a hover moves between open menus, Escape closes
-// from wherever the focus is, Alt and F10 reach the bar, the arrows, Home and End move through it, a click
-// outside only closes, and Tab leaves with the menu closed.
+// from wherever the focus is, Alt and F10 reach the bar, the arrows, Home, End and letters move through it, a
+// click outside only closes, and Tab leaves with the menu closed.
 import { test, expect, position } from '../harness.mjs';
 
 // What the player sees of the bar: the open menu's title (or null, and never two open) and the focused
@@ -113,7 +113,7 @@ test('Left and Right move between titles, opening the neighbour when a menu was 
   expect(game.errors).toEqual([]);
 });
 
-test('Home and End go to the first and last item of a menu, and of the bar', async ({ game, page }, testInfo) => {
+test('Home, End and a letter go to the first, last and next such item of a menu, and of the bar', async ({ game, page }, testInfo) => {
   await start(game, testInfo);
   await game.press('F10', 'ArrowDown', 'End');
   expect(await bar(page)).toEqual({ open: 'File', focus: 'Import settings...' });
@@ -125,6 +125,14 @@ test('Home and End go to the first and last item of a menu, and of the bar', asy
   expect(await bar(page)).toEqual({ open: null, focus: 'High Scores' });
   await game.press('Home');
   expect(await bar(page)).toEqual({ open: null, focus: 'File' });
+  // A letter goes to the next title or item that begins with it.
+  await game.press('h');
+  expect(await bar(page)).toEqual({ open: null, focus: 'Help' });
+  await game.press('h');
+  expect(await bar(page)).toEqual({ open: null, focus: 'High Scores' });
+  await game.press('g', 'ArrowDown', 'n', 'n');
+  expect(await bar(page)).toEqual({ open: 'Game', focus: 'New Squares game' });
+  await game.press('Escape', 'Home');
   // Enter on an item runs it, with the menu closed and the keyboard back on the board.
   await game.press('ArrowRight', 'Enter', 'ArrowDown', 'ArrowDown', 'Enter');
   await expect.poll(() => game.gameType()).toBe(1);
