@@ -6,10 +6,13 @@
 
 namespace {
 
-// The margins a control keeps around its text, in pixels, as the controls draw them: a push button's
+// The margins a control keeps beside its text, in pixels, as the controls draw them: a push button's
 // frame and the 2 pixels inside it (1 more for the default button's black border), a group box's text
-// 7 pixels in from each end, a check or radio box's glyph of 12 pixels at 96 DPI plus one, then half the
-// width of a "0" before the text.
+// 7 pixels in from each end, a check or radio box's glyph of 12 pixels at 96 DPI plus one (or the
+// system's check mark width, if larger), then half the width of a "0" before the text.
+// Heights: a text needs its font's line height (a static, its broken lines), within the control's
+// client height; a push button's text is centred across its frame, whose edges lie in the line's
+// leading, so a button's full client height counts.
 constexpr int PushInset = 2;
 constexpr int DefaultPushBorder = 1;
 constexpr int GroupInset = 7;
