@@ -25,8 +25,10 @@
 #include "game/random_numbers.h"
 #include "game/shutdown.h"
 #include "game/start_up.h"
+#include "game/turn_text.h"
 #include "memory/memory_surface.h"
 #include "presentation/skin_loader.h"
+#include "presentation/status_seam.h"
 #include "records/high_scores.h"
 #include "records/settings_file.h"
 #include "web/page_calls.h"
@@ -40,7 +42,6 @@ namespace {
 constexpr int32_t StartOk = 0;
 constexpr int32_t StartSettingsRefused = 1;
 constexpr int32_t StartSkinFailed = 2;
-
 
 void SeedFromUtcTime()
 {
@@ -75,6 +76,16 @@ int32_t LoadFirstSkin(const char* defaultSkin)
 void RestartJumpTimer(uint32_t period)
 {
     WebSetJumpTimer(period);
+}
+
+// A click on the board's cell (col, row), told in words; a click that ended the game says nothing here
+// (its dialogs speak), nor one beside the board.
+void TellClick(const TurnView& before, int32_t onBoard, int32_t col, int32_t row)
+{
+    if (!onBoard || game.score < before.score || !game.running) {
+        return;
+    }
+    frontEnd.spokenText = DescribeClick(before, ViewOfGame(), col, row, game.gameType);
 }
 
 void Append(const char* name, uint32_t value)
@@ -167,18 +178,45 @@ EMSCRIPTEN_KEEPALIVE void OrvantaClick(int32_t x, int32_t y)
     if (flow.shutdownDone || x < 0 || y < 0) {
         return;
     }
+    TurnView before = ViewOfGame();
+    int32_t col = 0;
+    int32_t row = 0;
+    int32_t onBoard = CellAtPixel(static_cast<uint32_t>(x), static_cast<uint32_t>(y), &col, &row);
     HandleBoardPress(static_cast<uint32_t>(x), static_cast<uint32_t>(y));
+    TellClick(before, onBoard, col, row);
     PresentCanvas();
 }
 
-// A key of the board, in game/board_input.h's codes (the page sends only those).
+// A key of the board, in game/ids.h's codes (the page sends only those).
 EMSCRIPTEN_KEEPALIVE void OrvantaKey(int32_t key)
 {
     if (flow.shutdownDone) {
         return;
     }
+    TurnView before = ViewOfGame();
+    int32_t shown = flow.cursor.shown;
     HandleKey(key);
+    if (key == KEY_SPACE || key == KEY_ENTER) {
+        TellClick(before, shown, flow.cursor.col, flow.cursor.row);
+    } else if (flow.cursor.shown) {
+        frontEnd.spokenText = DescribeCell(ViewOfGame(), flow.cursor.col, flow.cursor.row);
+    }
     PresentCanvas();
+}
+
+// What the last click or key did, in words, once (then ""): the page's live region says it.
+EMSCRIPTEN_KEEPALIVE const char* OrvantaTakeSpokenText()
+{
+    frontEnd.reply = frontEnd.spokenText;
+    frontEnd.spokenText.clear();
+    return frontEnd.reply.c_str();
+}
+
+// The score, the best score and the next balls as far as the hint option shows them.
+EMSCRIPTEN_KEEPALIVE const char* OrvantaStatusText()
+{
+    frontEnd.reply = DescribeStatus(ViewOfGame(), BestScoreOfType(game.gameType), settings.hintMode);
+    return frontEnd.reply.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void OrvantaCommand(int32_t id)
@@ -195,7 +233,13 @@ EMSCRIPTEN_KEEPALIVE void OrvantaTimer(int32_t id)
     if (flow.shutdownDone) {
         return;
     }
+    TurnView before = ViewOfGame();
     RunTimerTick(static_cast<uint32_t>(id));
+    // Only the clock's tick can drop the announced balls; a drop that ended the game says nothing here.
+    if (id == TIMER_CLOCK && game.running && game.score >= before.score) {
+        std::string drop = DescribeDrop(before, ViewOfGame(), game.gameType);
+        if (!drop.empty()) frontEnd.spokenText = drop;
+    }
     PresentCanvas();
 }
 

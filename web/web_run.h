@@ -21,6 +21,8 @@ struct WebFrontEnd {
     // The window's pixels as the page's canvas takes them: the bytes red, green, blue, alpha, each pixel
     // one word of the little-endian wasm memory.
     std::vector<uint32_t> canvasPixels;
+    // What the last input did, in words, until the page takes it for its live region.
+    std::string spokenText;
 };
 
 extern WebFrontEnd frontEnd;
