@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -88,12 +89,75 @@ void TellClick(const TurnView& before, int32_t onBoard, int32_t col, int32_t row
     frontEnd.spokenText = DescribeClick(before, ViewOfGame(), col, row, game.gameType);
 }
 
-void Append(const char* name, uint32_t value)
+// The checked radio button of a group as its index (-1 when none is), and back.
+template <int32_t Count>
+int64_t CheckedIndex(const int32_t (&checked)[Count])
 {
-    frontEnd.reply += name;
-    frontEnd.reply += '=';
-    frontEnd.reply += std::to_string(value);
-    frontEnd.reply += ';';
+    int64_t index = -1;
+    for (int32_t i = 0; i < Count; ++i) {
+        if (checked[i]) index = i;
+    }
+    return index;
+}
+template <int32_t Count>
+void CheckIndex(int32_t (&checked)[Count], int64_t index)
+{
+    if (index >= 0 && index < Count) checked[index] = 1;
+}
+template <int32_t OptionsControls::*Flag>
+int64_t GetFlag(const OptionsControls& controls) { return controls.*Flag; }
+template <int32_t OptionsControls::*Flag>
+void SetFlag(OptionsControls& controls, int64_t value) { controls.*Flag = value != 0; }
+template <uint32_t OptionsControls::*Entry>
+int64_t GetEntry(const OptionsControls& controls) { return controls.*Entry; }
+template <uint32_t OptionsControls::*Entry>
+void SetEntry(OptionsControls& controls, int64_t value) { controls.*Entry = static_cast<uint32_t>(value); }
+
+// The Options dialog's controls as they cross to the page and back, one named field each: this table is
+// the one list of the names, for both ways. The page keeps the names it was given ("name=value;" text).
+struct OptionsField {
+    const char* name;
+    int64_t (*get)(const OptionsControls&);
+    void (*set)(OptionsControls&, int64_t);
+};
+const OptionsField OptionsFields[] = {
+    {"type", [](const OptionsControls& c) { return CheckedIndex(c.typeChecked); },
+     [](OptionsControls& c, int64_t v) { CheckIndex(c.typeChecked, v); }},
+    {"hint", [](const OptionsControls& c) { return CheckedIndex(c.hintChecked); },
+     [](OptionsControls& c, int64_t v) { CheckIndex(c.hintChecked, v); }},
+    {"autoSave", GetFlag<&OptionsControls::autoSave>, SetFlag<&OptionsControls::autoSave>},
+    {"autoLoad", GetFlag<&OptionsControls::autoLoad>, SetFlag<&OptionsControls::autoLoad>},
+    {"jump", GetEntry<&OptionsControls::jumpEntry>, SetEntry<&OptionsControls::jumpEntry>},
+    {"explode", GetEntry<&OptionsControls::explodeEntry>, SetEntry<&OptionsControls::explodeEntry>},
+    {"move", GetEntry<&OptionsControls::moveEntry>, SetEntry<&OptionsControls::moveEntry>},
+    {"appear", GetEntry<&OptionsControls::appearEntry>, SetEntry<&OptionsControls::appearEntry>},
+    {"idle", GetEntry<&OptionsControls::idleEntry>, SetEntry<&OptionsControls::idleEntry>},
+    {"jumpSound", GetFlag<&OptionsControls::jumpSound>, SetFlag<&OptionsControls::jumpSound>},
+    {"explodeSound", GetFlag<&OptionsControls::explodeSound>, SetFlag<&OptionsControls::explodeSound>},
+    {"moveSound", GetFlag<&OptionsControls::moveSound>, SetFlag<&OptionsControls::moveSound>},
+};
+
+// "name=value;" text onto controls: a field the text does not name keeps its value, an unknown name or a
+// value that is no number is passed over.
+void ReadOptionsText(const std::string& text, OptionsControls* controls)
+{
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find(';', at);
+        if (end == std::string::npos) end = text.size();
+        std::string pair = text.substr(at, end - at);
+        at = end + 1;
+        size_t equals = pair.find('=');
+        if (equals == std::string::npos) continue;
+        std::string name = pair.substr(0, equals);
+        const char* value = pair.c_str() + equals + 1;
+        char* rest = nullptr;
+        long long number = std::strtoll(value, &rest, 10);
+        if (rest == value || *rest != '\0') continue;
+        for (const OptionsField& field : OptionsFields) {
+            if (name == field.name) field.set(*controls, number);
+        }
+    }
 }
 
 }  // namespace
@@ -260,56 +324,28 @@ EMSCRIPTEN_KEEPALIVE void OrvantaWriteSettings()
     WriteSettingsOnHide();
 }
 
-// The Options dialog's controls as it opens: "name=value;" for each, the checked radio button of
-// each group as its index (-1 when none is).
+// The Options dialog's controls as it opens: "name=value;" for each (OptionsFields), the checked radio
+// button of each group as its index (-1 when none is).
 EMSCRIPTEN_KEEPALIVE const char* OrvantaOptionsText()
 {
     OptionsControls controls = ControlsFromSettings();
-    int32_t type = -1;
-    for (int32_t i = 0; i < GameTypeCount; ++i) {
-        if (controls.typeChecked[i]) type = i;
-    }
-    int32_t hint = -1;
-    for (int32_t i = 0; i < HintModeCount; ++i) {
-        if (controls.hintChecked[i]) hint = i;
-    }
     frontEnd.reply.clear();
-    frontEnd.reply += "type=" + std::to_string(type) + ";hint=" + std::to_string(hint) + ";";
-    Append("autoSave", static_cast<uint32_t>(controls.autoSave));
-    Append("autoLoad", static_cast<uint32_t>(controls.autoLoad));
-    Append("jump", controls.jumpEntry);
-    Append("explode", controls.explodeEntry);
-    Append("move", controls.moveEntry);
-    Append("appear", controls.appearEntry);
-    Append("idle", controls.idleEntry);
-    Append("jumpSound", static_cast<uint32_t>(controls.jumpSound));
-    Append("explodeSound", static_cast<uint32_t>(controls.explodeSound));
-    Append("moveSound", static_cast<uint32_t>(controls.moveSound));
+    for (const OptionsField& field : OptionsFields) {
+        frontEnd.reply += std::string(field.name) + "=" + std::to_string(field.get(controls)) + ";";
+    }
     return frontEnd.reply.c_str();
 }
 
-// OK in the Options dialog: the controls as the player left them (entries as read from the edits).
-EMSCRIPTEN_KEEPALIVE void OrvantaStoreOptions(int32_t type, int32_t hint, int32_t autoSave, int32_t autoLoad,
-                                              uint32_t jump, uint32_t explode, uint32_t move, uint32_t appear,
-                                              uint32_t idle, int32_t jumpSound, int32_t explodeSound,
-                                              int32_t moveSound)
+// OK in the Options dialog: the controls as the player left them, as the same "name=value;" text
+// (entries as read from the edits).
+EMSCRIPTEN_KEEPALIVE void OrvantaStoreOptions(const char* text)
 {
-    if (flow.shutdownDone) {
+    if (flow.shutdownDone || text == nullptr) {
         return;
     }
     OptionsControls controls{};
-    if (type >= 0 && type < GameTypeCount) controls.typeChecked[type] = 1;
-    if (hint >= 0 && hint < HintModeCount) controls.hintChecked[hint] = 1;
-    controls.autoSave = autoSave != 0;
-    controls.autoLoad = autoLoad != 0;
-    controls.jumpEntry = jump;
-    controls.explodeEntry = explode;
-    controls.moveEntry = move;
-    controls.appearEntry = appear;
-    controls.idleEntry = idle;
-    controls.jumpSound = jumpSound != 0;
-    controls.explodeSound = explodeSound != 0;
-    controls.moveSound = moveSound != 0;
+    // A copy first: the text lies on the page's call stack.
+    ReadOptionsText(std::string(text), &controls);
     // StoreOptions writes the settings file too, so they are kept however the page is left.
     StoreOptions(controls, RestartJumpTimer);
     PresentCanvas();
