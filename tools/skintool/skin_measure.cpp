@@ -6,8 +6,11 @@
 // widest ink row above its equator. Within the ball, the emblem is the pixels whose L* differs from
 // the ball's dominant tone (the median L* of the body) by at least half the emblem goal, all on one
 // side (darker or lighter), within 0.64 of the radius, kept as the connected pieces that sit about
-// the centre: the highlight and the shaded rim lie near the edge and are left to the body. The body's colour is the mean
-// light of the ball outside the emblem, within nine tenths of its radius (the anti-aliased edge left out).
+// the centre: the highlight and the shaded rim lie near the edge and are left to the body. The
+// body's colour is the mean light of the ball outside the emblem, within nine tenths of its radius
+// (the anti-aliased edge left out). Each frame where the ball is whole is read the same way and
+// must hold at least 30 % of frame 0's emblem pixels (the appearing ball is smaller). An emblem's
+// parts beyond 0.64 of the radius are not read, so a skin's emblems should lie within it.
 #include "tools/skintool/skin_measure.h"
 
 #include <algorithm>
@@ -49,7 +52,10 @@ Picture ReadRegion(const SkinImage& image, int32_t x0, int32_t y0, int32_t width
     return p;
 }
 
-double LabDistance(Lab p, Lab q) { return std::sqrt((p.l - q.l) * (p.l - q.l) + (p.a - q.a) * (p.a - q.a) + (p.b - q.b) * (p.b - q.b)); }
+double LabDistance(Lab p, Lab q)
+{
+    return std::sqrt((p.l - q.l) * (p.l - q.l) + (p.a - q.a) * (p.a - q.a) + (p.b - q.b) * (p.b - q.b));
+}
 
 // The emblem pieces: 4-connected regions of `candidate`, kept when their middle lies near (cx, cy).
 std::vector<uint8_t> CentralPieces(const std::vector<uint8_t>& candidate, int32_t size, double cx, double cy,
@@ -381,8 +387,8 @@ std::string FormatMeasure(const SkinMeasure& m, const std::string& name)
         for (int32_t v = 0; v < VisionCount; ++v) {
             char line[128];
             double goal = v == VisionNormal ? GoalNormalDifference : GoalViewDifference;
-            std::snprintf(line, sizeof line, "  %-15s %18.1f  %d / %d   %.0f\n", VisionNames[v], m.closest[v].difference,
-                          m.closest[v].first + 1, m.closest[v].second + 1, goal);
+            std::snprintf(line, sizeof line, "  %-15s %18.1f  %d / %d   %.0f\n", VisionNames[v],
+                          m.closest[v].difference, m.closest[v].first + 1, m.closest[v].second + 1, goal);
             text += line;
         }
         text += "  ball  colour (sRGB)  L*     emblem L*  emblem span\n";
@@ -393,8 +399,8 @@ std::string FormatMeasure(const SkinMeasure& m, const std::string& name)
             int32_t g = static_cast<int32_t>(std::lround(255 * LinearToSrgb(b.body.g)));
             int32_t bl = static_cast<int32_t>(std::lround(255 * LinearToSrgb(b.body.b)));
             if (b.emblemPixels > 0) {
-                std::snprintf(line, sizeof line, "  %d     #%02x%02x%02x      %5.1f  %5.1f      %3.0f %%\n", c + 1, r, g,
-                              bl, b.bodyL, b.emblemL, b.emblemSpan * 100);
+                std::snprintf(line, sizeof line, "  %d     #%02x%02x%02x      %5.1f  %5.1f      %3.0f %%\n", c + 1,
+                              r, g, bl, b.bodyL, b.emblemL, b.emblemSpan * 100);
             } else {
                 std::snprintf(line, sizeof line, "  %d     #%02x%02x%02x      %5.1f  none\n", c + 1, r, g, bl, b.bodyL);
             }
