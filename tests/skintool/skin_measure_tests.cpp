@@ -183,8 +183,10 @@ ParsedSkin FlatSkin(const FlatBall (&balls)[ColorCount])
     skin.layout[FieldBoardY] = 4;
     skin.images[RoleBackground] = Blank(64, 64);
     skin.images[RoleBalls] = Blank(BallSheetFrames * Tile, ColorCount * Tile);
+    skin.images[RoleNextColors] = Blank(ColorCount * Tile, Tile);
     for (int32_t c = 0; c < ColorCount; ++c) {
         Rgb8 tone = {balls[c].body.r / 4, balls[c].body.g / 4, balls[c].body.b / 4};
+        DrawFlatBall(&skin.images[RoleNextColors], 0, c, balls[c].body, tone, balls[c].emblem);
         DrawFlatBall(&skin.images[RoleBalls], c, 0, balls[c].body, tone, balls[c].emblem);
         for (int32_t frame : WholeFrames) {
             DrawFlatBall(&skin.images[RoleBalls], c, frame, balls[c].body, tone, balls[c].emblem);
@@ -228,6 +230,7 @@ TEST(SkinMeasure, ReadsEachBallsColourAndEmblemFromItsPicture)
         EXPECT_NEAR(ball.body.b, drawn.b, 1e-9);
         EXPECT_EQ(ball.emblemPixels, ApartBalls[c].emblem == FixtureSquare ? 14 * 14 : 2 * 14 * 5);
         EXPECT_NEAR(ball.emblemSpan, 14.0 / 32, 1e-9);
+        EXPECT_NEAR(m.nextDifference[c], 0, 1e-9) << "the next-ball display shows the same ball";
     }
     EXPECT_NEAR(m.largestOverlap, 1.0, 1e-9) << "two squares";
     EXPECT_TRUE(Mentions(m, "the emblems of balls 1 and 3 overlap by 1.00"));
@@ -279,6 +282,27 @@ TEST(SkinMeasure, EmblemFaultsAreNamed)
     EXPECT_TRUE(Mentions(m, "ball 7: no emblem found"));
     EXPECT_TRUE(Mentions(m, "ball 2: no emblem on frames 3, 5, where the ball is whole"));
     EXPECT_TRUE(Mentions(m, "ball 4: no emblem found")) << "a faint emblem is none to the eye";
+}
+
+TEST(SkinMeasure, TheNextBallDisplayMustShowEachBallsColourAndEmblem)
+{
+    ParsedSkin skin = FlatSkin(ApartBalls);
+    Rgb8 dark = {0, 0, 0};
+    DrawFlatBall(&skin.images[RoleNextColors], 0, 1, ApartBalls[4].body, dark, FixtureSquare);
+    DrawFlatBall(&skin.images[RoleNextColors], 0, 6, ApartBalls[6].body, dark, FixtureNone);
+    SkinMeasure m;
+    MeasureSkin(skin, &m);
+    EXPECT_TRUE(Mentions(m, "next-ball display: cell 2 shows a colour nearer ball 5 (0.0) than its own"));
+    EXPECT_TRUE(Mentions(m, "next-ball display: cell 7 shows no emblem"));
+    int32_t display = 0;
+    for (const std::string& problem : m.problems) {
+        display += problem.rfind("next-ball display", 0) == 0;
+    }
+    EXPECT_EQ(display, 2) << "the other cells show their balls";
+
+    skin.images[RoleNextColors] = SkinImage{};
+    MeasureSkin(skin, &m);
+    EXPECT_EQ(m.nextDifference[0], -1) << "a skin without the display has nothing there to read";
 }
 
 TEST(SkinMeasure, ASkinWithoutBallsOrCellIsRefusedNotRead)

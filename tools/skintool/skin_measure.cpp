@@ -9,7 +9,10 @@
 // the centre: the highlight and the shaded rim lie near the edge and are left to the body. The
 // body's colour is the mean light of the ball outside the emblem, within nine tenths of its radius
 // (the anti-aliased edge left out). Each frame where the ball is whole is read the same way and
-// must hold at least 30 % of frame 0's emblem pixels (the appearing ball is smaller). An emblem's
+// must hold at least 30 % of frame 0's emblem pixels (the appearing ball is smaller). The next-ball
+// display's cells are read the same way, each against its own left column (the display's
+// background changes only downwards), and must show a colour nearer their own ball's than any
+// other's, with an emblem. An emblem's
 // parts beyond 0.64 of the radius are not read, so a skin's emblems should lie within it.
 #include "tools/skintool/skin_measure.h"
 
@@ -326,6 +329,56 @@ void MeasureEmblems(SkinMeasure* m, int32_t tile)
     }
 }
 
+// Each cell of the next colours sheet shows its ball: its colour is nearest its own ball's of the
+// seven, and it wears an emblem.
+void MeasureNextColours(const SkinImage& sheet, SkinMeasure* m)
+{
+    for (double& d : m->nextDifference) {
+        d = -1;
+    }
+    int32_t width = sheet.present ? sheet.width / ColorCount : 0;
+    if (width < 8 || sheet.height < 8) {
+        return;
+    }
+    for (int32_t c = 0; c < ColorCount; ++c) {
+        Picture cell = ReadRegion(sheet, c * width, 0, width, sheet.height);
+        Picture empty = cell;
+        for (int32_t y = 0; y < cell.height; ++y) {
+            for (int32_t x = 1; x < width; ++x) {
+                empty.light[y * width + x] = cell.light[y * width];
+                empty.lab[y * width + x] = cell.lab[y * width];
+            }
+        }
+        BallReading shown = ReadBall(cell, empty);
+        std::string place = "next-ball display: cell " + BallName(c);
+        if (!shown.found) {
+            m->problems.push_back(place + " shows no ball");
+            continue;
+        }
+        Lab seen = LinearRgbToLab(shown.body);
+        int32_t nearest = c;
+        double nearestDifference = 1e9;
+        for (int32_t b = 0; b < ColorCount; ++b) {
+            double d = Ciede2000(seen, LinearRgbToLab(m->balls[b].body));
+            if (b == c) {
+                m->nextDifference[c] = d;
+            }
+            if (d < nearestDifference) {
+                nearest = b;
+                nearestDifference = d;
+            }
+        }
+        if (nearest != c) {
+            m->problems.push_back(place + " shows a colour nearer ball " + BallName(nearest) + " (" +
+                                  Fixed(nearestDifference, 1) + ") than its own (" + Fixed(m->nextDifference[c], 1) +
+                                  ")");
+        }
+        if (shown.emblemPixels == 0) {
+            m->problems.push_back(place + " shows no emblem");
+        }
+    }
+}
+
 }  // namespace
 
 void MeasureSkin(const ParsedSkin& skin, SkinMeasure* m)
@@ -359,6 +412,7 @@ void MeasureSkin(const ParsedSkin& skin, SkinMeasure* m)
     }
     MeasureColours(m);
     MeasureEmblems(m, size);
+    MeasureNextColours(skin.images[RoleNextColors], m);
     for (int32_t c = 0; c < ColorCount; ++c) {
         if (m->balls[c].emblemPixels == 0) {
             continue;
@@ -391,7 +445,7 @@ std::string FormatMeasure(const SkinMeasure& m, const std::string& name)
                           m.closest[v].difference, m.closest[v].first + 1, m.closest[v].second + 1, goal);
             text += line;
         }
-        text += "  ball  colour (sRGB)  L*     emblem L*  emblem span\n";
+        text += "  ball  colour (sRGB)  L*     emblem L*  emblem span  next-ball display (CIEDE2000 from the ball)\n";
         for (int32_t c = 0; c < ColorCount; ++c) {
             const BallReading& b = m.balls[c];
             char line[128];
@@ -399,8 +453,9 @@ std::string FormatMeasure(const SkinMeasure& m, const std::string& name)
             int32_t g = static_cast<int32_t>(std::lround(255 * LinearToSrgb(b.body.g)));
             int32_t bl = static_cast<int32_t>(std::lround(255 * LinearToSrgb(b.body.b)));
             if (b.emblemPixels > 0) {
-                std::snprintf(line, sizeof line, "  %d     #%02x%02x%02x      %5.1f  %5.1f      %3.0f %%\n", c + 1,
-                              r, g, bl, b.bodyL, b.emblemL, b.emblemSpan * 100);
+                std::snprintf(line, sizeof line, "  %d     #%02x%02x%02x      %5.1f  %5.1f      %3.0f %%        %s\n",
+                              c + 1, r, g, bl, b.bodyL, b.emblemL, b.emblemSpan * 100,
+                              m.nextDifference[c] < 0 ? "-" : Fixed(m.nextDifference[c], 1).c_str());
             } else {
                 std::snprintf(line, sizeof line, "  %d     #%02x%02x%02x      %5.1f  none\n", c + 1, r, g, bl, b.bodyL);
             }

@@ -43,6 +43,9 @@ struct SkinMeasure {
     int32_t measured;  // 0: the skin lacks the pictures to measure; `problems` says why
     BallReading balls[ColorCount];
     ClosestPair closest[VisionCount];
+    // The next-ball display's cells: the CIEDE2000 difference of each cell's ball from its board
+    // ball (-1 when the skin has no next colours to read).
+    double nextDifference[ColorCount];
     double largestOverlap;  // of two emblems
     int32_t overlapFirst;
     int32_t overlapSecond;
