@@ -282,10 +282,11 @@ void BarPath(cairo_t* cr, double x0, double y0, double x1, double y1, double hal
     cairo_close_path(cr);
 }
 
-// The emblems in units of the ball's radius, centred on the ball. Each spans more than half the
-// ball's diameter so that it reads on a phone's small cells; their shapes are picked to overlap
-// little when laid one over another (a thin cross against a diagonal one, a ring around an empty
-// middle, bars that pass between the arms of the crosses).
+// The emblems in units of the ball's radius, centred on the ball. Each spans about half the ball's
+// diameter or more, so that it reads on a phone's small cells, and stays within 0.64 of the radius,
+// clear of the highlight and the shaded rim; their shapes are picked to overlap little when laid
+// one over another (a thin cross against a diagonal one, a ring and a triangle open in the middle,
+// bars that pass between the arms of the crosses, a crescent off to one side).
 void EmblemPath(cairo_t* cr, Emblem emblem)
 {
     switch (emblem) {
@@ -326,16 +327,22 @@ void EmblemPath(cairo_t* cr, Emblem emblem)
         }
         cairo_close_path(cr);
         break;
-    case EmblemTriangle:
-        // Pointing down, and open in the middle, where the crosses and the star meet.
-        for (double r : {0.64, -0.34}) {
-            double a = std::fabs(r);
-            cairo_move_to(cr, 0, a);
-            cairo_line_to(cr, (r > 0 ? 1 : -1) * a * 0.866, -a / 2);
-            cairo_line_to(cr, (r > 0 ? -1 : 1) * a * 0.866, -a / 2);
-            cairo_close_path(cr);
-        }
+    case EmblemTriangle: {
+        // Pointing down, and open in the middle, where the crosses and the star meet: the inner
+        // outline runs the other way round.
+        constexpr double outer = 0.64;
+        constexpr double inner = 0.34;
+        constexpr double halfWidth = 0.866;  // half the side of a triangle of circumradius 1
+        cairo_move_to(cr, 0, outer);
+        cairo_line_to(cr, outer * halfWidth, -outer / 2);
+        cairo_line_to(cr, -outer * halfWidth, -outer / 2);
+        cairo_close_path(cr);
+        cairo_move_to(cr, 0, inner);
+        cairo_line_to(cr, -inner * halfWidth, -inner / 2);
+        cairo_line_to(cr, inner * halfWidth, -inner / 2);
+        cairo_close_path(cr);
         break;
+    }
     case EmblemBars:
         cairo_rectangle(cr, -0.48, -0.36, 0.96, 0.22);
         cairo_rectangle(cr, -0.48, 0.14, 0.96, 0.22);
