@@ -167,13 +167,13 @@ struct BallStyle {
 };
 
 const BallStyle BallStyles[ColorCount] = {
-    {0xa40204, EmblemCrescent, 0},  // red (36)
-    {0x89f6be, EmblemRing, 1},      // green (82)
-    {0x4e3596, EmblemStar, 0},      // blue (36)
-    {0xf9fe0f, EmblemTriangle, 1},  // yellow (88)
-    {0x01938c, EmblemBars, 1},      // cyan (54)
-    {0xfca3fe, EmblemSaltire, 1},   // magenta (73)
-    {0xf2661d, EmblemPlus, 1},      // orange (58)
+    {0xaf0228, EmblemCrescent, 0},  // red (37)
+    {0x83eeb5, EmblemRing, 1},      // green (80)
+    {0x262bd3, EmblemStar, 0},      // blue (36)
+    {0xf8fd17, EmblemTriangle, 1},  // yellow (88)
+    {0x01948d, EmblemBars, 1},      // cyan (54)
+    {0xee9ffe, EmblemSaltire, 1},   // magenta (71)
+    {0xf1680d, EmblemPlus, 1},      // orange (58)
 };
 
 Rgb BallRgb(int32_t color) { return Hex(BallStyles[color].color); }
