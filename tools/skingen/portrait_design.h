@@ -18,23 +18,23 @@ constexpr int32_t BoardX = (Width - SkinBoardSpan) / 2;
 constexpr int32_t BoardY = Height - 6 - Frame - Rim - SkinBoardSpan;
 
 constexpr int32_t Label = 15;  // from a panel's top to the top of its display
-constexpr int32_t Pad = 7;     // from a panel's side to its display
-constexpr int32_t Gap = 4;     // between panels
+constexpr int32_t Pad = 5;     // from a panel's side to its display
+constexpr int32_t Gap = 3;     // between panels
 constexpr int32_t RowOneY = 4;
 constexpr int32_t RowHeight = 55;
 constexpr int32_t RowTwoY = RowOneY + RowHeight + Gap;
 constexpr int32_t RowTwoHeight = 57;
 
-constexpr int32_t ScoreDigitWidth = 22;
+constexpr int32_t ScoreDigitWidth = 23;
 constexpr int32_t ScoreDigitHeight = 34;
 constexpr int32_t ScoreDigitGap = 1;
 constexpr int32_t ScoreSpan = DigitPlaces * ScoreDigitWidth + (DigitPlaces - 1) * ScoreDigitGap;
 constexpr int32_t ScorePanelWidth = ScoreSpan + 2 * Pad;
 
-constexpr int32_t ClockDigitWidth = 20;
-constexpr int32_t ClockDigitHeight = 30;
+constexpr int32_t ClockDigitWidth = 23;
+constexpr int32_t ClockDigitHeight = 34;
 constexpr int32_t ClockDigitGap = 1;
-constexpr int32_t ClockGroupGap = 10;
+constexpr int32_t ClockGroupGap = 8;
 constexpr int32_t ClockSpan = DigitPlaces * ClockDigitWidth + (DigitPlaces - 1) * ClockDigitGap + 2 * ClockGroupGap;
 constexpr int32_t ClockPanelWidth = ClockSpan + 2 * Pad;
 
@@ -79,12 +79,12 @@ constexpr SkinDesign PortraitDesign = {
     portrait::ScoreDigitWidth,
     portrait::ScoreDigitHeight,
     portrait::ScoreDigitGap,
-    28,
+    29,
     portrait::ClockDigitWidth,
     portrait::ClockDigitHeight,
     portrait::ClockDigitGap,
     portrait::ClockGroupGap,
-    24,
+    29,
     portrait::RowLeft + portrait::Pad,
     portrait::RowOneY + portrait::Label,
     portrait::RowOneY + portrait::Label,

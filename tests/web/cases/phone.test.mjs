@@ -4,10 +4,10 @@
 import { test, expect, position, readRecord } from '../harness.mjs';
 
 // The default skins' two designs in their 1x pixels (tools/skingen): the board's top-left cell, the
-// height of a score digit and of a clock digit.
+// height of a score digit and of a clock digit, and where the score and the clock stand ([x, y, width]).
 const Designs = {
-  landscape: { width: 640, height: 480, boardX: 224, boardY: 43, scoreDigit: 38, clockDigit: 30 },
-  portrait: { width: 416, height: 536, boardX: 11, boardY: 130, scoreDigit: 34, clockDigit: 30 },
+  landscape: { width: 640, height: 480, boardX: 224, boardY: 43, scoreDigit: 38, clockDigit: 30, score: [37, 98, 142], clock: [42, 260, 132] },
+  portrait: { width: 416, height: 536, boardX: 11, boardY: 130, scoreDigit: 34, clockDigit: 34, score: [8, 19, 119], clock: [272, 19, 135] },
 };
 const Pitch = 44;
 const Tile = 42;
@@ -34,6 +34,23 @@ async function shown(page) {
   view.cell = Pitch * cssPerUnit;
   view.scoreDigit = design.scoreDigit * cssPerUnit;
   view.clockDigit = design.clockDigit * cssPerUnit;
+  // The drawn height of the digits themselves: the rows of the display where their light ink shows.
+  const ink = await page.evaluate(({ displays, heights, scale }) => displays.map(([x, y, w], i) => {
+    const data = document.getElementById('board').getContext('2d').getImageData(x * scale, y * scale, w * scale, heights[i] * scale).data;
+    const rows = [];
+    for (let row = 0; row < heights[i] * scale; row++) {
+      for (let col = 0; col < w * scale; col++) {
+        const at = 4 * (row * w * scale + col);
+        if (data[at] + data[at + 1] + data[at + 2] > 3 * 128) {
+          rows.push(row);
+          break;
+        }
+      }
+    }
+    return rows.length ? rows[rows.length - 1] - rows[0] + 1 : 0;
+  }), { displays: [design.score, design.clock], heights: [design.scoreDigit, design.clockDigit], scale: view.scale });
+  view.scoreInk = (ink[0] / view.scale) * cssPerUnit;
+  view.clockInk = (ink[1] / view.scale) * cssPerUnit;
   return view;
 }
 
@@ -78,9 +95,15 @@ for (const screen of screens) {
       expect(view.y + view.cssHeight).toBeLessThanOrEqual(view.viewHeight + 0.5);
       expect(view.scrolls).toBe(false);
       expect(view.cell).toBeGreaterThanOrEqual(screen.cell);
+      // The digits' pictures at least 18 px tall; on the portrait skin the glyphs in them too.
       expect(view.scoreDigit).toBeGreaterThanOrEqual(18);
       expect(view.clockDigit).toBeGreaterThanOrEqual(18);
-      console.log(`${screen.width} x ${screen.height} at ${screen.ratio}: ${screen.skin}, cell ${view.cell.toFixed(1)} px, score digit ${view.scoreDigit.toFixed(1)} px, clock digit ${view.clockDigit.toFixed(1)} px`);
+      if (skin === Designs.portrait) {
+        expect(view.scoreInk).toBeGreaterThanOrEqual(18);
+        expect(view.clockInk).toBeGreaterThanOrEqual(18);
+      }
+      const px = (value) => `${value.toFixed(1)} px`;
+      console.log(`${screen.width} x ${screen.height} at ${screen.ratio}: ${screen.skin}, cell ${px(view.cell)}; score digit ${px(view.scoreDigit)} (glyph ${px(view.scoreInk)}), clock digit ${px(view.clockDigit)} (glyph ${px(view.clockInk)})`);
       expect(game.errors).toEqual([]);
     });
   });
