@@ -221,7 +221,7 @@ test.describe('a 360 x 640 phone turned during play @chromium', () => {
     }).toBe(true);
     await page.setViewportSize({ width: 640, height: 360 });
     // What the canvas shows, at every frame of the page, until the landscape skin is in.
-    const frames = await page.evaluate(({ designs, pitch, tile }) => new Promise((resolve) => {
+    const frames = await page.evaluate(({ designs, tile }) => new Promise((resolve) => {
       const canvas = document.getElementById('board');
       const seen = [];
       const started = performance.now();
@@ -234,8 +234,7 @@ test.describe('a 360 x 640 phone turned during play @chromium', () => {
         else requestAnimationFrame(look);
       };
       look();
-      void pitch;
-    }), { designs: Designs, pitch: Pitch, tile: Tile });
+    }), { designs: Designs, tile: Tile });
     // The portrait skin stays until the burst is over: its last frames there show the cell changing.
     const portrait = frames.filter((frame) => frame.width === 832);
     expect(new Set(portrait.map((frame) => frame.pixel)).size).toBeGreaterThan(1);
