@@ -143,12 +143,15 @@ async function movingCells(page) {
   return [...moving].sort((a, b) => a - b);
 }
 
-// Taps a board cell's centre in the skin shown.
-async function tapCell(page, col, row) {
+// Taps a board cell's centre in the skin shown (or clicks it with the mouse).
+async function tapCell(page, col, row, { mouse = false } = {}) {
   const view = await shown(page);
   const design = Designs[view.shape];
   const css = view.cssWidth / design.width;
-  await page.touchscreen.tap(view.x + (design.boardX + col * Pitch + Tile / 2) * css, view.y + (design.boardY + row * Pitch + Tile / 2) * css);
+  const x = view.x + (design.boardX + col * Pitch + Tile / 2) * css;
+  const y = view.y + (design.boardY + row * Pitch + Tile / 2) * css;
+  if (mouse) await page.mouse.click(x, y);
+  else await page.touchscreen.tap(x, y);
 }
 
 // The running game as the settings record keeps it (Auto Save puts it into the slot when the page
@@ -246,6 +249,37 @@ test.describe('a 360 x 640 phone turned during play @chromium', () => {
     expect((await cellPictures(page))[0]).toBe(empty);
     expect(game.errors).toEqual([]);
   });
+});
+
+// A desktop window dragged from wide to tall and back: the same change, in every browser.
+test('a window resized across the square line changes the default skin\'s shape, and the game goes on', async ({ game, page }, testInfo) => {
+  await page.setViewportSize({ width: 1000, height: 700 });
+  await game.open({ record: position(testInfo, ['3........', '', '', '', '..2......'], { autosave: 1 }) });
+  expect((await shown(page)).width).toBe(640);
+  await tapCell(page, 0, 0, { mouse: true });
+  await expect.poll(() => movingCells(page)).toEqual([0]);
+  const cells = await cellPictures(page);
+  const before = await keptGame(game, page, testInfo);
+
+  await page.setViewportSize({ width: 700, height: 1000 });
+  await waitForShape(page, 'portrait');
+  const view = await shown(page);
+  expect([view.width, view.height]).toEqual([416, 536]);
+  expect(view.skins).toEqual(['orvanta.skn', 'orvanta-portrait.skn']);
+  expect(await movingCells(page)).toEqual([0]);
+  (await cellPictures(page)).forEach((hash, index) => {
+    if (index !== 0) expect(hash, `cell ${index % 9}, ${Math.floor(index / 9)}`).toBe(cells[index]);
+  });
+  const after = await keptGame(game, page, testInfo);
+  // (The record's size follows the skin's name it stores.)
+  expect({ ...after, slotseconds: null, size: null }).toEqual({ ...before, slotseconds: null, size: null });
+  // The selected ball goes where it is sent, and the window turned back shows the landscape skin.
+  await tapCell(page, 8, 0, { mouse: true });
+  await expect.poll(async () => (await keptGame(game, page, testInfo))['row.0']).toBe('........3');
+  await page.setViewportSize({ width: 1000, height: 700 });
+  await waitForShape(page, 'landscape');
+  expect((await shown(page)).width).toBe(640);
+  expect(game.errors).toEqual([]);
 });
 
 test.describe('a phone held upright with a skin of the player’s own @chromium', () => {
