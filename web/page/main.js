@@ -4,10 +4,12 @@
 import { createCanvasView } from './canvas.js';
 import { createQueue } from './queue.js';
 import { setupMenus } from './menus.js';
+import * as ids from './ids.js';
 import { createSound } from './sound.js';
+import { createSpoken } from './spoken.js';
 import * as dialogs from './dialogs.js';
 import * as storage from './storage.js';
-import { DefaultSkins, defaultSkin, game, keptSkin, settingsRecord } from './start.js';
+import { DefaultSkins, chooseDefaultSkin, defaultSkin, fetchDefaultSkin, game, keptSkin, settingsRecord } from './start.js';
 
 // The game's files live in this folder of emscripten's memory file system, as in the Windows
 // program's start directory; the skin paths in the settings ("orvanta.skn") are relative to it.
@@ -17,21 +19,19 @@ const SavedGamePath = `${Folder}/saved.orv`;
 const LoadedGamePath = `${Folder}/loaded.orv`;
 const ImportedSettingsPath = `${Folder}/imported.ini`;
 const SavedGameDownload = 'orvanta.orv';
-const TimerJump = 1;
-const TimerClock = 2;
 // The shortest period a Windows timer runs at; Jump 0 ticks this often.
 const ShortestTimerPeriod = 10;
 const StartOk = 0;
 const StartSettingsModified = 1;
-const CommandSaveFile = 23;
-const CommandLoadFile = 24;
-const CommandChangeSkin = 8902;
-const CommandStepBack = 126;
-const HelpAnchors = { 1: 'contents', 100: 'how_to_play' };
+const HelpAnchors = { [ids.HELP_TOPIC_CONTENTS]: 'contents', [ids.HELP_TOPIC_HOW_TO_PLAY]: 'how_to_play' };
+// How long the window keeps its size before the default skin follows its shape: a turning phone or a
+// dragged window edge sends many resizes.
+const ShapeSettleTime = 150;
 
 const baseUrl = new URL('.', import.meta.url);
 const canvasView = createCanvasView(document.getElementById('board'), document.getElementById('stage'));
 const sound = createSound(baseUrl);
+const spoken = createSpoken(document.getElementById('turn-news'), document.getElementById('status-text'));
 const pickers = {
   skin: document.getElementById('pick-skin'),
   game: document.getElementById('pick-game'),
@@ -42,7 +42,7 @@ let queue = null;
 let menus = null;
 let started = false;
 let storedRecord = null;
-const timers = { [TimerJump]: 0, [TimerClock]: 0 };
+const timers = { [ids.TIMER_JUMP]: 0, [ids.TIMER_CLOCK]: 0 };
 
 function text(pointer) {
   return module.UTF8ToString(pointer);
@@ -88,10 +88,10 @@ const page = {
     dialogs.showMessage(text(captionPointer), text(textPointer));
   },
   enableStepBack(enabled) {
-    menus.enable(CommandStepBack, enabled);
+    menus.enable(ids.IDM_STEP_BACK, enabled);
   },
   setJumpTimer(period) {
-    setTimer(TimerJump, period);
+    setTimer(ids.TIMER_JUMP, period);
   },
   showHelp(topic) {
     window.open(new URL(`orvanta.html#${HelpAnchors[topic] || ''}`, baseUrl), 'orvanta-help');
@@ -133,8 +133,8 @@ const page = {
   // with a button that starts the next run as starting the program again would.
   gameFinished() {
     started = false;
-    clearInterval(timers[TimerJump]);
-    clearInterval(timers[TimerClock]);
+    clearInterval(timers[ids.TIMER_JUMP]);
+    clearInterval(timers[ids.TIMER_CLOCK]);
     document.getElementById('finished').hidden = false;
     document.getElementById('finished-new-game').focus();
   },
@@ -167,35 +167,36 @@ function pickedSkinName(name) {
   return isDefaultSkin(plain) ? `picked-${plain}` : plain;
 }
 
-async function choose(path) {
-  await queue.post('OrvantaChoose', ['string'], [path || '']);
+// The file for a command and the command, queued together so that no other command takes the file.
+async function chooseAndRun(path, command) {
+  const chosen = queue.post('OrvantaChoose', ['string'], [path || '']);
+  const done = queue.post('OrvantaCommand', ['number'], [command]);
+  await chosen;
+  await done;
 }
 
 // Commands that need the player's file first: the chooser must open within their click or key.
 async function run(command) {
   if (!started) return;
-  if (command === CommandChangeSkin) {
+  if (command === ids.IDM_CHANGE_SKIN) {
     const picked = await storage.pickFile(pickers.skin);
     const name = picked ? pickedSkinName(picked.name) : '';
     if (picked) writeFile(`${Folder}/${name}`, picked.bytes);
-    await choose(name);
-    await queue.post('OrvantaCommand', ['number'], [command]);
+    await chooseAndRun(name, command);
     // A skin that loaded becomes the player's skin, kept for the next visit.
     if (picked && text(module.ccall('OrvantaSkinPath', 'number', [], [])) === name) {
       storage.keepSkin(name, picked.bytes);
     }
     return;
   }
-  if (command === CommandLoadFile) {
+  if (command === ids.IDM_LOAD_FILE) {
     const picked = await storage.pickFile(pickers.game);
     if (picked) writeFile(LoadedGamePath, picked.bytes);
-    await choose(picked ? LoadedGamePath : '');
-    await queue.post('OrvantaCommand', ['number'], [command]);
+    await chooseAndRun(picked ? LoadedGamePath : '', command);
     return;
   }
-  if (command === CommandSaveFile) {
-    await choose(SavedGamePath);
-    await queue.post('OrvantaCommand', ['number'], [command]);
+  if (command === ids.IDM_SAVE_FILE) {
+    await chooseAndRun(SavedGamePath, command);
     try {
       storage.download(module.FS.readFile(SavedGamePath), SavedGameDownload);
       module.FS.unlink(SavedGamePath);
@@ -225,20 +226,74 @@ async function pageCommand(name) {
   }
 }
 
+// The default skin follows the screen's shape: when the room below the menu turns from wider than tall to
+// taller than wide or back (a phone turned, a window resized), the default skin of the other shape comes
+// in as a Change Skin would bring it, so the game, its clock, the selection and the records go on
+// untouched. A skin the player picked stays in both orientations.
+const defaultShapes = new Map(DefaultSkins.map((skin) => [skin.name, skin.shape]));
+let shapeTimer = 0;
+let followingShape = false;
+
+function followScreenShape() {
+  clearTimeout(shapeTimer);
+  shapeTimer = setTimeout(matchScreenShape, ShapeSettleTime);
+}
+
+function wantedDefaultSkin() {
+  const stage = document.getElementById('stage');
+  return chooseDefaultSkin(stage.clientWidth, stage.clientHeight, window.devicePixelRatio || 1);
+}
+
+// The skin the game shows. Read only while no call is under way (an animation holds the game inside one).
+function shownSkin() {
+  return text(module.ccall('OrvantaSkinPath', 'number', [], []));
+}
+
+async function matchScreenShape() {
+  if (!started || followingShape) return;
+  followingShape = true;
+  try {
+    while (queue.busy) await queue.idle();
+    const shown = shownSkin();
+    const wanted = wantedDefaultSkin();
+    if (!defaultShapes.has(shown) || defaultShapes.get(shown) === defaultShapes.get(wanted)) return;
+    const skin = await fetchDefaultSkin(wanted);
+    // Waits for the end of an animation; from the look below to the change nothing else enters the game.
+    while (queue.busy) await queue.idle();
+    if (!started || shownSkin() !== shown || wantedDefaultSkin() !== wanted) return;
+    const path = `${Folder}/${skin.name}`;
+    giveFile(path, skin.bytes);
+    await chooseAndRun(skin.name, ids.IDM_CHANGE_SKIN);
+    // The game holds the skin's pictures now; the file is not needed again.
+    module.FS.unlink(path);
+  } catch (error) {
+    // The skin shown stays, and the game goes on.
+    console.warn('Orvanta: the default skin for this screen could not be loaded', error);
+  } finally {
+    followingShape = false;
+  }
+  // The screen may have turned again meanwhile.
+  while (queue.busy) await queue.idle();
+  const shownNow = shownSkin();
+  if (started && defaultShapes.has(shownNow) && defaultShapes.get(shownNow) !== defaultShapes.get(wantedDefaultSkin())) {
+    followScreenShape();
+  }
+}
+
 // The board's keys, by their place on the keyboard (the keypad's digits whether Num Lock is on or off),
-// in the codes of game/board_input.h.
+// in the codes of game/ids.h.
 const BoardKeys = {
-  ArrowLeft: 1,
-  ArrowRight: 2,
-  ArrowUp: 3,
-  ArrowDown: 4,
-  Numpad4: 5,
-  Numpad6: 6,
-  Numpad8: 7,
-  Numpad2: 8,
-  Space: 9,
-  Enter: 10,
-  NumpadEnter: 10,
+  ArrowLeft: ids.KEY_LEFT,
+  ArrowRight: ids.KEY_RIGHT,
+  ArrowUp: ids.KEY_UP,
+  ArrowDown: ids.KEY_DOWN,
+  Numpad4: ids.KEY_PAD4,
+  Numpad6: ids.KEY_PAD6,
+  Numpad8: ids.KEY_PAD8,
+  Numpad2: ids.KEY_PAD2,
+  Space: ids.KEY_SPACE,
+  Enter: ids.KEY_ENTER,
+  NumpadEnter: ids.KEY_ENTER,
 };
 
 // The board has the keyboard while no dialog or menu has it and nothing else is focused, as the
@@ -275,6 +330,18 @@ function attachInput() {
   window.addEventListener('pagehide', () => queue.post('OrvantaWriteSettings'));
 }
 
+// What the last call did, in words, and the status as text (spoken.js).
+function tellTurn() {
+  if (!started) return;
+  spoken.say(text(module.ccall('OrvantaTakeSpokenText', 'number', [], [])));
+  spoken.showStatus(text(module.ccall('OrvantaStatusText', 'number', [], [])));
+}
+
+function afterCall() {
+  storeRecordIfWritten();
+  tellTurn();
+}
+
 // The file system takes the bytes as they are (no copy): the page keeps no other use for them.
 function giveFile(path, bytes) {
   module.FS.writeFile(path, bytes, { canOwn: true });
@@ -286,7 +353,7 @@ async function start() {
   module = instance;
   // The game calls on the page only from the calls below, so it learns of it only now.
   module.page = page;
-  queue = createQueue(module, storeRecordIfWritten);
+  queue = createQueue(module, afterCall);
   module.FS.mkdir(Folder);
   module.FS.chdir(Folder);
   const keptName = kept && kept.name && !kept.name.includes('/') && !isDefaultSkin(kept.name) ? kept.name : null;
@@ -327,6 +394,7 @@ async function start() {
     return;
   }
   started = true;
+  tellTurn();
   // After the frame that shows the board (a frame callback runs before that frame is drawn).
   requestAnimationFrame(() => setTimeout(() => {
     showText();
@@ -334,8 +402,11 @@ async function start() {
     sound.load();
   }));
   attachInput();
-  setTimer(TimerJump, module.ccall('OrvantaJumpPeriod', 'number', [], []));
-  setTimer(TimerClock, 1000);
+  window.addEventListener('resize', followScreenShape);
+  // The screen may have turned while the page started.
+  followScreenShape();
+  setTimer(ids.TIMER_JUMP, module.ccall('OrvantaJumpPeriod', 'number', [], []));
+  setTimer(ids.TIMER_CLOCK, 1000);
 }
 
 function failedToStart(error) {
