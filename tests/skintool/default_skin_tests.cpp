@@ -252,7 +252,7 @@ TEST_P(DefaultSkin, EveryBallIsToldApartByEveryEye)
 {
     SkinMeasure measure;
     MeasureSkin(Parsed(), &measure);
-    EXPECT_TRUE(measure.problems.empty()) << FormatMeasure(measure, "orvanta x" + std::to_string(Scale()));
+    EXPECT_TRUE(measure.problems.empty()) << FormatMeasure(measure, SizeName({GetParam(), 0}));
     EXPECT_GE(measure.closest[VisionNormal].difference, GoalNormalDifference);
     for (int32_t v = VisionProtanopia; v < VisionCount; ++v) {
         EXPECT_GE(measure.closest[v].difference, GoalViewDifference) << VisionNames[v];
