@@ -7,6 +7,7 @@ import { setupMenus } from './menus.js';
 import { createSound } from './sound.js';
 import * as dialogs from './dialogs.js';
 import * as storage from './storage.js';
+import { createStorageNotice } from './storage_notice.js';
 import { DefaultSkins, defaultSkin, game, keptSkin, settingsRecord } from './start.js';
 
 // The game's files live in this folder of emscripten's memory file system, as in the Windows
@@ -14,7 +15,8 @@ import { DefaultSkins, defaultSkin, game, keptSkin, settingsRecord } from './sta
 const Folder = '/orvanta';
 const SettingsPath = `${Folder}/orvanta.ini`;
 const SavedGamePath = `${Folder}/saved.orv`;
-const LoadedGamePath = `${Folder}/loaded.orv`;
+// A picked saved game goes into this folder under its own name, which a refusal names.
+const LoadedGameFolder = `${Folder}/loaded`;
 const ImportedSettingsPath = `${Folder}/imported.ini`;
 const SavedGameDownload = 'orvanta.orv';
 const TimerJump = 1;
@@ -27,6 +29,7 @@ const CommandSaveFile = 23;
 const CommandLoadFile = 24;
 const CommandChangeSkin = 8902;
 const CommandStepBack = 126;
+const ImportCaption = 'Import settings';
 const HelpAnchors = { 1: 'contents', 100: 'how_to_play' };
 
 const baseUrl = new URL('.', import.meta.url);
@@ -42,6 +45,11 @@ let queue = null;
 let menus = null;
 let started = false;
 let storedRecord = null;
+// The stored record's text as this tab last read or wrote it: another text is another tab's write.
+let seenRecord = null;
+// The running game's bytes as last kept, or null when none is.
+let keptGame = null;
+const storageNotice = createStorageNotice(() => pageCommand('export-settings'));
 const timers = { [TimerJump]: 0, [TimerClock]: 0 };
 
 function text(pointer) {
@@ -59,7 +67,45 @@ function storeRecordIfWritten() {
   }
   if (node === storedRecord) return;
   storedRecord = node;
-  storage.writeRecord(module.FS.readFile(SettingsPath));
+  const text = storage.encodeBase64(module.FS.readFile(SettingsPath));
+  if (told(storage.writeText(storage.RecordKey, text))) seenRecord = text;
+}
+
+// A write's outcome for the player: a failure is told (once for a run of them); true when stored.
+function told(problem) {
+  if (problem) storageNotice.failed(problem);
+  else storageNotice.kept();
+  return !problem;
+}
+
+// The running game is kept whenever a call leaves it changed (the end of a turn, a new or loaded game),
+// so that the page opened again goes on with it; the clock alone does not count (the page's hiding
+// keeps the time, `always`). A finished game is not kept.
+function keepRunningGame(always = false) {
+  const pointer = module.ccall('OrvantaRunningGame', 'number', [], []);
+  if (!pointer) {
+    if (keptGame !== null) storage.removeText(storage.RunningGameKey);
+    keptGame = null;
+    return;
+  }
+  const bytes = module.HEAPU8.slice(pointer, pointer + module.ccall('OrvantaKeptGameSize', 'number', [], []));
+  if (!always && keptGame !== null && sameGameButClock(bytes, keptGame)) return;
+  if (told(storage.writeText(storage.RunningGameKey, storage.encodeBase64(bytes)))) keptGame = bytes;
+}
+
+// The seconds are the kept game's 83rd word (after the 81 cells and the score).
+const KeptSecondsOffset = 4 * 82;
+function sameGameButClock(a, b) {
+  if (a.length !== b.length) return false;
+  for (let i = 0; i < a.length; i++) {
+    if ((i < KeptSecondsOffset || i >= KeptSecondsOffset + 4) && a[i] !== b[i]) return false;
+  }
+  return true;
+}
+
+function afterGameCall() {
+  storeRecordIfWritten();
+  if (started) keepRunningGame();
 }
 
 function settingsErrorMessage() {
@@ -86,6 +132,18 @@ const page = {
   },
   showMessage(captionPointer, textPointer) {
     dialogs.showMessage(text(captionPointer), text(textPointer));
+  },
+  // Every write of the settings file starts here: what another tab stored since this one last read or
+  // wrote the record goes to the game's file first, to be merged in as a file another copy wrote.
+  fetchStoredRecord(pathPointer) {
+    const stored = storage.readText(storage.RecordKey);
+    if (stored === null || stored === seenRecord) return 0;
+    seenRecord = stored;
+    const path = text(pathPointer);
+    writeFile(path, storage.textBytes(stored));
+    // Not this tab's write: nothing to store back.
+    storedRecord = module.FS.stat(path).ino;
+    return 1;
   },
   enableStepBack(enabled) {
     menus.enable(CommandStepBack, enabled);
@@ -119,7 +177,8 @@ const page = {
   async askName(bufferPointer, size) {
     const name = await dialogs.askName();
     // Names are 8-bit text in the records, one byte a character as in the Windows program's code page;
-    // a character beyond one byte becomes '?'.
+    // the name field refuses any other character as it is typed (a character beyond one byte that came
+    // in some other way becomes '?').
     const bytes = Array.from(name, (c) => (c.charCodeAt(0) < 256 ? c.charCodeAt(0) : 63));
     for (let i = 0; i < size; i++) module.HEAPU8[bufferPointer + i] = i < bytes.length && i < size - 1 ? bytes[i] : 0;
   },
@@ -167,6 +226,12 @@ function pickedSkinName(name) {
   return isDefaultSkin(plain) ? `picked-${plain}` : plain;
 }
 
+// A picked file's name as the game's file system can hold it, and as the player will recognise it in a
+// message: no folder separators, not too long for the game's paths.
+function loadedGameName(name) {
+  return name.replace(/[/\\]/g, '_').replace(/^\.*$/, 'game.orv').slice(0, 200);
+}
+
 async function choose(path) {
   await queue.post('OrvantaChoose', ['string'], [path || '']);
 }
@@ -188,9 +253,18 @@ async function run(command) {
   }
   if (command === CommandLoadFile) {
     const picked = await storage.pickFile(pickers.game);
-    if (picked) writeFile(LoadedGamePath, picked.bytes);
-    await choose(picked ? LoadedGamePath : '');
+    const path = picked ? `${LoadedGameFolder}/${loadedGameName(picked.name)}` : '';
+    if (picked) writeFile(path, picked.bytes);
+    await choose(path);
+    // A file the game refuses is told by the game ("Load game").
     await queue.post('OrvantaCommand', ['number'], [command]);
+    if (picked) {
+      try {
+        module.FS.unlink(path);
+      } catch {
+        // Gone already.
+      }
+    }
     return;
   }
   if (command === CommandSaveFile) {
@@ -220,8 +294,18 @@ async function pageCommand(name) {
     const picked = await storage.pickFile(pickers.settings);
     if (!picked) return;
     writeFile(ImportedSettingsPath, picked.bytes);
-    const passed = await queue.post('OrvantaImportSettings', ['string'], [ImportedSettingsPath]);
-    if (!passed) dialogs.showMessage(...settingsErrorMessage());
+    if (await queue.post('OrvantaSettingsFileRefused', ['string'], [ImportedSettingsPath])) {
+      await dialogs.showMessage(ImportCaption, `'${picked.name}' is not an Orvanta settings file, or it was changed by hand.`);
+      return;
+    }
+    // The high scores of both are kept whatever the answer; Cancel (and Esc) imports nothing.
+    const answer = await dialogs.showMessage(ImportCaption, 'Replace your options with the imported ones?', [
+      { value: 'yes', text: 'Yes' },
+      { value: 'no', text: 'No' },
+      { value: 'cancel', text: 'Cancel' },
+    ], 'cancel');
+    if (answer === 'cancel') return;
+    await queue.post('OrvantaImportSettings', ['string', 'number'], [ImportedSettingsPath, answer === 'yes' ? 1 : 0]);
   }
 }
 
@@ -268,11 +352,20 @@ function attachInput() {
   });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   document.getElementById('finished-new-game').addEventListener('click', () => window.location.reload());
-  // Browsers give a page no reliable end, so the settings are also stored whenever it is hidden.
+  // Browsers give a page no reliable end, so the settings are also stored whenever it is hidden, and the
+  // running game is kept with its time (unless a call is under way: then its last turn's end stays kept).
+  const keepAll = () => {
+    if (started && !queue.busy) keepRunningGame(true);
+    queue.post('OrvantaWriteSettings');
+  };
   document.addEventListener('visibilitychange', () => {
-    if (document.visibilityState === 'hidden') queue.post('OrvantaWriteSettings');
+    if (document.visibilityState === 'hidden') keepAll();
   });
-  window.addEventListener('pagehide', () => queue.post('OrvantaWriteSettings'));
+  window.addEventListener('pagehide', keepAll);
+  // Another tab stored the record: its new rows and options join this tab's.
+  window.addEventListener('storage', (event) => {
+    if (event.key === storage.RecordKey || event.key === null) queue.post('OrvantaTakeStoredRecord');
+  });
 }
 
 // The file system takes the bytes as they are (no copy): the page keeps no other use for them.
@@ -286,14 +379,16 @@ async function start() {
   module = instance;
   // The game calls on the page only from the calls below, so it learns of it only now.
   module.page = page;
-  queue = createQueue(module, storeRecordIfWritten);
+  queue = createQueue(module, afterGameCall);
   module.FS.mkdir(Folder);
+  module.FS.mkdir(LoadedGameFolder);
   module.FS.chdir(Folder);
   const keptName = kept && kept.name && !kept.name.includes('/') && !isDefaultSkin(kept.name) ? kept.name : null;
   if (keptName) giveFile(`${Folder}/${keptName}`, kept.bytes);
   if (settingsRecord) {
     writeFile(SettingsPath, settingsRecord);
     storedRecord = module.FS.stat(SettingsPath).ino;
+    seenRecord = storage.encodeBase64(settingsRecord);
   }
 
   if (await queue.post('OrvantaReadSettings', ['string'], [SettingsPath]) === StartSettingsModified) {
@@ -321,12 +416,17 @@ async function start() {
     if (pointer) module.HEAPU8.set(skin.bytes, pointer);
     defaultName = skin.name;
   }
+  giveKeptGame();
   if (await queue.post('OrvantaStart', ['string'], [defaultName]) !== StartOk) {
     // The skin loader has said why.
     failedToStart();
     return;
   }
   started = true;
+  keepRunningGame();
+  // Storage that cannot be reached at all is told at once, before any score is at stake.
+  const problem = storage.storageProblemNow();
+  if (problem) storageNotice.failed(problem);
   // After the frame that shows the board (a frame callback runs before that frame is drawn).
   requestAnimationFrame(() => setTimeout(() => {
     showText();
@@ -336,6 +436,15 @@ async function start() {
   attachInput();
   setTimer(TimerJump, module.ccall('OrvantaJumpPeriod', 'number', [], []));
   setTimer(TimerClock, 1000);
+}
+
+// The game this browser was playing when the page was left, for OrvantaStart to go on with.
+function giveKeptGame() {
+  const stored = storage.readText(storage.RunningGameKey);
+  if (stored === null) return;
+  const bytes = storage.textBytes(stored);
+  const pointer = module.ccall('OrvantaKeptGameBuffer', 'number', ['number'], [bytes.length]);
+  if (pointer) module.HEAPU8.set(bytes, pointer);
 }
 
 function failedToStart(error) {
