@@ -44,6 +44,8 @@ let module = null;
 let queue = null;
 let menus = null;
 let started = false;
+// Whether the run's first game began (it stays so after the run's end, unlike `started`).
+let begun = false;
 let storedRecord = null;
 // The stored record's text as this tab last read or wrote it: another text is another tab's write.
 let seenRecord = null;
@@ -105,7 +107,8 @@ function sameGameButClock(a, b) {
 
 function afterGameCall() {
   storeRecordIfWritten();
-  if (started) keepRunningGame();
+  // Once the first game began; after the run's end this drops the kept game.
+  if (begun) keepRunningGame();
 }
 
 function settingsErrorMessage() {
@@ -423,6 +426,7 @@ async function start() {
     return;
   }
   started = true;
+  begun = true;
   keepRunningGame();
   // Storage that cannot be reached at all is told at once, before any score is at stake.
   const problem = storage.storageProblemNow();
