@@ -37,7 +37,7 @@ for (const { answer, options } of [
     await game.open({ record: makeRecord(testInfo, Mine) });
     await importFile(game, makeRecord(testInfo, Theirs, { name: 'theirs.ini' }), 'theirs.ini');
     await expect.poll(() => message(page)).toEqual(['Import settings', 'Replace your options with the imported ones?']);
-    await page.getByRole('button', { name: answer, exact: true }).click();
+    await page.getByRole('button', { name: new RegExp(`^${answer}$`) }).click();
     await expect.poll(async () => (await stored(game, 'table.0.0.name'))['table.0.0.name']).toBe('Theirs');
     expect(await stored(game, ...Tables, 'hint', 'type')).toMatchObject({
       'table.0.0.name': 'Theirs',
