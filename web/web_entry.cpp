@@ -31,6 +31,7 @@
 #include "records/high_scores.h"
 #include "records/saved_game.h"
 #include "records/settings_file.h"
+#include "records/slot_bytes.h"
 #include "web/page_calls.h"
 #include "web/web_canvas.h"
 #include "web/web_run.h"
@@ -51,53 +52,17 @@ std::vector<uint8_t> defaultSkinBytes;
 // them) are written: those are the newest, so another tab's stored options do not replace them.
 int32_t ownOptionsChosen;
 
-// The running game as the page keeps it in the browser's storage between visits: the quick-save slot's
-// fields as 32-bit little-endian words, the board's 81 cells first, then score, seconds and the three
-// next balls (the first one carrying the game type), as the slot holds them in the settings file.
-constexpr int32_t KeptGameWords = CellCount + 2 + NextBallCount;
-constexpr int32_t KeptGameSize = 4 * KeptGameWords;
-uint8_t keptGameOut[KeptGameSize];
+// The running game as the page keeps it between visits (records/slot_bytes.h).
+uint8_t keptGameOut[SlotBytesSize];
 // The kept game the page found at its start, held until the first game is chosen.
 std::vector<uint8_t> keptGameIn;
-
-void PutWord(uint8_t* at, uint32_t value)
-{
-    for (int32_t i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(value >> (8 * i));
-}
-
-uint32_t GetWord(const uint8_t* at)
-{
-    return static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 | static_cast<uint32_t>(at[2]) << 16 |
-           static_cast<uint32_t>(at[3]) << 24;
-}
-
-void EncodeKeptGame(const QuickSaveSlot& slot, uint8_t* bytes)
-{
-    int32_t word = 0;
-    for (int32_t cell : slot.board) PutWord(bytes + 4 * word++, static_cast<uint32_t>(cell));
-    PutWord(bytes + 4 * word++, static_cast<uint32_t>(slot.score));
-    PutWord(bytes + 4 * word++, slot.seconds);
-    for (int32_t next : slot.next) PutWord(bytes + 4 * word++, static_cast<uint32_t>(next));
-}
-
-// 0 = slot holds the kept game, checked as a slot from a settings file is; 1 = not a kept game.
-int32_t DecodeKeptGame(const std::vector<uint8_t>& bytes, QuickSaveSlot* slot)
-{
-    if (bytes.size() != static_cast<size_t>(KeptGameSize)) return 1;
-    int32_t word = 0;
-    for (int32_t& cell : slot->board) cell = static_cast<int32_t>(GetWord(bytes.data() + 4 * word++));
-    slot->score = static_cast<int32_t>(GetWord(bytes.data() + 4 * word++));
-    slot->seconds = GetWord(bytes.data() + 4 * word++);
-    for (int32_t& next : slot->next) next = static_cast<int32_t>(GetWord(bytes.data() + 4 * word++));
-    return IsValidQuickSaveSlot(*slot) ? 0 : 1;
-}
 
 // The first game of a run: the game this browser was playing when the page was left, when it kept one;
 // otherwise as the Windows program starts (Auto Load's slot, or a new game).
 void StartFirstGameOrKept()
 {
     QuickSaveSlot kept{};
-    int32_t refused = DecodeKeptGame(keptGameIn, &kept);
+    int32_t refused = DecodeSlotBytes(keptGameIn.data(), static_cast<int32_t>(keptGameIn.size()), &kept);
     keptGameIn.clear();
     if (refused) {
         StartFirstGame();
@@ -420,26 +385,26 @@ EMSCRIPTEN_KEEPALIVE void OrvantaTakeStoredRecord()
     }
 }
 
-// The running game in the kept game's bytes (KeptGameSize of them, see OrvantaKeptGameSize), or nullptr
+// The running game as slot bytes (OrvantaKeptGameSize of them), or nullptr
 // when no game is running (before the start, a finished game, the run's end): then nothing is kept.
 EMSCRIPTEN_KEEPALIVE const uint8_t* OrvantaRunningGame()
 {
     if (!startupComplete || shutdownDone || !game.running) {
         return nullptr;
     }
-    EncodeKeptGame(RunningGameSlot(), keptGameOut);
+    EncodeSlotBytes(RunningGameSlot(), keptGameOut);
     return keptGameOut;
 }
 
 EMSCRIPTEN_KEEPALIVE int32_t OrvantaKeptGameSize()
 {
-    return KeptGameSize;
+    return SlotBytesSize;
 }
 
 // Room for the kept game's bytes, which the page copies in before OrvantaStart; nullptr for 0 bytes.
 EMSCRIPTEN_KEEPALIVE uint8_t* OrvantaKeptGameBuffer(uint32_t size)
 {
-    keptGameIn.assign(size > static_cast<uint32_t>(KeptGameSize) ? 0 : size, 0);
+    keptGameIn.assign(size > static_cast<uint32_t>(SlotBytesSize) ? 0 : size, 0);
     return keptGameIn.empty() ? nullptr : keptGameIn.data();
 }
 

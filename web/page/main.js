@@ -69,8 +69,8 @@ function storeRecordIfWritten() {
   }
   if (node === storedRecord) return;
   storedRecord = node;
-  const text = storage.encodeBase64(module.FS.readFile(SettingsPath));
-  if (told(storage.writeText(storage.RecordKey, text))) seenRecord = text;
+  const written = storage.encodeBase64(module.FS.readFile(SettingsPath));
+  if (told(storage.writeText(storage.RecordKey, written))) seenRecord = written;
 }
 
 // A write's outcome for the player: a failure is told (once for a run of them); true when stored.
