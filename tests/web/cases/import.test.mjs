@@ -48,7 +48,7 @@ for (const { answer, options } of [
       ...options,
     });
     // The running copy has them too: its table shows both.
-    await page.getByRole('button', { name: 'High Scores' }).click();
+    await page.getByRole('menuitem', { name: 'High Scores' }).click();
     const names = await page.evaluate(() => Array.from(document.querySelectorAll('#leaders-rows td.name'), (cell) => cell.textContent));
     expect(names.slice(0, 3)).toEqual(['Theirs', 'Mine', 'brimlode']);
     expect(game.errors).toEqual([]);

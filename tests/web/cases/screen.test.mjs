@@ -69,7 +69,7 @@ for (const screen of screens) {
       expect(box.x + box.width).toBeLessThanOrEqual(screen.viewport.width + 0.5);
       expect(box.y + box.height).toBeLessThanOrEqual(screen.viewport.height + 0.5);
       // All of the menu bar's commands are on the screen too.
-      const scores = await page.getByRole('button', { name: 'High Scores' }).boundingBox();
+      const scores = await page.getByRole('menuitem', { name: 'High Scores' }).boundingBox();
       expect(scores.x + scores.width).toBeLessThanOrEqual(screen.viewport.width + 0.5);
       await game.useTestSkin();
       const testBox = await page.locator('#board').boundingBox();
@@ -124,7 +124,7 @@ for (const c of defaultSkins) {
 test('the menu carries the commands, with the shortcuts the browser leaves to the page', async ({ game, page }, testInfo) => {
   await game.open({ record: position(testInfo, ['3........']) });
   await game.useTestSkin();
-  await page.getByRole('button', { name: 'Game' }).click();
+  await page.getByRole('menuitem', { name: 'Game' }).click();
   const items = await page.locator('.menu-items:not([hidden]) [role=menuitem]').allInnerTexts();
   expect(items.map((t) => t.replace(/\s+/g, ' ').trim())).toEqual([
     'New F2', 'New Lines game', 'New Squares game', 'New Blocks game', 'Save game Ctrl+S', 'Load game Ctrl+L', 'End game Ctrl+E', 'Step back Ctrl+B',
@@ -153,7 +153,7 @@ test('the menu carries the commands, with the shortcuts the browser leaves to th
   expect(helpPage.url()).toMatch(/\/orvanta\.html#how_to_play$/);
   await expect(helpPage.locator('#how_to_play')).toBeVisible();
   await helpPage.close();
-  await page.getByRole('button', { name: 'Help' }).click();
+  await page.getByRole('menuitem', { name: 'Help' }).click();
   await page.getByRole('menuitem', { name: 'About...' }).click();
   await expect(page.locator('#about-dialog')).toContainText('Orvanta 32bit version');
   await page.keyboard.press('Escape');

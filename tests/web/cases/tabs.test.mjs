@@ -30,7 +30,7 @@ async function storedNames(game) {
 
 // The names of the leaders table as the tab shows it (High Scores).
 async function shownNames(game) {
-  await game.page.getByRole('button', { name: 'High Scores' }).click();
+  await game.page.getByRole('menuitem', { name: 'High Scores' }).click();
   await expect.poll(() => dialogOpen(game.page, 'leaders-dialog')).toBe(true);
   const names = await game.page.evaluate(() => Array.from(document.querySelectorAll('#leaders-rows td.name'), (cell) => cell.textContent));
   await game.page.keyboard.press('Enter');
