@@ -34,6 +34,9 @@ mergeInto(LibraryManager.library, {
   WebGameFinished: function () {
     Module['page'].gameFinished();
   },
+  WebFetchStoredRecord: function (path) {
+    return Module['page'].fetchStoredRecord(path);
+  },
   // The game-over dialogs: the C++ sleeps (Asyncify) until the player has answered.
   WebAskName__deps: ['$Asyncify'],
   WebAskName: function (buffer, size) {

@@ -24,6 +24,7 @@
 #include "game/data_paths.h"
 #include "game/options_values.h"
 #include "game/random_numbers.h"
+#include "game/settings_writes.h"
 #include "game/shutdown.h"
 #include "game/start_up.h"
 #include "game/turn_text.h"
@@ -31,7 +32,9 @@
 #include "presentation/skin_loader.h"
 #include "presentation/status_seam.h"
 #include "records/high_scores.h"
+#include "records/saved_game.h"
 #include "records/settings_file.h"
+#include "records/slot_bytes.h"
 #include "web/page_calls.h"
 #include "web/web_canvas.h"
 #include "web/web_run.h"
@@ -43,6 +46,43 @@ namespace {
 constexpr int32_t StartOk = 0;
 constexpr int32_t StartSettingsRefused = 1;
 constexpr int32_t StartSkinFailed = 2;
+
+// The first game of a run: the game this browser was playing when the page was left, when it kept one;
+// otherwise as the Windows program starts (Auto Load's slot, or a new game).
+void StartFirstGameOrKept()
+{
+    QuickSaveSlot kept{};
+    int32_t refused = DecodeSlotBytes(frontEnd.keptGameIn.data(), static_cast<int32_t>(frontEnd.keptGameIn.size()), &kept);
+    frontEnd.keptGameIn.clear();
+    if (refused) {
+        StartFirstGame();
+        return;
+    }
+    ResumeGameSlot(kept);
+}
+
+// Another tab may have stored the record since this one last read or wrote it: the page then puts the
+// stored bytes at the settings path, and their tables join the running ones, as those of a file that
+// another copy of the Windows program wrote do. Their options too, unless the player has just chosen
+// options here: a tab that has not changed its options since then writes the newer ones back, never
+// its own older ones. The slot, skin and window stay this tab's. 1 = something was taken.
+int32_t TakeRecordOfOtherTabs()
+{
+    if (!WebFetchStoredRecord(frontEnd.settingsPath)) return 0;
+    return TakeSettingsOnDisk(frontEnd.settingsPath, frontEnd.ownOptionsChosen ? 0 : 1) == 0 ? 1 : 0;
+}
+
+void RestartJumpTimer(uint32_t period);
+
+// The displays that the tables and options show, after either changed.
+void DrawTakenSettings()
+{
+    RestartJumpTimer(JumpTimerPeriod());
+    DrawBestScore();
+    DrawNextPreview();
+    DrawNextHints();
+    PresentCanvas();
+}
 
 void SeedFromUtcTime()
 {
@@ -164,6 +204,7 @@ void ReadOptionsText(const std::string& text, OptionsControls* controls)
 
 const char* WebSettingsPath()
 {
+    TakeRecordOfOtherTabs();
     return frontEnd.settingsPath;
 }
 
@@ -181,7 +222,7 @@ void WriteSettingsOnHide()
     if (!flow.startupComplete || flow.shutdownDone) {
         return;
     }
-    WriteSettingsFileAtEnd(frontEnd.settingsPath);
+    WriteSettingsFileAtEnd(WebSettingsPath());
 }
 
 extern "C" {
@@ -216,7 +257,7 @@ EMSCRIPTEN_KEEPALIVE int32_t OrvantaStart(const char* defaultSkin)
     }
     flow.startupComplete = 1;
     SeedFromUtcTime();
-    StartFirstGame();
+    StartFirstGameOrKept();
     PresentCanvas();
     return StartOk;
 }
@@ -347,7 +388,9 @@ EMSCRIPTEN_KEEPALIVE void OrvantaStoreOptions(const char* text)
     // A copy first: the text lies on the page's call stack.
     ReadOptionsText(std::string(text), &controls);
     // StoreOptions writes the settings file too, so they are kept however the page is left.
+    frontEnd.ownOptionsChosen = 1;
     StoreOptions(controls, RestartJumpTimer);
+    frontEnd.ownOptionsChosen = 0;
     PresentCanvas();
 }
 
@@ -374,27 +417,63 @@ EMSCRIPTEN_KEEPALIVE const char* OrvantaLeadersText()
     return frontEnd.reply.c_str();
 }
 
-// A settings file the player picked: read as a start would read it. 1 = taken (options, tables and slot
-// now come from it, and it is stored); 0 = it failed its check and the settings are as they were.
-EMSCRIPTEN_KEEPALIVE int32_t OrvantaImportSettings(const char* path)
+// A settings file the player picked: 1 = it would be refused at a start (nothing is taken from it).
+EMSCRIPTEN_KEEPALIVE int32_t OrvantaSettingsFileRefused(const char* path)
+{
+    return SettingsFileRefused(path);
+}
+
+// A settings file the player picked, once they have answered whether its options replace theirs: its
+// high-score tables join the running ones (nothing of either is lost), its options with replaceOptions,
+// and the result is stored. 1 = taken; 0 = it failed its check and nothing changed.
+EMSCRIPTEN_KEEPALIVE int32_t OrvantaImportSettings(const char* path, int32_t replaceOptions)
 {
     if (!flow.startupComplete || flow.shutdownDone) {
         return 0;
     }
-    // The settings as they stand go to the file first, so that a refused file can be undone by reading it;
-    // without the quick save of the end of a run, so the slot stays the one the player saved.
-    WriteSettingsFile(frontEnd.settingsPath);
-    if (ReadSettings(path)) {
-        ReadSettings(frontEnd.settingsPath);
+    if (TakeSettingsOnDisk(path, replaceOptions)) {
         return 0;
     }
-    WriteSettingsFile(frontEnd.settingsPath);
-    RestartJumpTimer(JumpTimerPeriod());
-    DrawBestScore();
-    DrawNextPreview();
-    DrawNextHints();
-    PresentCanvas();
+    frontEnd.ownOptionsChosen = replaceOptions;
+    WriteSettingsNow();
+    frontEnd.ownOptionsChosen = 0;
+    DrawTakenSettings();
     return 1;
+}
+
+// Another tab stored the record (the page heard it): its new rows and options join this tab's running
+// copy at once, so the tables and the best score are current when shown.
+EMSCRIPTEN_KEEPALIVE void OrvantaTakeStoredRecord()
+{
+    if (!flow.startupComplete || flow.shutdownDone) {
+        return;
+    }
+    if (TakeRecordOfOtherTabs()) {
+        DrawTakenSettings();
+    }
+}
+
+// The running game as slot bytes (OrvantaKeptGameSize of them), or nullptr
+// when no game is running (before the start, a finished game, the run's end): then nothing is kept.
+EMSCRIPTEN_KEEPALIVE const uint8_t* OrvantaRunningGame()
+{
+    if (!flow.startupComplete || flow.shutdownDone || !game.running) {
+        return nullptr;
+    }
+    EncodeSlotBytes(RunningGameSlot(), frontEnd.keptGameOut);
+    return frontEnd.keptGameOut;
+}
+
+EMSCRIPTEN_KEEPALIVE int32_t OrvantaKeptGameSize()
+{
+    return SlotBytesSize;
+}
+
+// Room for the kept game's bytes, which the page copies in before OrvantaStart; nullptr for 0 bytes.
+EMSCRIPTEN_KEEPALIVE uint8_t* OrvantaKeptGameBuffer(uint32_t size)
+{
+    frontEnd.keptGameIn.assign(size > static_cast<uint32_t>(SlotBytesSize) ? 0 : size, 0);
+    return frontEnd.keptGameIn.empty() ? nullptr : frontEnd.keptGameIn.data();
 }
 
 }  // extern "C"

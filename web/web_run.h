@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "game/data_paths.h"
+#include "records/slot_bytes.h"
 
 struct WebFrontEnd {
-    // The settings file in the page's memory file system, as OrvantaStart was given it.
+    // The settings file in the page's memory file system, as OrvantaReadSettings was given it.
     char settingsPath[PathSize];
     // The file the page had the player choose, and whether one waits to be taken.
     char chosenFile[PathSize];
@@ -23,11 +24,19 @@ struct WebFrontEnd {
     std::vector<uint32_t> canvasPixels;
     // What the last input did, in words, until the page takes it for its live region.
     std::string spokenText;
+    // Set while options the player has just chosen in this tab (Options OK, an import they let replace
+    // them) are written: those are the newest, so another tab's stored options do not replace them.
+    int32_t ownOptionsChosen;
+    // The running game as the page keeps it between visits (records/slot_bytes.h).
+    uint8_t keptGameOut[SlotBytesSize];
+    // The kept game the page found at its start, held until the first game is chosen.
+    std::vector<uint8_t> keptGameIn;
 };
 
 extern WebFrontEnd frontEnd;
 
-// The settings file in the page's memory file system, as OrvantaStart was given it.
+// The settings file in the page's memory file system, as OrvantaReadSettings was given it, with what
+// other tabs stored since this one last read or wrote it taken in first (every write goes there).
 const char* WebSettingsPath();
 // The file the page had the player choose for the command under way (nullptr: cancelled); taken once.
 const char* TakeChosenFile();

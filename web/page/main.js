@@ -9,21 +9,27 @@ import { createSound } from './sound.js';
 import { createSpoken } from './spoken.js';
 import * as dialogs from './dialogs.js';
 import * as storage from './storage.js';
-import { DefaultSkins, defaultSkin, game, keptSkin, settingsRecord } from './start.js';
+import { createStorageNotice } from './storage_notice.js';
+import { DefaultSkins, chooseDefaultSkin, defaultSkin, fetchDefaultSkin, game, keptSkin, settingsRecord } from './start.js';
 
 // The game's files live in this folder of emscripten's memory file system, as in the Windows
 // program's start directory; the skin paths in the settings ("orvanta.skn") are relative to it.
 const Folder = '/orvanta';
 const SettingsPath = `${Folder}/orvanta.ini`;
 const SavedGamePath = `${Folder}/saved.orv`;
-const LoadedGamePath = `${Folder}/loaded.orv`;
+// A picked saved game goes into this folder under its own name, which a refusal names.
+const LoadedGameFolder = `${Folder}/loaded`;
 const ImportedSettingsPath = `${Folder}/imported.ini`;
 const SavedGameDownload = 'orvanta.orv';
 // The shortest period a Windows timer runs at; Jump 0 ticks this often.
 const ShortestTimerPeriod = 10;
 const StartOk = 0;
 const StartSettingsModified = 1;
+const ImportCaption = 'Import settings';
 const HelpAnchors = { [ids.HELP_TOPIC_CONTENTS]: 'contents', [ids.HELP_TOPIC_HOW_TO_PLAY]: 'how_to_play' };
+// How long the window keeps its size before the default skin follows its shape: a turning phone or a
+// dragged window edge sends many resizes.
+const ShapeSettleTime = 150;
 
 const baseUrl = new URL('.', import.meta.url);
 const canvasView = createCanvasView(document.getElementById('board'), document.getElementById('stage'));
@@ -38,7 +44,14 @@ let module = null;
 let queue = null;
 let menus = null;
 let started = false;
+// Whether the run's first game began (it stays so after the run's end, unlike `started`).
+let begun = false;
 let storedRecord = null;
+// The stored record's text as this tab last read or wrote it: another text is another tab's write.
+let seenRecord = null;
+// The running game's bytes as last kept, or null when none is.
+let keptGame = null;
+const storageNotice = createStorageNotice(() => pageCommand('export-settings'));
 const timers = { [ids.TIMER_JUMP]: 0, [ids.TIMER_CLOCK]: 0 };
 
 function text(pointer) {
@@ -56,8 +69,42 @@ function storeRecordIfWritten() {
   }
   if (node === storedRecord) return;
   storedRecord = node;
-  storage.writeRecord(module.FS.readFile(SettingsPath));
+  const written = storage.encodeBase64(module.FS.readFile(SettingsPath));
+  if (told(storage.writeText(storage.RecordKey, written))) seenRecord = written;
 }
+
+// A write's outcome for the player: a failure is told (once for a run of them); true when stored.
+function told(problem) {
+  if (problem) storageNotice.failed(problem);
+  else storageNotice.kept();
+  return !problem;
+}
+
+// The running game is kept whenever a call leaves it changed (the end of a turn, a new or loaded game),
+// so that the page opened again goes on with it; the clock alone does not count (the page's hiding
+// keeps the time, `always`). A finished game is not kept.
+function keepRunningGame(always = false) {
+  const pointer = module.ccall('OrvantaRunningGame', 'number', [], []);
+  if (!pointer) {
+    if (keptGame !== null) storage.removeText(storage.RunningGameKey);
+    keptGame = null;
+    return;
+  }
+  const bytes = module.HEAPU8.slice(pointer, pointer + module.ccall('OrvantaKeptGameSize', 'number', [], []));
+  if (!always && keptGame !== null && sameGameButClock(bytes, keptGame)) return;
+  if (told(storage.writeText(storage.RunningGameKey, storage.encodeBase64(bytes)))) keptGame = bytes;
+}
+
+// The seconds are the kept game's 83rd word (after the 81 cells and the score).
+const KeptSecondsOffset = 4 * 82;
+function sameGameButClock(a, b) {
+  if (a.length !== b.length) return false;
+  for (let i = 0; i < a.length; i++) {
+    if ((i < KeptSecondsOffset || i >= KeptSecondsOffset + 4) && a[i] !== b[i]) return false;
+  }
+  return true;
+}
+
 
 function settingsErrorMessage() {
   return [text(module.ccall('OrvantaSettingsErrorCaption', 'number', [], [])), text(module.ccall('OrvantaSettingsErrorText', 'number', [], []))];
@@ -83,6 +130,18 @@ const page = {
   },
   showMessage(captionPointer, textPointer) {
     dialogs.showMessage(text(captionPointer), text(textPointer));
+  },
+  // Every write of the settings file starts here: what another tab stored since this one last read or
+  // wrote the record goes to the game's file first, to be merged in as a file another copy wrote.
+  fetchStoredRecord(pathPointer) {
+    const stored = storage.readText(storage.RecordKey);
+    if (stored === null || stored === seenRecord) return 0;
+    seenRecord = stored;
+    const path = text(pathPointer);
+    writeFile(path, storage.textBytes(stored));
+    // Not this tab's write: nothing to store back.
+    storedRecord = module.FS.stat(path).ino;
+    return 1;
   },
   enableStepBack(enabled) {
     menus.enable(ids.IDM_STEP_BACK, enabled);
@@ -117,7 +176,8 @@ const page = {
   async askName(bufferPointer, size) {
     const name = await dialogs.askName();
     // Names are 8-bit text in the records, one byte a character as in the Windows program's code page;
-    // a character beyond one byte becomes '?'.
+    // the name field refuses any other character as it is typed (a character beyond one byte that came
+    // in some other way becomes '?').
     const bytes = Array.from(name, (c) => (c.charCodeAt(0) < 256 ? c.charCodeAt(0) : 63));
     for (let i = 0; i < size; i++) module.HEAPU8[bufferPointer + i] = i < bytes.length && i < size - 1 ? bytes[i] : 0;
   },
@@ -165,8 +225,18 @@ function pickedSkinName(name) {
   return isDefaultSkin(plain) ? `picked-${plain}` : plain;
 }
 
-async function choose(path) {
-  await queue.post('OrvantaChoose', ['string'], [path || '']);
+// The file for a command and the command, queued together so that no other command takes the file.
+async function chooseAndRun(path, command) {
+  const chosen = queue.post('OrvantaChoose', ['string'], [path || '']);
+  const done = queue.post('OrvantaCommand', ['number'], [command]);
+  await chosen;
+  await done;
+}
+
+// A picked file's name as the game's file system can hold it, and as the player will recognise it in a
+// message: no folder separators, not too long for the game's paths.
+function loadedGameName(name) {
+  return name.replace(/[/\\]/g, '_').replace(/^\.*$/, 'game.orv').slice(0, 200);
 }
 
 // Commands that need the player's file first: the chooser must open within their click or key.
@@ -176,8 +246,7 @@ async function run(command) {
     const picked = await storage.pickFile(pickers.skin);
     const name = picked ? pickedSkinName(picked.name) : '';
     if (picked) writeFile(`${Folder}/${name}`, picked.bytes);
-    await choose(name);
-    await queue.post('OrvantaCommand', ['number'], [command]);
+    await chooseAndRun(name, command);
     // A skin that loaded becomes the player's skin, kept for the next visit.
     if (picked && text(module.ccall('OrvantaSkinPath', 'number', [], [])) === name) {
       storage.keepSkin(name, picked.bytes);
@@ -186,14 +255,21 @@ async function run(command) {
   }
   if (command === ids.IDM_LOAD_FILE) {
     const picked = await storage.pickFile(pickers.game);
-    if (picked) writeFile(LoadedGamePath, picked.bytes);
-    await choose(picked ? LoadedGamePath : '');
-    await queue.post('OrvantaCommand', ['number'], [command]);
+    const path = picked ? `${LoadedGameFolder}/${loadedGameName(picked.name)}` : '';
+    if (picked) writeFile(path, picked.bytes);
+    // A file the game refuses is told by the game ("Load game").
+    await chooseAndRun(path, command);
+    if (picked) {
+      try {
+        module.FS.unlink(path);
+      } catch {
+        // Gone already.
+      }
+    }
     return;
   }
   if (command === ids.IDM_SAVE_FILE) {
-    await choose(SavedGamePath);
-    await queue.post('OrvantaCommand', ['number'], [command]);
+    await chooseAndRun(SavedGamePath, command);
     try {
       storage.download(module.FS.readFile(SavedGamePath), SavedGameDownload);
       module.FS.unlink(SavedGamePath);
@@ -218,8 +294,72 @@ async function pageCommand(name) {
     const picked = await storage.pickFile(pickers.settings);
     if (!picked) return;
     writeFile(ImportedSettingsPath, picked.bytes);
-    const passed = await queue.post('OrvantaImportSettings', ['string'], [ImportedSettingsPath]);
-    if (!passed) dialogs.showMessage(...settingsErrorMessage());
+    if (await queue.post('OrvantaSettingsFileRefused', ['string'], [ImportedSettingsPath])) {
+      await dialogs.showMessage(ImportCaption, `'${picked.name}' is not an Orvanta settings file, or it was changed by hand.`);
+      return;
+    }
+    // The high scores of both are kept whatever the answer; Cancel (and Esc) imports nothing.
+    const answer = await dialogs.showMessage(ImportCaption, 'Replace your options with the imported ones?', [
+      { value: 'yes', text: 'Yes' },
+      { value: 'no', text: 'No' },
+      { value: 'cancel', text: 'Cancel' },
+    ], 'cancel');
+    if (answer === 'cancel') return;
+    await queue.post('OrvantaImportSettings', ['string', 'number'], [ImportedSettingsPath, answer === 'yes' ? 1 : 0]);
+  }
+}
+
+// The default skin follows the screen's shape: when the room below the menu turns from wider than tall to
+// taller than wide or back (a phone turned, a window resized), the default skin of the other shape comes
+// in as a Change Skin would bring it, so the game, its clock, the selection and the records go on
+// untouched. A skin the player picked stays in both orientations.
+const defaultShapes = new Map(DefaultSkins.map((skin) => [skin.name, skin.shape]));
+let shapeTimer = 0;
+let followingShape = false;
+
+function followScreenShape() {
+  clearTimeout(shapeTimer);
+  shapeTimer = setTimeout(matchScreenShape, ShapeSettleTime);
+}
+
+function wantedDefaultSkin() {
+  const stage = document.getElementById('stage');
+  return chooseDefaultSkin(stage.clientWidth, stage.clientHeight, window.devicePixelRatio || 1);
+}
+
+// The skin the game shows. Read only while no call is under way (an animation holds the game inside one).
+function shownSkin() {
+  return text(module.ccall('OrvantaSkinPath', 'number', [], []));
+}
+
+async function matchScreenShape() {
+  if (!started || followingShape) return;
+  followingShape = true;
+  try {
+    while (queue.busy) await queue.idle();
+    const shown = shownSkin();
+    const wanted = wantedDefaultSkin();
+    if (!defaultShapes.has(shown) || defaultShapes.get(shown) === defaultShapes.get(wanted)) return;
+    const skin = await fetchDefaultSkin(wanted);
+    // Waits for the end of an animation; from the look below to the change nothing else enters the game.
+    while (queue.busy) await queue.idle();
+    if (!started || shownSkin() !== shown || wantedDefaultSkin() !== wanted) return;
+    const path = `${Folder}/${skin.name}`;
+    giveFile(path, skin.bytes);
+    await chooseAndRun(skin.name, ids.IDM_CHANGE_SKIN);
+    // The game holds the skin's pictures now; the file is not needed again.
+    module.FS.unlink(path);
+  } catch (error) {
+    // The skin shown stays, and the game goes on.
+    console.warn('Orvanta: the default skin for this screen could not be loaded', error);
+  } finally {
+    followingShape = false;
+  }
+  // The screen may have turned again meanwhile.
+  while (queue.busy) await queue.idle();
+  const shownNow = shownSkin();
+  if (started && defaultShapes.has(shownNow) && defaultShapes.get(shownNow) !== defaultShapes.get(wantedDefaultSkin())) {
+    followScreenShape();
   }
 }
 
@@ -266,11 +406,20 @@ function attachInput() {
   });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   document.getElementById('finished-new-game').addEventListener('click', () => window.location.reload());
-  // Browsers give a page no reliable end, so the settings are also stored whenever it is hidden.
+  // Browsers give a page no reliable end, so the settings are also stored whenever it is hidden, and the
+  // running game is kept with its time (unless a call is under way: then its last turn's end stays kept).
+  const keepAll = () => {
+    if (started && !queue.busy) keepRunningGame(true);
+    queue.post('OrvantaWriteSettings');
+  };
   document.addEventListener('visibilitychange', () => {
-    if (document.visibilityState === 'hidden') queue.post('OrvantaWriteSettings');
+    if (document.visibilityState === 'hidden') keepAll();
   });
-  window.addEventListener('pagehide', () => queue.post('OrvantaWriteSettings'));
+  window.addEventListener('pagehide', keepAll);
+  // Another tab stored the record: its new rows and options join this tab's.
+  window.addEventListener('storage', (event) => {
+    if (event.key === storage.RecordKey || event.key === null) queue.post('OrvantaTakeStoredRecord');
+  });
 }
 
 // What the last call did, in words, and the status as text (spoken.js).
@@ -282,6 +431,8 @@ function tellTurn() {
 
 function afterCall() {
   storeRecordIfWritten();
+  // Once the first game began; after the run's end this drops the kept game.
+  if (begun) keepRunningGame();
   tellTurn();
 }
 
@@ -298,12 +449,14 @@ async function start() {
   module.page = page;
   queue = createQueue(module, afterCall);
   module.FS.mkdir(Folder);
+  module.FS.mkdir(LoadedGameFolder);
   module.FS.chdir(Folder);
   const keptName = kept && kept.name && !kept.name.includes('/') && !isDefaultSkin(kept.name) ? kept.name : null;
   if (keptName) giveFile(`${Folder}/${keptName}`, kept.bytes);
   if (settingsRecord) {
     writeFile(SettingsPath, settingsRecord);
     storedRecord = module.FS.stat(SettingsPath).ino;
+    seenRecord = storage.encodeBase64(settingsRecord);
   }
 
   if (await queue.post('OrvantaReadSettings', ['string'], [SettingsPath]) === StartSettingsModified) {
@@ -331,12 +484,18 @@ async function start() {
     if (pointer) module.HEAPU8.set(skin.bytes, pointer);
     defaultName = skin.name;
   }
+  giveKeptGame();
   if (await queue.post('OrvantaStart', ['string'], [defaultName]) !== StartOk) {
     // The skin loader has said why.
     failedToStart();
     return;
   }
   started = true;
+  begun = true;
+  keepRunningGame();
+  // Storage that cannot be reached at all is told at once, before any score is at stake.
+  const problem = storage.storageProblemNow();
+  if (problem) storageNotice.failed(problem);
   tellTurn();
   // After the frame that shows the board (a frame callback runs before that frame is drawn).
   requestAnimationFrame(() => setTimeout(() => {
@@ -345,8 +504,20 @@ async function start() {
     sound.load();
   }));
   attachInput();
+  window.addEventListener('resize', followScreenShape);
+  // The screen may have turned while the page started.
+  followScreenShape();
   setTimer(ids.TIMER_JUMP, module.ccall('OrvantaJumpPeriod', 'number', [], []));
   setTimer(ids.TIMER_CLOCK, 1000);
+}
+
+// The game this browser was playing when the page was left, for OrvantaStart to go on with.
+function giveKeptGame() {
+  const stored = storage.readText(storage.RunningGameKey);
+  if (stored === null) return;
+  const bytes = storage.textBytes(stored);
+  const pointer = module.ccall('OrvantaKeptGameBuffer', 'number', ['number'], [bytes.length]);
+  if (pointer) module.HEAPU8.set(bytes, pointer);
 }
 
 function failedToStart(error) {
