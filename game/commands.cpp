@@ -3,18 +3,18 @@
 
 #include "engine/game_state.h"
 #include "engine/move.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "engine/redraw.h"
 #include "engine/turn.h"
 #include "game/dialogs_seam.h"
 #include "game/file_choice_seam.h"
 #include "game/game_over_dialogs.h"
+#include "game/ids.h"
 #include "game/save_commands.h"
 #include "game/shutdown.h"
 #include "presentation/skin_loader.h"
 #include "records/saved_game.h"
 #include "records/step_back.h"
-#include "resources/resource.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void RunClockTick()
         }
     }
     // "No" after a game over has ended the run: the drawing surface is gone.
-    if (shutdownDone) {
+    if (flow.shutdownDone) {
         return;
     }
     DrawClock();
@@ -69,7 +69,7 @@ void RunCommand(uint32_t wParam)
 {
     switch (static_cast<uint16_t>(wParam & 0xFFFFu)) {
     case IDM_SAVE_FILE: SaveGameToChosenFile(); break;
-    case IDM_LOAD_FILE: ResumeGame(ChooseGameFile(0)); break;
+    case IDM_LOAD_FILE: LoadGameFromChosenFile(); break;
     case IDM_CHANGE_SKIN: ChangeSkin(); break;
     case IDM_OPTIONS: ShowOptionsDialog(); break;
     case IDM_EXIT: Shutdown(); break;

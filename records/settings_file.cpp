@@ -10,10 +10,6 @@
 #include "records/saved_game.h"
 #include "records/settings_format.h"
 
-uint8_t formatByte = DefaultFormatByte;
-int32_t storedSum;
-int32_t reservedWord;
-
 namespace {
 constexpr int32_t MaxHintMode = 3;
 constexpr int32_t DefaultHintMode = 3;
@@ -23,7 +19,7 @@ constexpr int32_t SettingsReadLimit = SettingsFixedSize + SettingsSkinPathMaxRea
 // The file's view of the records in memory.
 void GatherSettings(SettingsImage* image)
 {
-    image->formatByte = formatByte;
+    image->formatByte = settings.formatByte;
     image->windowX = settings.windowX;
     image->windowY = settings.windowY;
     image->hintWord = settings.hintMode + HintWordTypeFactor * settings.defaultGameType;
@@ -38,8 +34,9 @@ void GatherSettings(SettingsImage* image)
     image->appearDelay = settings.appearDelay;
     image->moveDelay = settings.moveDelay;
     image->explodeDelay = settings.explodeDelay;
-    image->storedSum = storedSum;
-    image->reservedWord = reservedWord;
+    // The sum is the file's to bring: a file too short to hold it is tested against 0.
+    image->storedSum = 0;
+    image->reservedWord = settings.reservedWord;
     image->idleSeconds = settings.idleSeconds;
     std::memcpy(image->skinPath, settings.skinPath, sizeof image->skinPath);
 }
@@ -58,7 +55,7 @@ void SplitHintWord(int32_t hintWord)
 // The records from an image that passed: scores plain, tables tidy.
 void ApplySettings(const SettingsImage& image)
 {
-    formatByte = image.formatByte;
+    settings.formatByte = image.formatByte;
     settings.windowX = image.windowX;
     settings.windowY = image.windowY;
     quickSaveSlot.score = image.slotScore;
@@ -72,8 +69,7 @@ void ApplySettings(const SettingsImage& image)
     settings.appearDelay = image.appearDelay;
     settings.moveDelay = image.moveDelay;
     settings.explodeDelay = image.explodeDelay;
-    storedSum = image.storedSum;
-    reservedWord = image.reservedWord;
+    settings.reservedWord = image.reservedWord;
     settings.idleSeconds = image.idleSeconds;
     std::memcpy(settings.skinPath, image.skinPath, sizeof settings.skinPath);
     SplitHintWord(image.hintWord);
@@ -139,26 +135,60 @@ void SetFirstStartRecords()
     ResetSettings();
     ResetQuickSaveSlot();
     ResetHighScores();
-    formatByte = DefaultFormatByte;
-    storedSum = 0;
-    reservedWord = CurrentDateWord();
+    settings.formatByte = DefaultFormatByte;
+    settings.reservedWord = CurrentDateWord();
 }
 
-// Another copy of the game may have written the file since this one read it: its scores join ours. The
-// file is tested as at start-up, from a first start's values, so a file that would be refused there
-// brings nothing.
-void MergeTablesOnDisk(const char* path)
+// The file at path as another copy of the game (or the player) left it, tested as at start-up from a first
+// start's values, so a file that would be refused there brings nothing. 0 = passed: stored holds plain
+// scores and tidy tables; 1 = no file, or it failed.
+int32_t ReadSettingsOnDisk(const char* path, SettingsImage* stored)
 {
     uint8_t bytes[SettingsFileMaxSize];
     int32_t length = ReadFileStart(path, bytes, SettingsReadLimit);
-    if (length < 0) return;
-    SettingsImage stored{};
-    stored.slotScore = FirstRunSlot().score;
-    FillDefaultHighScores(stored.tables);
-    stored.storedSum = 0;
-    if (DecodeSettingsImage(bytes, length, &stored) != 0) return;
+    if (length < 0) return 1;
+    *stored = SettingsImage{};
+    stored->slotScore = FirstRunSlot().score;
+    FillDefaultHighScores(stored->tables);
+    stored->storedSum = 0;
+    return DecodeSettingsImage(bytes, length, stored);
+}
+
+void MergeTables(const SettingsImage& stored)
+{
     for (int32_t t = 0; t < GameTypeCount; t++) MergeHighScoreTables(stored.tables[t], highScoreTables[t], highScoreTables[t]);
 }
+
+// Another copy of the game may have written the file since this one read it: its scores join ours.
+void MergeTablesOnDisk(const char* path)
+{
+    SettingsImage stored;
+    if (ReadSettingsOnDisk(path, &stored) != 0) return;
+    MergeTables(stored);
+}
+}
+
+int32_t SettingsFileRefused(const char* path)
+{
+    SettingsImage stored;
+    return ReadSettingsOnDisk(path, &stored);
+}
+
+int32_t TakeSettingsOnDisk(const char* path, int32_t takeOptions)
+{
+    SettingsImage stored;
+    if (ReadSettingsOnDisk(path, &stored) != 0) return 1;
+    MergeTables(stored);
+    if (!takeOptions) return 0;
+    settings.autoSave = stored.autoSave;
+    settings.autoLoad = stored.autoLoad;
+    settings.jumpDelay = stored.jumpDelay;
+    settings.appearDelay = stored.appearDelay;
+    settings.moveDelay = stored.moveDelay;
+    settings.explodeDelay = stored.explodeDelay;
+    settings.idleSeconds = stored.idleSeconds;
+    SplitHintWord(stored.hintWord);
+    return 0;
 }
 
 int32_t ReadSettings(const char* path)
@@ -183,13 +213,13 @@ int32_t ReadSettingsBytes(const uint8_t* bytes, int32_t length)
     return 0;
 }
 
-int32_t WriteSettings(const char* path)
+int32_t WriteSettingsFileAtEnd(const char* path)
 {
     if (settings.autoSave) QuickSave();
-    return StoreSettings(path);
+    return WriteSettingsFile(path);
 }
 
-int32_t StoreSettings(const char* path)
+int32_t WriteSettingsFile(const char* path)
 {
     GetMainWindowPosition(&settings.windowX, &settings.windowY);
     MergeTablesOnDisk(path);
@@ -205,7 +235,3 @@ int32_t EncodeRunningSettings(uint8_t* bytes)
     image.storedSum = ScrambleImageScores(&image.slotScore, image.tables);
     return EncodeSettings(image, bytes);
 }
-
-void ScrambleScores() { storedSum = ScrambleImageScores(&quickSaveSlot.score, highScoreTables); }
-
-int32_t ScoreSumMismatch() { return SettingsScoreSum(quickSaveSlot.score, highScoreTables) != storedSum ? 1 : 0; }

@@ -34,8 +34,8 @@ mergeInto(LibraryManager.library, {
   WebGameFinished: function () {
     Module['page'].gameFinished();
   },
-  WebSettingsWritten: function () {
-    Module['page'].settingsWritten();
+  WebFetchStoredRecord: function (path) {
+    return Module['page'].fetchStoredRecord(path);
   },
   // The game-over dialogs: the C++ sleeps (Asyncify) until the player has answered.
   WebAskName__deps: ['$Asyncify'],

@@ -9,9 +9,9 @@
 #include "game/dialogs_seam.h"
 #include "game/file_choice_seam.h"
 #include "game/game_over_dialogs.h"
+#include "game/ids.h"
 #include "game/shutdown.h"
 #include "records/high_scores.h"
-#include "resources/resource.h"
 #include "web/page_calls.h"
 #include "web/web_canvas.h"
 #include "web/web_run.h"
@@ -46,12 +46,15 @@ const char* ChooseGameFile(int32_t)
     return TakeChosenFile();
 }
 
-void ShowScoreDialog(int32_t templateId)
+void ShowScoreDialog(int32_t templateId, char* name)
 {
     PresentCanvas();
     switch (templateId) {
-    case IDD_ENTER_NAME: WebAskName(nameBuffer, HighScoreNameSize); break;
-    case IDD_LEADERS: WebShowLeadersAndWait(); break;
+    case IDD_ENTER_NAME:
+        if (name) {
+            WebAskName(name, HighScoreNameSize);
+        }
+        break;
     case IDD_PLAY_AGAIN:
         // The game-over flow has stored a new score's name and written the file already.
         if (!WebAskPlayAgain()) {

@@ -11,21 +11,21 @@
 #include "engine/game_state.h"
 #include "engine/turn.h"
 #include "engine/turn_seam.h"
+#include "game/dialogs_seam.h"
 #include "game/file_choice_seam.h"
 #include "game/game_over_dialogs.h"
+#include "game/ids.h"
 #include "game/options_values.h"
 #include "game/program_seam.h"
 #include "game/save_commands.h"
 #include "game/settings_writes.h"
 #include "game/shutdown.h"
 #include "presentation/drawing_seam.h"
-#include "game/dialogs_seam.h"
 #include "records/file_layer.h"
 #include "records/high_scores.h"
 #include "records/saved_game.h"
 #include "records/settings_file.h"
 #include "records/settings_format.h"
-#include "resources/resource.h"
 #include "tests/records/records_fixture.h"
 #include "tests/support/outward_recorder.h"
 
@@ -49,10 +49,10 @@ const char* ChooseGameFile(int32_t) { return chosenGameFile.empty() ? nullptr : 
 void ReleaseSkinPictures() {}
 void ReleaseDrawingSurface() {}
 void CloseHelp() {}
-void ShowScoreDialog(int32_t templateId)
+void ShowScoreDialog(int32_t templateId, char* name)
 {
     if (templateId == IDD_ENTER_NAME) {
-        std::strncpy(nameBuffer, typedName, HighScoreNameSize - 1);
+        std::strncpy(name, typedName, HighScoreNameSize - 1);
     }
 }
 void ShowHighScores()
@@ -83,9 +83,9 @@ protected:
         chosenGameFile.clear();
         typedName = "";
         leadersSeen.clear();
-        startupComplete = 1;
-        shutdownDone = 0;
-        settingsWriteFailed = 0;
+        flow.startupComplete = 1;
+        flow.shutdownDone = 0;
+        flow.settingsWriteFailed = 0;
         // A game in progress: three balls, a score, announced balls on free cells.
         game.board[CellIndex(0, 0)] = 3;
         game.board[CellIndex(4, 4)] = 5;
@@ -152,6 +152,50 @@ TEST_F(SavingFlow, ASaveIntoAFolderThatIsNotThereIsToldAndCreatesNothing)
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(SavingFlow, ALoadOfAFileThatIsNotASavedGameIsToldAndTheGameGoesOn)
+{
+    // A good file of this very game, for the end.
+    chosenGameFile = ScratchPath("good.orv");
+    SaveGameToChosenFile();
+    ASSERT_TRUE(messages.empty());
+    const std::string good = chosenGameFile;
+
+    Bytes hundred(100, 0);
+    hundred[19] = 7;  // a board byte that is no colour and not empty
+    const GameState before = game;
+    const std::vector<std::pair<std::string, Bytes>> files = {
+        {"empty.orv", Bytes{}}, {"short.orv", Bytes(99, 0)}, {"wrong.orv", hundred}};
+    for (const auto& [name, bytes] : files) {
+        messages.clear();
+        chosenGameFile = ScratchPath(name.c_str());
+        WriteFileBytes(chosenGameFile, bytes);
+        LoadGameFromChosenFile();
+        EXPECT_EQ(messages, (std::vector<std::string>{"Load game|'" + name + "' is not a saved Orvanta game."}));
+        EXPECT_EQ(std::memcmp(game.board, before.board, sizeof game.board), 0) << name;
+        EXPECT_EQ(std::memcmp(game.next, before.next, sizeof game.next), 0) << name;
+        EXPECT_EQ(game.score, 42) << name;
+        EXPECT_EQ(game.gameType, GameSquares) << name;
+        EXPECT_EQ(game.running, 1) << name;
+        std::remove(chosenGameFile.c_str());
+    }
+    // A Windows path that cannot be opened: the name without its folder.
+    messages.clear();
+    chosenGameFile = "C:\\My Games\\gone.orv";
+    LoadGameFromChosenFile();
+    EXPECT_EQ(messages, (std::vector<std::string>{"Load game|'gone.orv' is not a saved Orvanta game."}));
+
+    // Cancelled: nothing told. A good file: loaded without a word.
+    messages.clear();
+    chosenGameFile.clear();
+    LoadGameFromChosenFile();
+    game.score = 7;
+    chosenGameFile = good;
+    LoadGameFromChosenFile();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(game.score, 42);
+    std::remove(good.c_str());
+}
+
 TEST_F(SavingFlow, QuickSaveReachesTheSettingsFileAtOnce)
 {
     QuickSaveAndStore();
@@ -214,7 +258,7 @@ TEST_F(SavingFlow, ANewHighScoreIsOnDiskWithTheScoresAnotherCopyStoredMeanwhile)
     // Another copy of the game, started from the same folder, stored a 700 in the Squares table.
     highScoreTables[GameSquares][0].score = 700;
     StoreHighScoreName(&highScoreTables[GameSquares][0], "other");
-    ASSERT_EQ(StoreSettings(settingsFile.c_str()), 0);
+    ASSERT_EQ(WriteSettingsFile(settingsFile.c_str()), 0);
     // This copy read the file before that, so it holds the first-start tables.
     ResetHighScores();
 

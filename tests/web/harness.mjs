@@ -237,6 +237,17 @@ class Game {
     for (const key of keys) await this.page.keyboard.press(key);
   }
 
+  // The clock's time in seconds (H:MM:SS on five places), or null while it shows no digits.
+  async clock() {
+    const d = [];
+    for (const x of this.p.clockX) {
+      const digit = this.clockDigit(await this.pixel(x, this.p.clockY));
+      if (digit < 0) return null;
+      d.push(digit);
+    }
+    return d[0] * 3600 + (d[1] * 10 + d[2]) * 60 + d[3] * 10 + d[4];
+  }
+
   // The stored record's bytes, or null.
   storedRecord() {
     return this.page.evaluate(() => {
@@ -244,6 +255,11 @@ class Game {
       return value === null ? null : Array.from(atob(value), (c) => c.charCodeAt(0));
     });
   }
+}
+
+// The game in another page of the same browser (a second tab: page.context().newPage()).
+export function gameOn(page, testInfo) {
+  return new Game(page, testInfo);
 }
 
 export const test = base.extend({

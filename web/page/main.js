@@ -4,34 +4,37 @@
 import { createCanvasView } from './canvas.js';
 import { createQueue } from './queue.js';
 import { setupMenus } from './menus.js';
+import * as ids from './ids.js';
 import { createSound } from './sound.js';
+import { createSpoken } from './spoken.js';
 import * as dialogs from './dialogs.js';
 import * as storage from './storage.js';
-import { DefaultSkins, buildChecked, defaultSkin, game, keptSkin, registerWorker, settingsRecord, sharpDefaultSkin } from './start.js';
+import { createStorageNotice } from './storage_notice.js';
+import { DefaultSkins, buildChecked, chooseDefaultSkin, defaultSkin, fetchDefaultSkin, game, keptSkin, registerWorker, settingsRecord, sharpDefaultSkin } from './start.js';
 
 // The game's files live in this folder of emscripten's memory file system, as in the Windows
 // program's start directory; the skin paths in the settings ("orvanta.skn") are relative to it.
 const Folder = '/orvanta';
 const SettingsPath = `${Folder}/orvanta.ini`;
 const SavedGamePath = `${Folder}/saved.orv`;
-const LoadedGamePath = `${Folder}/loaded.orv`;
+// A picked saved game goes into this folder under its own name, which a refusal names.
+const LoadedGameFolder = `${Folder}/loaded`;
 const ImportedSettingsPath = `${Folder}/imported.ini`;
 const SavedGameDownload = 'orvanta.orv';
-const TimerJump = 1;
-const TimerClock = 2;
 // The shortest period a Windows timer runs at; Jump 0 ticks this often.
 const ShortestTimerPeriod = 10;
 const StartOk = 0;
 const StartSettingsModified = 1;
-const CommandSaveFile = 23;
-const CommandLoadFile = 24;
-const CommandChangeSkin = 8902;
-const CommandStepBack = 126;
-const HelpAnchors = { 1: 'contents', 100: 'how_to_play' };
+const ImportCaption = 'Import settings';
+const HelpAnchors = { [ids.HELP_TOPIC_CONTENTS]: 'contents', [ids.HELP_TOPIC_HOW_TO_PLAY]: 'how_to_play' };
+// How long the window keeps its size before the default skin follows its shape: a turning phone or a
+// dragged window edge sends many resizes.
+const ShapeSettleTime = 150;
 
 const baseUrl = new URL('.', import.meta.url);
 const canvasView = createCanvasView(document.getElementById('board'), document.getElementById('stage'));
 const sound = createSound(baseUrl);
+const spoken = createSpoken(document.getElementById('turn-news'), document.getElementById('status-text'));
 const pickers = {
   skin: document.getElementById('pick-skin'),
   game: document.getElementById('pick-game'),
@@ -41,8 +44,15 @@ let module = null;
 let queue = null;
 let menus = null;
 let started = false;
+// Whether the run's first game began (it stays so after the run's end, unlike `started`).
+let begun = false;
 let storedRecord = null;
-const timers = { [TimerJump]: 0, [TimerClock]: 0 };
+// The stored record's text as this tab last read or wrote it: another text is another tab's write.
+let seenRecord = null;
+// The running game's bytes as last kept, or null when none is.
+let keptGame = null;
+const storageNotice = createStorageNotice(() => pageCommand('export-settings'));
+const timers = { [ids.TIMER_JUMP]: 0, [ids.TIMER_CLOCK]: 0 };
 
 function text(pointer) {
   return module.UTF8ToString(pointer);
@@ -59,8 +69,42 @@ function storeRecordIfWritten() {
   }
   if (node === storedRecord) return;
   storedRecord = node;
-  storage.writeRecord(module.FS.readFile(SettingsPath));
+  const written = storage.encodeBase64(module.FS.readFile(SettingsPath));
+  if (told(storage.writeText(storage.RecordKey, written))) seenRecord = written;
 }
+
+// A write's outcome for the player: a failure is told (once for a run of them); true when stored.
+function told(problem) {
+  if (problem) storageNotice.failed(problem);
+  else storageNotice.kept();
+  return !problem;
+}
+
+// The running game is kept whenever a call leaves it changed (the end of a turn, a new or loaded game),
+// so that the page opened again goes on with it; the clock alone does not count (the page's hiding
+// keeps the time, `always`). A finished game is not kept.
+function keepRunningGame(always = false) {
+  const pointer = module.ccall('OrvantaRunningGame', 'number', [], []);
+  if (!pointer) {
+    if (keptGame !== null) storage.removeText(storage.RunningGameKey);
+    keptGame = null;
+    return;
+  }
+  const bytes = module.HEAPU8.slice(pointer, pointer + module.ccall('OrvantaKeptGameSize', 'number', [], []));
+  if (!always && keptGame !== null && sameGameButClock(bytes, keptGame)) return;
+  if (told(storage.writeText(storage.RunningGameKey, storage.encodeBase64(bytes)))) keptGame = bytes;
+}
+
+// The seconds are the kept game's 83rd word (after the 81 cells and the score).
+const KeptSecondsOffset = 4 * 82;
+function sameGameButClock(a, b) {
+  if (a.length !== b.length) return false;
+  for (let i = 0; i < a.length; i++) {
+    if ((i < KeptSecondsOffset || i >= KeptSecondsOffset + 4) && a[i] !== b[i]) return false;
+  }
+  return true;
+}
+
 
 function settingsErrorMessage() {
   return [text(module.ccall('OrvantaSettingsErrorCaption', 'number', [], [])), text(module.ccall('OrvantaSettingsErrorText', 'number', [], []))];
@@ -87,11 +131,23 @@ const page = {
   showMessage(captionPointer, textPointer) {
     dialogs.showMessage(text(captionPointer), text(textPointer));
   },
+  // Every write of the settings file starts here: what another tab stored since this one last read or
+  // wrote the record goes to the game's file first, to be merged in as a file another copy wrote.
+  fetchStoredRecord(pathPointer) {
+    const stored = storage.readText(storage.RecordKey);
+    if (stored === null || stored === seenRecord) return 0;
+    seenRecord = stored;
+    const path = text(pathPointer);
+    writeFile(path, storage.textBytes(stored));
+    // Not this tab's write: nothing to store back.
+    storedRecord = module.FS.stat(path).ino;
+    return 1;
+  },
   enableStepBack(enabled) {
-    menus.enable(CommandStepBack, enabled);
+    menus.enable(ids.IDM_STEP_BACK, enabled);
   },
   setJumpTimer(period) {
-    setTimer(TimerJump, period);
+    setTimer(ids.TIMER_JUMP, period);
   },
   showHelp(topic) {
     window.open(new URL(`orvanta.html#${HelpAnchors[topic] || ''}`, baseUrl), 'orvanta-help');
@@ -109,8 +165,9 @@ const page = {
     );
     const chosen = await dialogs.editOptions(controls);
     if (!chosen) return;
-    const order = ['type', 'hint', 'autoSave', 'autoLoad', 'jump', 'explode', 'move', 'appear', 'idle', 'jumpSound', 'explodeSound', 'moveSound'];
-    await queue.post('OrvantaStoreOptions', order.map(() => 'number'), order.map((name) => chosen[name]));
+    // Back under the names the game gave them, so neither side lists them in an order of its own.
+    const fields = Object.entries(chosen).map(([name, value]) => `${name}=${value};`).join('');
+    await queue.post('OrvantaStoreOptions', ['string'], [fields]);
   },
   showHighScores() {
     dialogs.showLeaders(leaderRows());
@@ -119,7 +176,8 @@ const page = {
   async askName(bufferPointer, size) {
     const name = await dialogs.askName();
     // Names are 8-bit text in the records, one byte a character as in the Windows program's code page;
-    // a character beyond one byte becomes '?'.
+    // the name field refuses any other character as it is typed (a character beyond one byte that came
+    // in some other way becomes '?').
     const bytes = Array.from(name, (c) => (c.charCodeAt(0) < 256 ? c.charCodeAt(0) : 63));
     for (let i = 0; i < size; i++) module.HEAPU8[bufferPointer + i] = i < bytes.length && i < size - 1 ? bytes[i] : 0;
   },
@@ -133,8 +191,8 @@ const page = {
   // with a button that starts the next run as starting the program again would.
   gameFinished() {
     started = false;
-    clearInterval(timers[TimerJump]);
-    clearInterval(timers[TimerClock]);
+    clearInterval(timers[ids.TIMER_JUMP]);
+    clearInterval(timers[ids.TIMER_CLOCK]);
     document.getElementById('finished').hidden = false;
     document.getElementById('finished-new-game').focus();
   },
@@ -167,35 +225,51 @@ function pickedSkinName(name) {
   return isDefaultSkin(plain) ? `picked-${plain}` : plain;
 }
 
-async function choose(path) {
-  await queue.post('OrvantaChoose', ['string'], [path || '']);
+// The file for a command and the command, queued together so that no other command takes the file.
+async function chooseAndRun(path, command) {
+  const chosen = queue.post('OrvantaChoose', ['string'], [path || '']);
+  const done = queue.post('OrvantaCommand', ['number'], [command]);
+  await chosen;
+  await done;
+}
+
+// A picked file's name as the game's file system can hold it, and as the player will recognise it in a
+// message: no folder separators, not too long for the game's paths.
+function loadedGameName(name) {
+  return name.replace(/[/\\]/g, '_').replace(/^\.*$/, 'game.orv').slice(0, 200);
 }
 
 // Commands that need the player's file first: the chooser must open within their click or key.
 async function run(command) {
   if (!started) return;
-  if (command === CommandChangeSkin) {
+  if (command === ids.IDM_CHANGE_SKIN) {
     const picked = await storage.pickFile(pickers.skin);
     const name = picked ? pickedSkinName(picked.name) : '';
     if (picked) writeFile(`${Folder}/${name}`, picked.bytes);
-    await choose(name);
-    await queue.post('OrvantaCommand', ['number'], [command]);
+    await chooseAndRun(name, command);
     // A skin that loaded becomes the player's skin, kept for the next visit.
     if (picked && text(module.ccall('OrvantaSkinPath', 'number', [], [])) === name) {
       storage.keepSkin(name, picked.bytes);
     }
     return;
   }
-  if (command === CommandLoadFile) {
+  if (command === ids.IDM_LOAD_FILE) {
     const picked = await storage.pickFile(pickers.game);
-    if (picked) writeFile(LoadedGamePath, picked.bytes);
-    await choose(picked ? LoadedGamePath : '');
-    await queue.post('OrvantaCommand', ['number'], [command]);
+    const path = picked ? `${LoadedGameFolder}/${loadedGameName(picked.name)}` : '';
+    if (picked) writeFile(path, picked.bytes);
+    // A file the game refuses is told by the game ("Load game").
+    await chooseAndRun(path, command);
+    if (picked) {
+      try {
+        module.FS.unlink(path);
+      } catch {
+        // Gone already.
+      }
+    }
     return;
   }
-  if (command === CommandSaveFile) {
-    await choose(SavedGamePath);
-    await queue.post('OrvantaCommand', ['number'], [command]);
+  if (command === ids.IDM_SAVE_FILE) {
+    await chooseAndRun(SavedGamePath, command);
     try {
       storage.download(module.FS.readFile(SavedGamePath), SavedGameDownload);
       module.FS.unlink(SavedGamePath);
@@ -220,25 +294,89 @@ async function pageCommand(name) {
     const picked = await storage.pickFile(pickers.settings);
     if (!picked) return;
     writeFile(ImportedSettingsPath, picked.bytes);
-    const passed = await queue.post('OrvantaImportSettings', ['string'], [ImportedSettingsPath]);
-    if (!passed) dialogs.showMessage(...settingsErrorMessage());
+    if (await queue.post('OrvantaSettingsFileRefused', ['string'], [ImportedSettingsPath])) {
+      await dialogs.showMessage(ImportCaption, `'${picked.name}' is not an Orvanta settings file, or it was changed by hand.`);
+      return;
+    }
+    // The high scores of both are kept whatever the answer; Cancel (and Esc) imports nothing.
+    const answer = await dialogs.showMessage(ImportCaption, 'Replace your options with the imported ones?', [
+      { value: 'yes', text: 'Yes' },
+      { value: 'no', text: 'No' },
+      { value: 'cancel', text: 'Cancel' },
+    ], 'cancel');
+    if (answer === 'cancel') return;
+    await queue.post('OrvantaImportSettings', ['string', 'number'], [ImportedSettingsPath, answer === 'yes' ? 1 : 0]);
+  }
+}
+
+// The default skin follows the screen's shape: when the room below the menu turns from wider than tall to
+// taller than wide or back (a phone turned, a window resized), the default skin of the other shape comes
+// in as a Change Skin would bring it, so the game, its clock, the selection and the records go on
+// untouched. A skin the player picked stays in both orientations.
+const defaultShapes = new Map(DefaultSkins.map((skin) => [skin.name, skin.shape]));
+let shapeTimer = 0;
+let followingShape = false;
+
+function followScreenShape() {
+  clearTimeout(shapeTimer);
+  shapeTimer = setTimeout(matchScreenShape, ShapeSettleTime);
+}
+
+function wantedDefaultSkin() {
+  const stage = document.getElementById('stage');
+  return chooseDefaultSkin(stage.clientWidth, stage.clientHeight, window.devicePixelRatio || 1);
+}
+
+// The skin the game shows. Read only while no call is under way (an animation holds the game inside one).
+function shownSkin() {
+  return text(module.ccall('OrvantaSkinPath', 'number', [], []));
+}
+
+async function matchScreenShape() {
+  if (!started || followingShape) return;
+  followingShape = true;
+  try {
+    while (queue.busy) await queue.idle();
+    const shown = shownSkin();
+    const wanted = wantedDefaultSkin();
+    if (!defaultShapes.has(shown) || defaultShapes.get(shown) === defaultShapes.get(wanted)) return;
+    const skin = await fetchDefaultSkin(wanted);
+    // Waits for the end of an animation; from the look below to the change nothing else enters the game.
+    while (queue.busy) await queue.idle();
+    if (!started || shownSkin() !== shown || wantedDefaultSkin() !== wanted) return;
+    const path = `${Folder}/${skin.name}`;
+    giveFile(path, skin.bytes);
+    await chooseAndRun(skin.name, ids.IDM_CHANGE_SKIN);
+    // The game holds the skin's pictures now; the file is not needed again.
+    module.FS.unlink(path);
+  } catch (error) {
+    // The skin shown stays, and the game goes on.
+    console.warn('Orvanta: the default skin for this screen could not be loaded', error);
+  } finally {
+    followingShape = false;
+  }
+  // The screen may have turned again meanwhile.
+  while (queue.busy) await queue.idle();
+  const shownNow = shownSkin();
+  if (started && defaultShapes.has(shownNow) && defaultShapes.get(shownNow) !== defaultShapes.get(wantedDefaultSkin())) {
+    followScreenShape();
   }
 }
 
 // The board's keys, by their place on the keyboard (the keypad's digits whether Num Lock is on or off),
-// in the codes of game/board_input.h.
+// in the codes of game/ids.h.
 const BoardKeys = {
-  ArrowLeft: 1,
-  ArrowRight: 2,
-  ArrowUp: 3,
-  ArrowDown: 4,
-  Numpad4: 5,
-  Numpad6: 6,
-  Numpad8: 7,
-  Numpad2: 8,
-  Space: 9,
-  Enter: 10,
-  NumpadEnter: 10,
+  ArrowLeft: ids.KEY_LEFT,
+  ArrowRight: ids.KEY_RIGHT,
+  ArrowUp: ids.KEY_UP,
+  ArrowDown: ids.KEY_DOWN,
+  Numpad4: ids.KEY_PAD4,
+  Numpad6: ids.KEY_PAD6,
+  Numpad8: ids.KEY_PAD8,
+  Numpad2: ids.KEY_PAD2,
+  Space: ids.KEY_SPACE,
+  Enter: ids.KEY_ENTER,
+  NumpadEnter: ids.KEY_ENTER,
 };
 
 // The board has the keyboard while no dialog or menu has it and nothing else is focused, as the
@@ -268,11 +406,34 @@ function attachInput() {
   });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   document.getElementById('finished-new-game').addEventListener('click', () => window.location.reload());
-  // Browsers give a page no reliable end, so the settings are also stored whenever it is hidden.
+  // Browsers give a page no reliable end, so the settings are also stored whenever it is hidden, and the
+  // running game is kept with its time (unless a call is under way: then its last turn's end stays kept).
+  const keepAll = () => {
+    if (started && !queue.busy) keepRunningGame(true);
+    queue.post('OrvantaWriteSettings');
+  };
   document.addEventListener('visibilitychange', () => {
-    if (document.visibilityState === 'hidden') queue.post('OrvantaWriteSettings');
+    if (document.visibilityState === 'hidden') keepAll();
   });
-  window.addEventListener('pagehide', () => queue.post('OrvantaWriteSettings'));
+  window.addEventListener('pagehide', keepAll);
+  // Another tab stored the record: its new rows and options join this tab's.
+  window.addEventListener('storage', (event) => {
+    if (event.key === storage.RecordKey || event.key === null) queue.post('OrvantaTakeStoredRecord');
+  });
+}
+
+// What the last call did, in words, and the status as text (spoken.js).
+function tellTurn() {
+  if (!started) return;
+  spoken.say(text(module.ccall('OrvantaTakeSpokenText', 'number', [], [])));
+  spoken.showStatus(text(module.ccall('OrvantaStatusText', 'number', [], [])));
+}
+
+function afterCall() {
+  storeRecordIfWritten();
+  // Once the first game began; after the run's end this drops the kept game.
+  if (begun) keepRunningGame();
+  tellTurn();
 }
 
 // The file system takes the bytes as they are (no copy): the page keeps no other use for them.
@@ -286,14 +447,16 @@ async function start() {
   module = instance;
   // The game calls on the page only from the calls below, so it learns of it only now.
   module.page = page;
-  queue = createQueue(module, storeRecordIfWritten);
+  queue = createQueue(module, afterCall);
   module.FS.mkdir(Folder);
+  module.FS.mkdir(LoadedGameFolder);
   module.FS.chdir(Folder);
   const keptName = kept && kept.name && !kept.name.includes('/') && !isDefaultSkin(kept.name) ? kept.name : null;
   if (keptName) giveFile(`${Folder}/${keptName}`, kept.bytes);
   if (settingsRecord) {
     writeFile(SettingsPath, settingsRecord);
     storedRecord = module.FS.stat(SettingsPath).ino;
+    seenRecord = storage.encodeBase64(settingsRecord);
   }
 
   if (await queue.post('OrvantaReadSettings', ['string'], [SettingsPath]) === StartSettingsModified) {
@@ -321,12 +484,19 @@ async function start() {
     if (pointer) module.HEAPU8.set(skin.bytes, pointer);
     defaultName = skin.name;
   }
+  giveKeptGame();
   if (await queue.post('OrvantaStart', ['string'], [defaultName]) !== StartOk) {
     // The skin loader has said why.
     failedToStart();
     return;
   }
   started = true;
+  begun = true;
+  keepRunningGame();
+  // Storage that cannot be reached at all is told at once, before any score is at stake.
+  const problem = storage.storageProblemNow();
+  if (problem) storageNotice.failed(problem);
+  tellTurn();
   // After the frame that shows the board (a frame callback runs before that frame is drawn).
   requestAnimationFrame(() => setTimeout(() => {
     showText();
@@ -340,8 +510,20 @@ async function start() {
     })));
   }));
   attachInput();
-  setTimer(TimerJump, module.ccall('OrvantaJumpPeriod', 'number', [], []));
-  setTimer(TimerClock, 1000);
+  window.addEventListener('resize', followScreenShape);
+  // The screen may have turned while the page started.
+  followScreenShape();
+  setTimer(ids.TIMER_JUMP, module.ccall('OrvantaJumpPeriod', 'number', [], []));
+  setTimer(ids.TIMER_CLOCK, 1000);
+}
+
+// The game this browser was playing when the page was left, for OrvantaStart to go on with.
+function giveKeptGame() {
+  const stored = storage.readText(storage.RunningGameKey);
+  if (stored === null) return;
+  const bytes = storage.textBytes(stored);
+  const pointer = module.ccall('OrvantaKeptGameBuffer', 'number', ['number'], [bytes.length]);
+  if (pointer) module.HEAPU8.set(bytes, pointer);
 }
 
 // The start may have shown a small default skin: the sharp one follows once it has arrived, between two

@@ -22,6 +22,13 @@ function freePort() {
   });
 }
 
+// The servers a case started, stopped when it ends however it ends.
+const servers = new Set();
+test.afterEach(() => {
+  for (const server of servers) server.kill();
+  servers.clear();
+});
+
 // A copy of the site on a server of its own (an origin of its own: its own worker, caches and storage),
 // which the case may change, rebuild or stop.
 async function serveCopy(testInfo, change = () => {}) {
@@ -31,6 +38,7 @@ async function serveCopy(testInfo, change = () => {}) {
   change(dir);
   const port = await freePort();
   const server = spawn('/usr/bin/python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', dir], { stdio: 'ignore' });
+  servers.add(server);
   const url = `http://127.0.0.1:${port}/`;
   await expect.poll(async () => (await fetch(url).catch(() => null))?.status ?? 0).toBe(200);
   return {

@@ -89,7 +89,7 @@ test('a high score is entered with its name and shown after a reload', async ({ 
   // The picked test skin came back with the page, and with it the best score of the table.
   await expect.poll(() => game.canvasSize()).toEqual([game.p.width, game.p.height]);
   expect(await game.best()).toBe(150);
-  await page.getByRole('button', { name: 'High Scores' }).click();
+  await page.getByRole('menuitem', { name: 'High Scores' }).click();
   await expect(leaders.locator('tr').first()).toHaveText(/1\.\s*Ada\s*150/);
   await page.keyboard.press('Enter');
   await expect(leaders).toBeHidden();
@@ -154,10 +154,11 @@ test('the settings file is exported and a tampered one refused at import; a good
     await (await chooser).setFiles(path);
   };
   await importing(makeRecord(testInfo, { hint: 1 }, { tamper: true, name: 'bad.ini' }), 'bad.ini');
-  await expect(page.locator('#message-dialog')).toContainText('has been modified');
+  await expect(page.locator('#message-dialog')).toContainText("'bad.ini' is not an Orvanta settings file, or it was changed by hand.");
   await page.keyboard.press('Enter');
   expect((await stored(game, 'hint')).hint).toBe('3');
   await importing(makeRecord(testInfo, { hint: 1, 'table.1.0.name': 'Imported', 'table.1.0.score': 900 }, { name: 'good.ini' }), 'good.ini');
+  await page.getByRole('button', { name: 'Yes' }).click();
   await expect.poll(async () => (await stored(game, 'hint')).hint).toBe('1');
   expect((await stored(game, 'table.1.0.name'))['table.1.0.name']).toBe('Imported');
   expect(game.errors).toEqual([]);

@@ -43,7 +43,7 @@ test('the canvas scale: whole device pixels where they fit, the largest fit on s
     [[640, 480], [360, 608], 3, 360 / 640],
     [[640, 480], [412, 883], 2.625, 412 / 640],
     [[640, 480], [2560, 1400], 2, 5 / 2],
-    [[640, 480], [800, 700], 2, 2 / 2],
+    [[640, 480], [800, 700], 2, 2.5 / 2],
     [[640, 480], [600, 500], 2, 600 / 640],
   ];
   const results = await page.evaluate(async (table) => {
@@ -69,7 +69,7 @@ for (const screen of screens) {
       expect(box.x + box.width).toBeLessThanOrEqual(screen.viewport.width + 0.5);
       expect(box.y + box.height).toBeLessThanOrEqual(screen.viewport.height + 0.5);
       // All of the menu bar's commands are on the screen too.
-      const scores = await page.getByRole('button', { name: 'High Scores' }).boundingBox();
+      const scores = await page.getByRole('menuitem', { name: 'High Scores' }).boundingBox();
       expect(scores.x + scores.width).toBeLessThanOrEqual(screen.viewport.width + 0.5);
       await game.useTestSkin();
       const testBox = await page.locator('#board').boundingBox();
@@ -86,14 +86,16 @@ for (const screen of screens) {
 
 // The default skin the page fetches: the smallest whose pixels the canvas does not enlarge. At 720 x 600
 // the room is 720 x 568 CSS pixels: 640 x 480 fits once at a ratio of 1, 1280 x 960 once at 2, 1920 x
-// 1440 once at 3. A phone at 3 gets 1280 x 960, shown a little smaller than its own size (sharp), not
-// the 1920 x 1440 skin. The skins come as web packages: first the small still one, then the sharp one,
+// 1440 once at 3. A phone held upright gets the portrait skin: at 3, the 1248 x 1608 one, shown a little
+// smaller than its own size across the whole width (the 832 x 1072 one at one device pixel would leave
+// a quarter of the width empty).
+// The skins come as web packages: first the small still one of the same shape, then the sharp one,
 // which replaces it.
 const defaultSkins = [
   { ratio: 1, viewport: { width: 720, height: 600 }, skin: 'orvanta.skn', size: [640, 480] },
   { ratio: 2, viewport: { width: 720, height: 600 }, skin: 'orvanta-2x.skn', size: [1280, 960] },
   { ratio: 3, viewport: { width: 720, height: 600 }, skin: 'orvanta-3x.skn', size: [1920, 1440] },
-  { ratio: 3, viewport: { width: 360, height: 640 }, mobile: true, skin: 'orvanta-2x.skn', size: [1280, 960] },
+  { ratio: 3, viewport: { width: 360, height: 640 }, mobile: true, skin: 'orvanta-portrait-3x.skn', size: [1248, 1608] },
 ];
 for (const c of defaultSkins) {
   test.describe(`${c.viewport.width} x ${c.viewport.height} at a device pixel ratio of ${c.ratio}`, () => {
@@ -104,7 +106,8 @@ for (const c of defaultSkins) {
         if (/\.sk[np]$/.test(request.url())) skins.push(new URL(request.url()).pathname.slice(1));
       });
       await game.open();
-      await expect.poll(() => skins).toEqual(['orvanta-still.skp', c.skin.replace('.skn', '.skp')]);
+      const still = c.skin.startsWith('orvanta-portrait') ? 'orvanta-portrait-still.skp' : 'orvanta-still.skp';
+      await expect.poll(() => skins).toEqual([still, c.skin.replace('.skn', '.skp')]);
       await expect.poll(() => game.canvasSize()).toEqual(c.size);
       // All of it drawn, to the far corner (the skin's dark edge there is not the black of a window that
       // nothing has drawn).
@@ -125,7 +128,7 @@ for (const c of defaultSkins) {
 test('the menu carries the commands, with the shortcuts the browser leaves to the page', async ({ game, page }, testInfo) => {
   await game.open({ record: position(testInfo, ['3........']) });
   await game.useTestSkin();
-  await page.getByRole('button', { name: 'Game' }).click();
+  await page.getByRole('menuitem', { name: 'Game' }).click();
   const items = await page.locator('.menu-items:not([hidden]) [role=menuitem]').allInnerTexts();
   expect(items.map((t) => t.replace(/\s+/g, ' ').trim())).toEqual([
     'New F2', 'New Lines game', 'New Squares game', 'New Blocks game', 'Save game Ctrl+S', 'Load game Ctrl+L', 'End game Ctrl+E', 'Step back Ctrl+B',
@@ -154,7 +157,7 @@ test('the menu carries the commands, with the shortcuts the browser leaves to th
   expect(helpPage.url()).toMatch(/\/orvanta\.html#how_to_play$/);
   await expect(helpPage.locator('#how_to_play')).toBeVisible();
   await helpPage.close();
-  await page.getByRole('button', { name: 'Help' }).click();
+  await page.getByRole('menuitem', { name: 'Help' }).click();
   await page.getByRole('menuitem', { name: 'About...' }).click();
   await expect(page.locator('#about-dialog')).toContainText('Orvanta 32bit version');
   await page.keyboard.press('Escape');
