@@ -1,14 +1,17 @@
-// webskin_main.cpp: orvanta_webskin: a skin file packed for the web page, its pictures as PNG files that
-// the browser decodes itself and the page turns back into the skin file's very bytes.
+// webskin_main.cpp: orvanta_webskin: a skin file packed for the web page, its pictures as lossless WebP
+// (or PNG) files that the browser decodes itself and the page turns back into the skin file's very bytes.
 //
 // The package: "OSKP", a version byte, the skin file's size (32-bit little-endian), then pieces until
 // the end, each either copied bytes (kind 0, a 32-bit length, the bytes) or one picture record's pixels
-// (kind 1, 16-bit width and height, a 32-bit length, a PNG of width x height RGB pixels, top row first),
-// which stand for 3 * width * height bytes of bottom-up blue-green-red rows. With --still the package
+// (kind 1 for a PNG, 2 for a lossless WebP: 16-bit width and height, a 32-bit length, the picture of
+// width x height RGB pixels, top row first), which stand for 3 * width * height bytes of bottom-up
+// blue-green-red rows. Each picture goes as the smaller of the two; --png writes PNG only. With --still the package
 // holds the skin with every ball frame but the resting one and the marker drawn as the resting one:
 // a small skin to show while the whole one arrives, since an animation frame compresses to nearly
 // nothing when it repeats the frame beside it.
 #include <png.h>
+#include <webp/decode.h>
+#include <webp/encode.h>
 
 #include <cstdio>
 #include <cstring>
@@ -24,7 +27,8 @@ constexpr char PackageMagic[] = "OSKP";
 constexpr int32_t PackageMagicSize = 4;
 constexpr uint8_t PackageVersion = 1;
 constexpr uint8_t PieceBytes = 0;
-constexpr uint8_t PiecePicture = 1;
+constexpr uint8_t PiecePng = 1;
+constexpr uint8_t PieceWebp = 2;
 
 void PutLittleEndian(std::vector<uint8_t>* out, uint32_t value, int32_t count)
 {
@@ -84,6 +88,55 @@ bool PngGivesBack(const std::vector<uint8_t>& png, const uint8_t* pixels, int32_
     return read && std::memcmp(back.data(), pixels, size) == 0;
 }
 
+// A lossless WebP of bottom-up BGR rows, every pixel kept exactly. 0, or 1 when libwebp refuses.
+int32_t EncodeWebp(const uint8_t* pixels, int32_t width, int32_t height, std::vector<uint8_t>* webp)
+{
+    size_t rowBytes = static_cast<size_t>(width) * SkinBytesPerPixel;
+    std::vector<uint8_t> topDown(rowBytes * height);
+    for (int32_t y = 0; y < height; ++y) {
+        std::memcpy(topDown.data() + rowBytes * y, pixels + rowBytes * (height - 1 - y), rowBytes);
+    }
+    WebPConfig config;
+    WebPPicture picture;
+    if (!WebPConfigInit(&config) || !WebPPictureInit(&picture)) {
+        return 1;
+    }
+    config.lossless = 1;
+    config.exact = 1;
+    config.quality = 100;
+    picture.use_argb = 1;
+    picture.width = width;
+    picture.height = height;
+    WebPMemoryWriter writer;
+    WebPMemoryWriterInit(&writer);
+    picture.writer = WebPMemoryWrite;
+    picture.custom_ptr = &writer;
+    int32_t failed = !WebPPictureImportBGR(&picture, topDown.data(), static_cast<int>(rowBytes)) || !WebPEncode(&config, &picture);
+    if (!failed) {
+        webp->assign(writer.mem, writer.mem + writer.size);
+    }
+    WebPMemoryWriterClear(&writer);
+    WebPPictureFree(&picture);
+    return failed;
+}
+
+bool WebpGivesBack(const std::vector<uint8_t>& webp, const uint8_t* pixels, int32_t width, int32_t height)
+{
+    int decodedWidth = 0;
+    int decodedHeight = 0;
+    uint8_t* back = WebPDecodeBGR(webp.data(), webp.size(), &decodedWidth, &decodedHeight);
+    if (back == nullptr) {
+        return false;
+    }
+    bool same = decodedWidth == width && decodedHeight == height;
+    size_t rowBytes = static_cast<size_t>(width) * SkinBytesPerPixel;
+    for (int32_t y = 0; same && y < height; ++y) {
+        same = std::memcmp(back + rowBytes * y, pixels + rowBytes * (height - 1 - y), rowBytes) == 0;
+    }
+    WebPFree(back);
+    return same;
+}
+
 // Every ball frame but the resting one and the marker becomes the resting frame, in each colour's row.
 void StillBalls(uint8_t* pixels, int32_t width, int32_t height, int32_t tile)
 {
@@ -102,7 +155,7 @@ void StillBalls(uint8_t* pixels, int32_t width, int32_t height, int32_t tile)
     }
 }
 
-int32_t Pack(const char* inPath, const char* outPath, bool still)
+int32_t Pack(const char* inPath, const char* outPath, bool still, bool png)
 {
     std::vector<uint8_t> file;
     if (ReadSkinFile(inPath, &file) != 0) {
@@ -132,18 +185,28 @@ int32_t Pack(const char* inPath, const char* outPath, bool still)
         if (still && role == RoleBalls) {
             StillBalls(pixels, picture.width, picture.height, skin.layout[FieldTileSize]);
         }
-        std::vector<uint8_t> png;
-        if (EncodePng(pixels, picture.width, picture.height, &png) != 0 ||
-            !PngGivesBack(png, pixels, picture.width, picture.height)) {
+        // Each picture as whichever is smaller: WebP mostly, PNG where a frame repeats the one beside it
+        // (deflate finds the copy, WebP's lossless coding less well).
+        std::vector<uint8_t> packed;
+        std::vector<uint8_t> webp;
+        bool exact = EncodePng(pixels, picture.width, picture.height, &packed) == 0 &&
+                     PngGivesBack(packed, pixels, picture.width, picture.height);
+        uint8_t kind = PiecePng;
+        if (exact && !png && EncodeWebp(pixels, picture.width, picture.height, &webp) == 0 && webp.size() < packed.size() &&
+            WebpGivesBack(webp, pixels, picture.width, picture.height)) {
+            packed.swap(webp);
+            kind = PieceWebp;
+        }
+        if (!exact) {
             std::fprintf(stderr, "orvanta_webskin: picture %d of %s does not pack losslessly\n", role, inPath);
             return 1;
         }
         PutBytes(&out, file.data() + done, pixelsAt - done);
-        out.push_back(PiecePicture);
+        out.push_back(kind);
         PutLittleEndian(&out, static_cast<uint32_t>(picture.width), 2);
         PutLittleEndian(&out, static_cast<uint32_t>(picture.height), 2);
-        PutLittleEndian(&out, static_cast<uint32_t>(png.size()), 4);
-        out.insert(out.end(), png.begin(), png.end());
+        PutLittleEndian(&out, static_cast<uint32_t>(packed.size()), 4);
+        out.insert(out.end(), packed.begin(), packed.end());
         done = pixelsAt + pixelBytes;
     }
     PutBytes(&out, file.data() + done, file.size() - done);
@@ -158,10 +221,21 @@ int32_t Pack(const char* inPath, const char* outPath, bool still)
 
 int main(int argc, char** argv)
 {
-    bool still = argc == 4 && std::strcmp(argv[1], "--still") == 0;
-    if (argc != 3 && !still) {
-        std::fprintf(stderr, "usage: orvanta_webskin [--still] <in.skn> <out.skp>\n");
+    bool still = false;
+    bool png = false;
+    int32_t at = 1;
+    for (; at < argc - 2; ++at) {
+        if (std::strcmp(argv[at], "--still") == 0) {
+            still = true;
+        } else if (std::strcmp(argv[at], "--png") == 0) {
+            png = true;
+        } else {
+            break;
+        }
+    }
+    if (at != argc - 2) {
+        std::fprintf(stderr, "usage: orvanta_webskin [--still] [--png] <in.skn> <out.skp>\n");
         return 2;
     }
-    return Pack(argv[argc - 2], argv[argc - 1], still);
+    return Pack(argv[at], argv[at + 1], still, png);
 }

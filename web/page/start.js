@@ -122,21 +122,21 @@ function stageLaidOut() {
   });
 }
 
-// The default skins travel as packages of PNG pictures (tools/webskin), a fraction of a skin file's
-// size, which the browser decodes itself; the page turns one back into the skin file's very bytes for
-// the same loader. The package: "OSKP", version 1, the file's size, then pieces: copied bytes (0, a
-// 32-bit length, the bytes) or a picture record's pixels (1, 16-bit width and height, a 32-bit length,
-// a PNG standing for the bottom-up blue-green-red rows).
+// The default skins travel as packages of lossless WebP and PNG pictures (tools/webskin), a fraction of a
+// skin file's size, which the browser decodes itself; the page turns one back into the skin file's very
+// bytes for the same loader. The package: "OSKP", version 1, the file's size, then pieces: copied bytes
+// (0, a 32-bit length, the bytes) or a picture record's pixels (1 for a PNG, 2 for a WebP: 16-bit width
+// and height, a 32-bit length, the picture standing for the bottom-up blue-green-red rows).
 const PackageMagic = [0x4f, 0x53, 0x4b, 0x50];
 const PackageVersion = 1;
 const PackageHeaderSize = 9;
 const PieceBytes = 0;
-const PiecePicture = 1;
+const PictureTypes = { 1: 'image/png', 2: 'image/webp' };
 
 // A picture's RGB pixels, top row first, as the browser decodes the PNG (no colour management: the
 // pixels are the skin's numbers).
-async function decodePicture(png, width, height) {
-  const bitmap = await createImageBitmap(new Blob([png], { type: 'image/png' }), { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+async function decodePicture(picture, type, width, height) {
+  const bitmap = await createImageBitmap(new Blob([picture], { type }), { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
   if (bitmap.width !== width || bitmap.height !== height) throw new Error('a picture of another size');
   const canvas = typeof OffscreenCanvas === 'function' ? new OffscreenCanvas(width, height) : Object.assign(document.createElement('canvas'), { width, height });
   const context = canvas.getContext('2d', { willReadFrequently: true });
@@ -165,11 +165,14 @@ export async function unpackSkin(bytes) {
       const length = view.getUint32(take(4), true);
       pieces.push({ offset: size, bytes: bytes.subarray(take(length), at) });
       size += length;
-    } else if (kind === PiecePicture) {
+    } else if (PictureTypes[kind]) {
       const width = view.getUint16(take(2), true);
       const height = view.getUint16(take(2), true);
       const length = view.getUint32(take(4), true);
-      pieces.push({ offset: size, width, height, pixels: decodePicture(bytes.subarray(take(length), at), width, height) });
+      const pixels = decodePicture(bytes.subarray(take(length), at), PictureTypes[kind], width, height);
+      // Awaited below, in order; a failure there is the package's.
+      pixels.catch(() => {});
+      pieces.push({ offset: size, width, height, pixels });
       size += 3 * width * height;
     } else {
       throw new Error('a skin package of another kind');
