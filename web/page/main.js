@@ -501,13 +501,13 @@ async function start() {
   requestAnimationFrame(() => setTimeout(() => {
     showText();
     canvasView.watchPixelRatio();
-    // Once the page's text is drawn too (the frame after the next callback's), what the first frame
+    // Once the page's text is surely drawn too (a busy phone may take a few frames), what the first frame
     // did not need: the sounds, the service worker, and the sharp skin when the start showed a small one.
     requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => {
       sound.load();
       registerWorker();
       if (defaultName) showSharpSkin(defaultName).catch((error) => console.error(error));
-    })));
+    }, AfterTextMs)));
   }));
   attachInput();
   window.addEventListener('resize', followScreenShape);
@@ -525,6 +525,9 @@ function giveKeptGame() {
   const pointer = module.ccall('OrvantaKeptGameBuffer', 'number', ['number'], [bytes.length]);
   if (pointer) module.HEAPU8.set(bytes, pointer);
 }
+
+// How long after the page's text the rest of what a visit fetches waits.
+const AfterTextMs = 250;
 
 // The start may have shown a small default skin: the sharp one follows once it has arrived, between two
 // of the game's calls (never within an animation or a dialog), and only while the game still shows the
