@@ -1,5 +1,6 @@
-// harness.mjs: what the browser cases share: the fixture tool's skins and settings records, a page with
-// the game, and reading the game's canvas through the test skin's colours.
+// harness.mjs: what the browser cases share: the page in the engine of the test's project (Chromium
+// through Playwright, Firefox and WebKit through the drivers in drivers/), the fixture tool's skins and
+// settings records, a page with the game, and reading the game's canvas through the test skin's colours.
 import { test as base, expect } from '@playwright/test';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
@@ -113,8 +114,8 @@ class Game {
 
   // The board on the canvas, and the menus shown after it.
   async waitForCanvas() {
-    await expect(this.page.locator('#board')).toHaveAttribute('width', /^[1-9]/);
-    await expect(this.page.locator('html')).not.toHaveClass(/starting/);
+    await expect.poll(() => this.page.evaluate(() => document.getElementById('board')?.width > 0
+      && !document.documentElement.classList.contains('starting'))).toBe(true);
   }
 
   async menu(title, item) {
@@ -246,7 +247,34 @@ class Game {
   }
 }
 
+const launchers = {
+  chromium: () => import('./drivers/chromium.mjs'),
+  firefox: () => import('./drivers/firefox.mjs'),
+  webkit: () => import('./drivers/webkit.mjs'),
+};
+
 export const test = base.extend({
+  // The project's engine: chromium, firefox or webkit.
+  engine: ['chromium', { option: true, scope: 'worker' }],
+  // The engine's browser, once for each worker.
+  engineBrowser: [async ({ engine, playwright, launchOptions }, use) => {
+    const browser = await (await launchers[engine]()).launch({ playwright, launchOptions, site: siteDir });
+    await use(browser);
+    await browser.close();
+  }, { scope: 'worker', timeout: 60_000 }],
+  // A page of a fresh browser context, in the project's engine.
+  page: async ({ engineBrowser, viewport, deviceScaleFactor, hasTouch, isMobile, baseURL, acceptDownloads }, use, testInfo) => {
+    const { page, close } = await engineBrowser.newPage({
+      viewport, deviceScaleFactor, hasTouch, isMobile, acceptDownloads,
+      baseURL: engineBrowser.baseURL || baseURL,
+      outputDir: testInfo.outputDir,
+    });
+    await use(page);
+    await close();
+  },
+  context: async ({ page }, use) => {
+    await use(page.context());
+  },
   game: async ({ page }, use, testInfo) => {
     await use(new Game(page, testInfo));
   },
