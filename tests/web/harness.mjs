@@ -238,6 +238,56 @@ class Game {
     for (const key of keys) await this.page.keyboard.press(key);
   }
 
+  // What the page shows of an element, read in the page (the same in every engine): whether it is shown
+  // (an element that is not there is not), its text with white space squeezed (null when absent), the
+  // texts of all that answer a selector, a form control's checked state and value.
+  visible(css) {
+    return this.page.evaluate((selector) => {
+      const element = document.querySelector(selector);
+      if (!element) return false;
+      if (element.checkVisibility) return element.checkVisibility({ visibilityProperty: true });
+      return element.getClientRects().length > 0;
+    }, css);
+  }
+
+  text(css) {
+    return this.page.evaluate((selector) => {
+      const element = document.querySelector(selector);
+      return element ? element.innerText.replace(/\s+/g, ' ').trim() : null;
+    }, css);
+  }
+
+  texts(css) {
+    return this.page.evaluate((selector) => [...document.querySelectorAll(selector)].map((element) => element.innerText.replace(/\s+/g, ' ').trim()), css);
+  }
+
+  control(css) {
+    return this.page.evaluate((selector) => {
+      const element = document.querySelector(selector);
+      return element ? { checked: element.checked, value: element.value, disabled: element.disabled } : null;
+    }, css);
+  }
+
+  // The text of the element that has the keyboard, squeezed.
+  focusedText() {
+    return this.page.evaluate(() => (document.activeElement ? document.activeElement.textContent.replace(/\s+/g, ' ').trim() : null));
+  }
+
+  // Replaces an edit's text by typing, as the player would: its text selected, then the keys.
+  async fill(css, text) {
+    await this.page.locator(css).focus();
+    await this.page.evaluate((selector) => document.querySelector(selector).select(), css);
+    if (text) await this.page.keyboard.type(text);
+    else await this.page.keyboard.press('Backspace');
+  }
+
+  // The skin files the page has fetched since it was loaded, by name.
+  fetchedSkins() {
+    return this.page.evaluate(() => performance.getEntriesByType('resource')
+      .map((entry) => new URL(entry.name).pathname.split('/').pop())
+      .filter((name) => name.endsWith('.skn')));
+  }
+
   // The stored record's bytes, or null.
   storedRecord() {
     return this.page.evaluate(() => {

@@ -2,8 +2,8 @@
 // firefox-esr (puppeteer-core over WebDriver BiDi) and WebKitGTK (selenium-webdriver and WebKitWebDriver,
 // on an Xvfb display), headless, against the built site served by python3 on a free local port (the
 // WebKit driver serves it itself, see drivers/serve.mjs). A case that needs what only Chromium gives
-// (device emulation, touch, the DevTools protocol) has @chromium in its title; WebKit runs the cases
-// tagged @webkit (all of them with ORVANTA_WEBKIT_ALL=1).
+// (device emulation, touch, the DevTools protocol) has @chromium in its title; one that WebKitGTK cannot
+// run (a window under 447 pixels wide) has @no-webkit, with the reason beside it.
 import { defineConfig } from '@playwright/test';
 import { createServer } from 'node:net';
 import { existsSync } from 'node:fs';
@@ -57,12 +57,7 @@ export default defineConfig({
   projects: [
     { name: 'chromium', use: { engine: 'chromium' } },
     { name: 'firefox', use: { engine: 'firefox' }, grepInvert: /@chromium/ },
-    {
-      name: 'webkit',
-      use: { engine: 'webkit' },
-      grepInvert: /@chromium/,
-      ...(process.env.ORVANTA_WEBKIT_ALL ? {} : { grep: /@webkit/ }),
-    },
+    { name: 'webkit', use: { engine: 'webkit' }, grepInvert: /@chromium|@no-webkit/ },
   ],
   webServer: {
     command: `${python} -m http.server ${port} --bind 127.0.0.1 --directory ${JSON.stringify(site)}`,
