@@ -7,7 +7,7 @@ import { setupMenus } from './menus.js';
 import { createSound } from './sound.js';
 import * as dialogs from './dialogs.js';
 import * as storage from './storage.js';
-import { DefaultSkins, defaultSkin, game, keptSkin, settingsRecord } from './start.js';
+import { DefaultSkins, defaultSkin, game, keptSkin, settingsRecord, startSettled, unlessLeft } from './start.js';
 
 // The game's files live in this folder of emscripten's memory file system, as in the Windows
 // program's start directory; the skin paths in the settings ("orvanta.skn") are relative to it.
@@ -339,9 +339,12 @@ async function start() {
 }
 
 function failedToStart(error) {
-  document.getElementById('loading').textContent = 'Orvanta could not start.';
-  showText();
-  if (error) console.error(error);
+  // Not when the page is being left: then the browser has ended the start's fetches.
+  unlessLeft(() => {
+    document.getElementById('loading').textContent = 'Orvanta could not start.';
+    showText();
+    if (error) console.error(error);
+  });
 }
 
 // The menus and the page's other text, held back while the page starts (index.html).
@@ -349,4 +352,4 @@ function showText() {
   document.documentElement.classList.remove('starting');
 }
 
-start().catch(failedToStart);
+start().catch(failedToStart).finally(startSettled);

@@ -84,12 +84,39 @@ async function fetchDefaultSkin() {
   return { name, bytes: new Uint8Array(await (await response.blob()).arrayBuffer()) };
 }
 
+// A page left while it starts has its fetches ended by the browser (Firefox rejects them), which is no
+// failure to report. The page's events do not always tell: the browser may begin to leave before this
+// module runs, and the page lives on until the next one arrives. But the timers of a page that has been
+// left never run: a failure is reported only if the page is still here a moment later. The events are
+// listened for only while the page starts (startSettled), so that a started page stays fit for the
+// browser's back-forward cache.
+const LeaveGrace = 1500;
+let leaving = false;
+const markLeaving = () => {
+  leaving = true;
+};
+window.addEventListener('beforeunload', markLeaving);
+window.addEventListener('pagehide', markLeaving);
+export function unlessLeft(report) {
+  if (!leaving) {
+    setTimeout(() => {
+      if (!leaving) report();
+    }, LeaveGrace);
+  }
+}
+export function startSettled() {
+  window.removeEventListener('beforeunload', markLeaving);
+  window.removeEventListener('pagehide', markLeaving);
+}
+
 // The wasm's compile goes on beside the page's thread as the file arrives; then the skin, the largest
 // file; then the game's runtime.
 const compiled = compileGame();
 const keptSkinName = storage.keptSkinName();
 // A player with a skin of their own fetches no default skin unless the game turns out to need one.
 let defaultSkinFetch = keptSkinName === null ? fetchDefaultSkin() : null;
+// main.js awaits it when it needs it and reports its failure then.
+defaultSkinFetch?.catch(() => {});
 // { name, bytes } of the default skin for this screen.
 export function defaultSkin() {
   defaultSkinFetch ??= fetchDefaultSkin();
@@ -107,6 +134,8 @@ export const game = new Promise((resolve, reject) => {
     },
   }).then(resolve, reject);
 });
+// main.js awaits it and reports its failure; it may fail before main.js has arrived to hear of it.
+game.catch(() => {});
 // { name, bytes } of the skin the player picked last, or null.
 export const keptSkin = keptSkinName === null ? Promise.resolve(null) : storage.readKeptSkin();
 export const settingsRecord = storage.readRecord();

@@ -13,6 +13,7 @@ class Tab {
     this.viewport = null;
     page.on('console', (message) => {
       const type = Types[message.type()] || message.type();
+      // An Error logged has no text here but its handle's name ("JSHandle@error").
       this.onConsole?.({ type: () => type, text: () => message.text() });
     });
     page.on('pageerror', (error) => this.onPageError?.(error));

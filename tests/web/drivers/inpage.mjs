@@ -71,7 +71,10 @@ export function hooks({ log }) {
       return original.apply(this, args);
     };
   }
-  window.addEventListener('error', (event) => keep({ kind: 'pageerror', text: event.error ? describe(event.error) : String(event.message) }), true);
+  // Uncaught errors only: a file that fails to load fires a plain Event, not an ErrorEvent.
+  window.addEventListener('error', (event) => {
+    if (event instanceof ErrorEvent) keep({ kind: 'pageerror', text: event.error ? describe(event.error) : String(event.message) });
+  });
   window.addEventListener('unhandledrejection', (event) => keep({ kind: 'pageerror', text: describe(event.reason) }));
 }
 
