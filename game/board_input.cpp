@@ -40,16 +40,16 @@ void MoveCursor(int32_t stepCol, int32_t stepRow)
 int32_t HandleKey(int32_t key)
 {
     switch (key) {
-    case KeyLeft:
-    case KeyPad4: MoveCursor(-1, 0); return 1;
-    case KeyRight:
-    case KeyPad6: MoveCursor(1, 0); return 1;
-    case KeyUp:
-    case KeyPad8: MoveCursor(0, -1); return 1;
-    case KeyDown:
-    case KeyPad2: MoveCursor(0, 1); return 1;
-    case KeySpace:
-    case KeyEnter:
+    case KEY_LEFT:
+    case KEY_PAD4: MoveCursor(-1, 0); return 1;
+    case KEY_RIGHT:
+    case KEY_PAD6: MoveCursor(1, 0); return 1;
+    case KEY_UP:
+    case KEY_PAD8: MoveCursor(0, -1); return 1;
+    case KEY_DOWN:
+    case KEY_PAD2: MoveCursor(0, 1); return 1;
+    case KEY_SPACE:
+    case KEY_ENTER:
         if (keyboardCursor.shown) {
             HandleCellClick(keyboardCursor.col, keyboardCursor.row);
         }

@@ -4,19 +4,9 @@
 
 #include <cstdint>
 
-// The board's keys, as a front end hands them to HandleKey (the Windows program from its virtual keys, the
-// browser from its key events). The numeric keypad's 4, 6, 8 and 2 move the cursor like the arrows.
-constexpr int32_t KeyLeft = 1;
-constexpr int32_t KeyRight = 2;
-constexpr int32_t KeyUp = 3;
-constexpr int32_t KeyDown = 4;
-constexpr int32_t KeyPad4 = 5;
-constexpr int32_t KeyPad6 = 6;
-constexpr int32_t KeyPad8 = 7;
-constexpr int32_t KeyPad2 = 8;
-// Both click the cursor's cell.
-constexpr int32_t KeySpace = 9;
-constexpr int32_t KeyEnter = 10;
+#include "game/ids.h"
+
+// The board's key codes (KEY_LEFT ... KEY_ENTER) are in game/ids.h, which the page shares.
 
 // The centre cell, where the cursor first shows when no ball is selected.
 constexpr int32_t CursorStartCol = 4;

@@ -9,12 +9,12 @@
 #include "game/dialogs_seam.h"
 #include "game/file_choice_seam.h"
 #include "game/game_over_dialogs.h"
+#include "game/ids.h"
 #include "game/save_commands.h"
 #include "game/shutdown.h"
 #include "presentation/skin_loader.h"
 #include "records/saved_game.h"
 #include "records/step_back.h"
-#include "resources/resource.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 // (game/options_values) on OK and touches nothing on Cancel.
 void ShowOptionsDialog();
 void ShowAboutDialog();
-// Opens help topic HELP_TOPIC_CONTENTS or HELP_TOPIC_HOW_TO_PLAY (resources/resource.h).
+// Opens help topic HELP_TOPIC_CONTENTS or HELP_TOPIC_HOW_TO_PLAY (game/ids.h).
 void ShowHelpTopic(int32_t contextNumber);
 // Closes a help viewer the program opened; nothing when none was opened.
 void CloseHelp();

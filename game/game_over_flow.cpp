@@ -5,10 +5,10 @@
 #include "engine/outward.h"
 #include "engine/turn.h"
 #include "game/game_over_dialogs.h"
+#include "game/ids.h"
 #include "game/settings_writes.h"
 #include "game/shutdown.h"
 #include "records/high_scores.h"
-#include "resources/resource.h"
 
 char nameBuffer[HighScoreNameSize];
 

@@ -15,8 +15,6 @@ constexpr int32_t DigitCount = 10;
 constexpr int32_t SecondsPerHour = 3600;
 constexpr int32_t SecondsPerMinute = 60;
 constexpr int32_t HintModeCount = 4;
-constexpr int32_t HintMarkersBit = 1;
-constexpr int32_t HintPreviewBit = 2;
 
 // Five places, the ones digit first; leading zeros are drawn and only the last five digits show.
 // A negative value (only a hostile saved file could make one) shows as 00000.

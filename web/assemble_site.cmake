@@ -4,6 +4,7 @@ file(REMOVE_RECURSE ${SITE_DIR})
 file(MAKE_DIRECTORY ${SITE_DIR})
 file(GLOB page_files ${PAGE_DIR}/*)
 file(COPY ${page_files} DESTINATION ${SITE_DIR})
+include(${CMAKE_CURRENT_LIST_DIR}/ids_module.cmake)
 foreach(file ${PROGRAM_DIR}/orvanta.js ${PROGRAM_DIR}/orvanta.wasm ${ASSET_DIR}/orvanta.skn ${ASSET_DIR}/orvanta-2x.skn
              ${ASSET_DIR}/orvanta-3x.skn ${ASSET_DIR}/orvanta.html ${ASSET_DIR}/orvanta.ico
              ${ASSET_DIR}/sound/move.wav ${ASSET_DIR}/sound/destroy.wav ${ASSET_DIR}/sound/jump.wav

@@ -25,8 +25,10 @@
 #include "game/random_numbers.h"
 #include "game/shutdown.h"
 #include "game/start_up.h"
+#include "game/turn_text.h"
 #include "presentation/memory_surface.h"
 #include "presentation/skin_loader.h"
+#include "presentation/status_seam.h"
 #include "records/high_scores.h"
 #include "records/settings_file.h"
 #include "web/page_calls.h"
@@ -45,6 +47,8 @@ int32_t chosenSet;
 std::string reply;
 // The default skin's file as the page fetched it, held until the start loads it (and frees it).
 std::vector<uint8_t> defaultSkinBytes;
+// What the last input did, in words, until the page takes it for its live region.
+std::string spokenText;
 
 void SeedFromUtcTime()
 {
@@ -79,6 +83,16 @@ int32_t LoadFirstSkin(const char* defaultSkin)
 void RestartJumpTimer(uint32_t period)
 {
     WebSetJumpTimer(period);
+}
+
+// A click on the board's cell (col, row), told in words; a click that ended the game says nothing here
+// (its dialogs speak), nor one beside the board.
+void TellClick(const TurnView& before, int32_t onBoard, int32_t col, int32_t row)
+{
+    if (!onBoard || game.score < before.score || !game.running) {
+        return;
+    }
+    spokenText = DescribeClick(before, ViewOfGame(), col, row, game.gameType);
 }
 
 void Append(const char* name, uint32_t value)
@@ -171,18 +185,45 @@ EMSCRIPTEN_KEEPALIVE void OrvantaClick(int32_t x, int32_t y)
     if (shutdownDone || x < 0 || y < 0) {
         return;
     }
+    TurnView before = ViewOfGame();
+    int32_t col = 0;
+    int32_t row = 0;
+    int32_t onBoard = CellAtPixel(static_cast<uint32_t>(x), static_cast<uint32_t>(y), &col, &row);
     HandleBoardPress(static_cast<uint32_t>(x), static_cast<uint32_t>(y));
+    TellClick(before, onBoard, col, row);
     PresentCanvas();
 }
 
-// A key of the board, in game/board_input.h's codes (the page sends only those).
+// A key of the board, in game/ids.h's codes (the page sends only those).
 EMSCRIPTEN_KEEPALIVE void OrvantaKey(int32_t key)
 {
     if (shutdownDone) {
         return;
     }
+    TurnView before = ViewOfGame();
+    int32_t shown = keyboardCursor.shown;
     HandleKey(key);
+    if (key == KEY_SPACE || key == KEY_ENTER) {
+        TellClick(before, shown, keyboardCursor.col, keyboardCursor.row);
+    } else if (keyboardCursor.shown) {
+        spokenText = DescribeCell(ViewOfGame(), keyboardCursor.col, keyboardCursor.row);
+    }
     PresentCanvas();
+}
+
+// What the last click or key did, in words, once (then ""): the page's live region says it.
+EMSCRIPTEN_KEEPALIVE const char* OrvantaTakeSpokenText()
+{
+    reply = spokenText;
+    spokenText.clear();
+    return reply.c_str();
+}
+
+// The score, the best score and the next balls as far as the hint option shows them.
+EMSCRIPTEN_KEEPALIVE const char* OrvantaStatusText()
+{
+    reply = DescribeStatus(ViewOfGame(), BestScoreOfType(game.gameType), settings.hintMode);
+    return reply.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void OrvantaCommand(int32_t id)
@@ -199,7 +240,13 @@ EMSCRIPTEN_KEEPALIVE void OrvantaTimer(int32_t id)
     if (shutdownDone) {
         return;
     }
+    TurnView before = ViewOfGame();
     RunTimerTick(static_cast<uint32_t>(id));
+    // Only the clock's tick can drop the announced balls; a drop that ended the game says nothing here.
+    if (id == TIMER_CLOCK && game.running && game.score >= before.score) {
+        std::string drop = DescribeDrop(before, ViewOfGame(), game.gameType);
+        if (!drop.empty()) spokenText = drop;
+    }
     PresentCanvas();
 }
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "resources/resource.h"
 #include "game/dialogs_seam.h"
+#include "game/ids.h"
 #include "windows/main_window.h"
 #include "windows/visual_styles.h"
 

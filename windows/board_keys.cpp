@@ -7,16 +7,16 @@ int32_t BoardKeyOfVirtualKey(WPARAM virtualKey)
 {
     // With Num Lock off the keypad's digits arrive as the arrows themselves.
     switch (virtualKey) {
-    case VK_LEFT: return KeyLeft;
-    case VK_RIGHT: return KeyRight;
-    case VK_UP: return KeyUp;
-    case VK_DOWN: return KeyDown;
-    case VK_NUMPAD4: return KeyPad4;
-    case VK_NUMPAD6: return KeyPad6;
-    case VK_NUMPAD8: return KeyPad8;
-    case VK_NUMPAD2: return KeyPad2;
-    case VK_SPACE: return KeySpace;
-    case VK_RETURN: return KeyEnter;
+    case VK_LEFT: return KEY_LEFT;
+    case VK_RIGHT: return KEY_RIGHT;
+    case VK_UP: return KEY_UP;
+    case VK_DOWN: return KEY_DOWN;
+    case VK_NUMPAD4: return KEY_PAD4;
+    case VK_NUMPAD6: return KEY_PAD6;
+    case VK_NUMPAD8: return KEY_PAD8;
+    case VK_NUMPAD2: return KEY_PAD2;
+    case VK_SPACE: return KEY_SPACE;
+    case VK_RETURN: return KEY_ENTER;
     default: return 0;
     }
 }

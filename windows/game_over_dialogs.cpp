@@ -3,10 +3,10 @@
 
 #include "engine/game_state.h"
 #include "game/game_over_dialogs.h"
-#include "records/high_scores.h"
-#include "resources/resource.h"
-#include "windows/main_window.h"
+#include "game/ids.h"
 #include "game/shutdown.h"
+#include "records/high_scores.h"
+#include "windows/main_window.h"
 #include "windows/visual_styles.h"
 
 INT_PTR CALLBACK ScoreDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

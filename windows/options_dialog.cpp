@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "resources/resource.h"
-#include "windows/main_window.h"
 #include "game/dialogs_seam.h"
+#include "game/ids.h"
 #include "game/options_values.h"
+#include "windows/main_window.h"
 #include "windows/visual_styles.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include "engine/game_state.h"
 #include "engine/outward.h"
+#include "game/ids.h"
 #include "game/tick_counter.h"
 #include "records/records_seam.h"
-#include "resources/resource.h"
 #include "windows/main_window.h"
 
 namespace {

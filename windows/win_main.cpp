@@ -9,6 +9,7 @@
 #include "engine/turn.h"
 #include "game/commands.h"
 #include "game/data_paths.h"
+#include "game/ids.h"
 #include "game/options_values.h"
 #include "game/program_seam.h"
 #include "game/random_numbers.h"

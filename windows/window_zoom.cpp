@@ -4,11 +4,11 @@
 
 #include "game/board_input.h"
 #include "game/data_paths.h"
+#include "game/ids.h"
 #include "game/zoom_levels.h"
 #include "presentation/skin_layout.h"
 #include "presentation/window_seam.h"
 #include "records/zoom_file.h"
-#include "resources/resource.h"
 #include "windows/gdi_surface.h"
 #include "windows/main_window.h"
 #include "windows/shell_items.h"

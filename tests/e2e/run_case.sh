@@ -20,6 +20,10 @@ mkdir -p "$dir"
 cp "$game" "$dir/orvanta.exe"
 cp "$driver" "$dir/orvanta_driver.exe"
 cp "$case_file" "$dir/$name.case"
+# The label probe, which "expect-labels-whole" starts beside the driver (CMake names it in the environment).
+if [ -n "${E2E_LABEL_PROBE:-}" ] && [ -f "$E2E_LABEL_PROBE" ]; then
+  cp "$E2E_LABEL_PROBE" "$dir/label_probe.exe"
+fi
 cd "$dir"
 # Drive R: is the case folder's root, for cases that start the game from a drive root.
 ln -sfn "$dir" "$WINEPREFIX/dosdevices/r:"

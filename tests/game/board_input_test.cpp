@@ -96,38 +96,38 @@ TEST_F(BoardInput, ArrowsAndTheKeypadMoveTheCursorAndStopAtTheEdges)
         Calls cursorCalls;
         int32_t col, row;
     } cases[] = {
-        {"the first arrow shows the centre", -1, -1, {KeyLeft}, {"ShowBoardCursor 4 4"}, 4, 4},
-        {"the first arrow shows the selected ball", 2, 7, {KeyUp}, {"ShowBoardCursor 2 7"}, 2, 7},
+        {"the first arrow shows the centre", -1, -1, {KEY_LEFT}, {"ShowBoardCursor 4 4"}, 4, 4},
+        {"the first arrow shows the selected ball", 2, 7, {KEY_UP}, {"ShowBoardCursor 2 7"}, 2, 7},
         {"each later arrow moves one cell",
          -1, -1,
-         {KeyDown, KeyRight, KeyRight, KeyDown, KeyUp, KeyLeft},
+         {KEY_DOWN, KEY_RIGHT, KEY_RIGHT, KEY_DOWN, KEY_UP, KEY_LEFT},
          {"ShowBoardCursor 4 4", "ShowBoardCursor 5 4", "ShowBoardCursor 6 4", "ShowBoardCursor 6 5",
           "ShowBoardCursor 6 4", "ShowBoardCursor 5 4"},
          5, 4},
         {"the keypad's 8, 6, 2 and 4 move like the arrows",
          -1, -1,
-         {KeyPad8, KeyPad6, KeyPad2, KeyPad2, KeyPad4, KeyPad8},
+         {KEY_PAD8, KEY_PAD6, KEY_PAD2, KEY_PAD2, KEY_PAD4, KEY_PAD8},
          {"ShowBoardCursor 4 4", "ShowBoardCursor 5 4", "ShowBoardCursor 5 5", "ShowBoardCursor 5 6",
           "ShowBoardCursor 4 6", "ShowBoardCursor 4 5"},
          4, 5},
         {"the left edge stops it, drawing nothing more",
          1, 4,
-         {KeyLeft, KeyLeft, KeyLeft, KeyLeft},
+         {KEY_LEFT, KEY_LEFT, KEY_LEFT, KEY_LEFT},
          {"ShowBoardCursor 1 4", "ShowBoardCursor 0 4"},
          0, 4},
         {"the right edge",
          7, 0,
-         {KeyRight, KeyRight, KeyRight, KeyPad6},
+         {KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, KEY_PAD6},
          {"ShowBoardCursor 7 0", "ShowBoardCursor 8 0"},
          8, 0},
         {"the top edge in a corner",
          0, 1,
-         {KeyUp, KeyUp, KeyUp, KeyLeft, KeyPad8},
+         {KEY_UP, KEY_UP, KEY_UP, KEY_LEFT, KEY_PAD8},
          {"ShowBoardCursor 0 1", "ShowBoardCursor 0 0"},
          0, 0},
         {"the bottom edge in a corner",
          8, 7,
-         {KeyDown, KeyDown, KeyPad2, KeyRight, KeyDown},
+         {KEY_DOWN, KEY_DOWN, KEY_PAD2, KEY_RIGHT, KEY_DOWN},
          {"ShowBoardCursor 8 7", "ShowBoardCursor 8 8"},
          8, 8},
     };
@@ -151,8 +151,8 @@ TEST_F(BoardInput, OtherKeysAndActionsWithoutACursorDoNothing)
 {
     game.board[CellIndex(4, 4)] = 2;
     // Space and Enter are the board's keys even before a cursor shows; they click nothing then.
-    EXPECT_EQ(HandleKey(KeySpace), 1);
-    EXPECT_EQ(HandleKey(KeyEnter), 1);
+    EXPECT_EQ(HandleKey(KEY_SPACE), 1);
+    EXPECT_EQ(HandleKey(KEY_ENTER), 1);
     for (int32_t key : {0, -1, 11, 27, 65, 1000, INT32_MIN}) EXPECT_EQ(HandleKey(key), 0) << key;
     EXPECT_EQ(recordedCount, 0);
     EXPECT_EQ(game.selected, 0);
@@ -182,13 +182,13 @@ TEST_F(BoardInput, SpaceAndEnterDoExactlyWhatAClickOnTheCursorCellDoes)
         int32_t selectedAfter, selectedColAfter, selectedRowAfter, jumpCounterAfter;
         int32_t undoSnapshots, cantMoves, score;
     } cases[] = {
-        {"selects a ball", -1, -1, 3, 3, KeySpace, 1, 3, 3, 0, 0, 0, 0},
-        {"selects another ball", 3, 3, 4, 1, KeyEnter, 1, 4, 1, 0, 0, 0, 0},
-        {"the selected ball again starts its jump anew", 3, 3, 3, 3, KeySpace, 1, 3, 3, 0, 0, 0, 0},
-        {"moves the selected ball", 3, 3, 6, 2, KeyEnter, 0, 3, 3, 5, 1, 0, 0},
-        {"a walled-in cell cannot be reached", 3, 3, 7, 8, KeySpace, 1, 3, 3, 5, 0, 1, 0},
-        {"an empty cell with nothing selected", -1, -1, 6, 2, KeySpace, 0, 0, 0, 0, 0, 0, 0},
-        {"a move completing a line", 3, 3, 4, 5, KeyEnter, 0, 3, 3, 5, 1, 0, 5},
+        {"selects a ball", -1, -1, 3, 3, KEY_SPACE, 1, 3, 3, 0, 0, 0, 0},
+        {"selects another ball", 3, 3, 4, 1, KEY_ENTER, 1, 4, 1, 0, 0, 0, 0},
+        {"the selected ball again starts its jump anew", 3, 3, 3, 3, KEY_SPACE, 1, 3, 3, 0, 0, 0, 0},
+        {"moves the selected ball", 3, 3, 6, 2, KEY_ENTER, 0, 3, 3, 5, 1, 0, 0},
+        {"a walled-in cell cannot be reached", 3, 3, 7, 8, KEY_SPACE, 1, 3, 3, 5, 0, 1, 0},
+        {"an empty cell with nothing selected", -1, -1, 6, 2, KEY_SPACE, 0, 0, 0, 0, 0, 0, 0},
+        {"a move completing a line", 3, 3, 4, 5, KEY_ENTER, 0, 3, 3, 5, 1, 0, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -228,7 +228,7 @@ TEST_F(BoardInput, SpaceAndEnterDoExactlyWhatAClickOnTheCursorCellDoes)
     SetBoard(position);
     Select(3, 3);
     keyboardCursor = KeyboardCursor{1, 6, 2};
-    HandleKey(KeySpace);
+    HandleKey(KEY_SPACE);
     EXPECT_EQ(game.board[CellIndex(6, 2)], 2);
     EXPECT_EQ(game.board[CellIndex(3, 3)], EmptyCell);
 }
@@ -236,7 +236,7 @@ TEST_F(BoardInput, SpaceAndEnterDoExactlyWhatAClickOnTheCursorCellDoes)
 TEST_F(BoardInput, APressOnTheBoardHidesTheCursorUntilTheNextArrow)
 {
     game.board[CellIndex(2, 2)] = 5;
-    HandleKey(KeyRight);
+    HandleKey(KEY_RIGHT);
     ResetRecorder();
     SetRecordedBoardGeometry(BoardX, BoardY, Pitch, Tile);
 
@@ -255,9 +255,9 @@ TEST_F(BoardInput, APressOnTheBoardHidesTheCursorUntilTheNextArrow)
 
     // Hidden, a second press and Space hide and click nothing more; the next arrow shows it on the ball.
     HandleBoardPress(PixelX(2), PixelY(2));
-    HandleKey(KeySpace);
+    HandleKey(KEY_SPACE);
     EXPECT_EQ(Recorded(true), Calls{"HideBoardCursor"});
-    HandleKey(KeyDown);
+    HandleKey(KEY_DOWN);
     EXPECT_EQ(Recorded(true), (Calls{"HideBoardCursor", "ShowBoardCursor 2 2"}));
     EXPECT_EQ(keyboardCursor.row, 2);
 }

@@ -3,8 +3,8 @@
 
 #include "engine/game_state.h"
 #include "game/commands.h"
+#include "game/ids.h"
 #include "game/shutdown.h"
-#include "resources/resource.h"
 #include "tests/game/end_of_run_fakes.h"
 #include "tests/game/game_fakes.h"
 

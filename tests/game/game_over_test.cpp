@@ -9,9 +9,9 @@
 #include "engine/outward.h"
 #include "engine/turn.h"
 #include "game/game_over_dialogs.h"
-#include "records/high_scores.h"
-#include "resources/resource.h"
+#include "game/ids.h"
 #include "game/shutdown.h"
+#include "records/high_scores.h"
 #include "tests/game/end_of_run_fakes.h"
 
 GameState game;

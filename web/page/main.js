@@ -4,7 +4,9 @@
 import { createCanvasView } from './canvas.js';
 import { createQueue } from './queue.js';
 import { setupMenus } from './menus.js';
+import * as ids from './ids.js';
 import { createSound } from './sound.js';
+import { createSpoken } from './spoken.js';
 import * as dialogs from './dialogs.js';
 import * as storage from './storage.js';
 import { DefaultSkins, defaultSkin, game, keptSkin, settingsRecord, startSettled, unlessLeft } from './start.js';
@@ -17,21 +19,16 @@ const SavedGamePath = `${Folder}/saved.orv`;
 const LoadedGamePath = `${Folder}/loaded.orv`;
 const ImportedSettingsPath = `${Folder}/imported.ini`;
 const SavedGameDownload = 'orvanta.orv';
-const TimerJump = 1;
-const TimerClock = 2;
 // The shortest period a Windows timer runs at; Jump 0 ticks this often.
 const ShortestTimerPeriod = 10;
 const StartOk = 0;
 const StartSettingsModified = 1;
-const CommandSaveFile = 23;
-const CommandLoadFile = 24;
-const CommandChangeSkin = 8902;
-const CommandStepBack = 126;
-const HelpAnchors = { 1: 'contents', 100: 'how_to_play' };
+const HelpAnchors = { [ids.HELP_TOPIC_CONTENTS]: 'contents', [ids.HELP_TOPIC_HOW_TO_PLAY]: 'how_to_play' };
 
 const baseUrl = new URL('.', import.meta.url);
 const canvasView = createCanvasView(document.getElementById('board'), document.getElementById('stage'));
 const sound = createSound(baseUrl);
+const spoken = createSpoken(document.getElementById('turn-news'), document.getElementById('status-text'));
 const pickers = {
   skin: document.getElementById('pick-skin'),
   game: document.getElementById('pick-game'),
@@ -42,7 +39,7 @@ let queue = null;
 let menus = null;
 let started = false;
 let storedRecord = null;
-const timers = { [TimerJump]: 0, [TimerClock]: 0 };
+const timers = { [ids.TIMER_JUMP]: 0, [ids.TIMER_CLOCK]: 0 };
 
 function text(pointer) {
   return module.UTF8ToString(pointer);
@@ -88,10 +85,10 @@ const page = {
     dialogs.showMessage(text(captionPointer), text(textPointer));
   },
   enableStepBack(enabled) {
-    menus.enable(CommandStepBack, enabled);
+    menus.enable(ids.IDM_STEP_BACK, enabled);
   },
   setJumpTimer(period) {
-    setTimer(TimerJump, period);
+    setTimer(ids.TIMER_JUMP, period);
   },
   showHelp(topic) {
     window.open(new URL(`orvanta.html#${HelpAnchors[topic] || ''}`, baseUrl), 'orvanta-help');
@@ -133,8 +130,8 @@ const page = {
   // with a button that starts the next run as starting the program again would.
   gameFinished() {
     started = false;
-    clearInterval(timers[TimerJump]);
-    clearInterval(timers[TimerClock]);
+    clearInterval(timers[ids.TIMER_JUMP]);
+    clearInterval(timers[ids.TIMER_CLOCK]);
     document.getElementById('finished').hidden = false;
     document.getElementById('finished-new-game').focus();
   },
@@ -174,7 +171,7 @@ async function choose(path) {
 // Commands that need the player's file first: the chooser must open within their click or key.
 async function run(command) {
   if (!started) return;
-  if (command === CommandChangeSkin) {
+  if (command === ids.IDM_CHANGE_SKIN) {
     const picked = await storage.pickFile(pickers.skin);
     const name = picked ? pickedSkinName(picked.name) : '';
     if (picked) writeFile(`${Folder}/${name}`, picked.bytes);
@@ -186,14 +183,14 @@ async function run(command) {
     }
     return;
   }
-  if (command === CommandLoadFile) {
+  if (command === ids.IDM_LOAD_FILE) {
     const picked = await storage.pickFile(pickers.game);
     if (picked) writeFile(LoadedGamePath, picked.bytes);
     await choose(picked ? LoadedGamePath : '');
     await queue.post('OrvantaCommand', ['number'], [command]);
     return;
   }
-  if (command === CommandSaveFile) {
+  if (command === ids.IDM_SAVE_FILE) {
     await choose(SavedGamePath);
     await queue.post('OrvantaCommand', ['number'], [command]);
     try {
@@ -226,19 +223,19 @@ async function pageCommand(name) {
 }
 
 // The board's keys, by their place on the keyboard (the keypad's digits whether Num Lock is on or off),
-// in the codes of game/board_input.h.
+// in the codes of game/ids.h.
 const BoardKeys = {
-  ArrowLeft: 1,
-  ArrowRight: 2,
-  ArrowUp: 3,
-  ArrowDown: 4,
-  Numpad4: 5,
-  Numpad6: 6,
-  Numpad8: 7,
-  Numpad2: 8,
-  Space: 9,
-  Enter: 10,
-  NumpadEnter: 10,
+  ArrowLeft: ids.KEY_LEFT,
+  ArrowRight: ids.KEY_RIGHT,
+  ArrowUp: ids.KEY_UP,
+  ArrowDown: ids.KEY_DOWN,
+  Numpad4: ids.KEY_PAD4,
+  Numpad6: ids.KEY_PAD6,
+  Numpad8: ids.KEY_PAD8,
+  Numpad2: ids.KEY_PAD2,
+  Space: ids.KEY_SPACE,
+  Enter: ids.KEY_ENTER,
+  NumpadEnter: ids.KEY_ENTER,
 };
 
 // The board has the keyboard while no dialog or menu has it and nothing else is focused, as the
@@ -275,6 +272,18 @@ function attachInput() {
   window.addEventListener('pagehide', () => queue.post('OrvantaWriteSettings'));
 }
 
+// What the last call did, in words, and the status as text (spoken.js).
+function tellTurn() {
+  if (!started) return;
+  spoken.say(text(module.ccall('OrvantaTakeSpokenText', 'number', [], [])));
+  spoken.showStatus(text(module.ccall('OrvantaStatusText', 'number', [], [])));
+}
+
+function afterCall() {
+  storeRecordIfWritten();
+  tellTurn();
+}
+
 // The file system takes the bytes as they are (no copy): the page keeps no other use for them.
 function giveFile(path, bytes) {
   module.FS.writeFile(path, bytes, { canOwn: true });
@@ -286,7 +295,7 @@ async function start() {
   module = instance;
   // The game calls on the page only from the calls below, so it learns of it only now.
   module.page = page;
-  queue = createQueue(module, storeRecordIfWritten);
+  queue = createQueue(module, afterCall);
   module.FS.mkdir(Folder);
   module.FS.chdir(Folder);
   const keptName = kept && kept.name && !kept.name.includes('/') && !isDefaultSkin(kept.name) ? kept.name : null;
@@ -327,6 +336,7 @@ async function start() {
     return;
   }
   started = true;
+  tellTurn();
   // After the frame that shows the board (a frame callback runs before that frame is drawn).
   requestAnimationFrame(() => setTimeout(() => {
     showText();
@@ -334,8 +344,8 @@ async function start() {
     sound.load();
   }));
   attachInput();
-  setTimer(TimerJump, module.ccall('OrvantaJumpPeriod', 'number', [], []));
-  setTimer(TimerClock, 1000);
+  setTimer(ids.TIMER_JUMP, module.ccall('OrvantaJumpPeriod', 'number', [], []));
+  setTimer(ids.TIMER_CLOCK, 1000);
 }
 
 function failedToStart(error) {

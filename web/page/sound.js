@@ -1,11 +1,12 @@
 // sound.js: the four sound effects through Web Audio, one at a time as the Windows program plays them.
 //
-// Flags 0 cut off a playing sound and start at once; flags 16 (no stop) drop the request while another
+// SoundCutOff cuts off a playing sound and starts at once; SoundNoStop drops the request while another
 // sound still plays. Browsers let a page make sound only after a gesture of the player, so the audio
 // context is made at the first press or key; requests before it are dropped, not played late.
 
+import { SoundNoStop } from './ids.js';
+
 export const SoundNames = ['move', 'destroy', 'jump', 'cantmove'];
-const NoStop = 16;
 
 export function createSound(baseUrl) {
   const files = new Map();
@@ -60,7 +61,7 @@ export function createSound(baseUrl) {
     // 1 when the sound started, 0 when it was dropped.
     play(name, flags) {
       if (!context || context.state !== 'running') return 0;
-      if ((flags & NoStop) && playing) return 0;
+      if ((flags & SoundNoStop) && playing) return 0;
       const buffer = buffers.get(name);
       if (playing) {
         playing.onended = null;

@@ -29,6 +29,9 @@ constexpr char GameExe[] = "orvanta.exe";
 constexpr char MainClass[] = "StdWindow";
 constexpr char MainTitle[] = "Orvanta";
 constexpr char DialogClass[] = "#32770";
+// The label probe (beside the driver in the case folder) and the report it writes there.
+constexpr char LabelProbeExe[] = "label_probe.exe";
+constexpr char LabelReport[] = "labels.txt";
 // The exit code the driver gives a game it has to stop.
 constexpr UINT StoppedExitCode = 99;
 
@@ -718,6 +721,49 @@ void ExpectDialogFits()
     GetWindowRect(driver.dialog, &box);
     if (box.right - box.left > GetSystemMetrics(SM_CXSCREEN) || box.bottom - box.top > GetSystemMetrics(SM_CYSCREEN))
         Fail("the dialog is %ldx%ld, larger than the screen", box.right - box.left, box.bottom - box.top);
+}
+
+// Every static and button text of the current dialog is whole in its control, as the label probe measures
+// them (list: prints the probe's figures for every text). The probe is started afresh for each check, so
+// it sees the DPI the case set for the game.
+void CheckDialogLabels(bool list)
+{
+    char exe[MAX_PATH] = {};
+    DWORD length = sizeof exe;
+    if (!QueryFullProcessImageNameA(driver.game.hProcess, 0, exe, &length))
+        Fail("cannot find the game's file");
+    DeleteFileA(LabelReport);
+    std::string commandLine = std::string(LabelProbeExe) + " " +
+                              std::to_string(reinterpret_cast<uintptr_t>(driver.dialog)) + " \"" + exe + "\" " +
+                              LabelReport + (list ? " list" : "");
+    std::vector<char> line(commandLine.begin(), commandLine.end());
+    line.push_back('\0');
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION probe{};
+    if (!CreateProcessA(LabelProbeExe, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &probe))
+        Fail("cannot start %s (error %lu)", LabelProbeExe, GetLastError());
+    DWORD waited = WaitForSingleObject(probe.hProcess, driver.timeoutMs);
+    DWORD code = 2;
+    if (waited != WAIT_OBJECT_0)
+        TerminateProcess(probe.hProcess, 2);
+    else
+        GetExitCodeProcess(probe.hProcess, &code);
+    CloseHandle(probe.hThread);
+    CloseHandle(probe.hProcess);
+    bool exists = false;
+    std::vector<uint8_t> bytes = ReadWholeFile(LabelReport, &exists);
+    std::string report(bytes.begin(), bytes.end());
+    if (waited != WAIT_OBJECT_0)
+        Fail("the label probe did not finish");
+    if (code != 0 && code != 1)
+        Fail("the label probe could not measure \"%s\": %s", WindowText(driver.dialog).c_str(), report.c_str());
+    if (list) {
+        std::printf("%s", report.c_str());
+        std::fflush(stdout);
+    } else if (code == 1) {
+        Fail("texts cut in \"%s\":\n%s", WindowText(driver.dialog).c_str(), report.c_str());
+    }
 }
 
 // The whole screen as a 24-bit BMP file, for a person to look at.
@@ -1725,6 +1771,14 @@ bool RunDialogCommand(const std::vector<std::string>& w)
     } else if (op == "expect-dialog-fits") {
         NeedDialog();
         ExpectDialogFits();
+    } else if (op == "expect-labels-whole") {
+        NeedDialog();
+        CheckDialogLabels(false);
+    } else if (op == "dump-labels") {
+        // For writing cases and layouts: each text's needed and given room in pixels.
+        NeedDialog();
+        std::printf("dialog \"%s\":\n", WindowText(driver.dialog).c_str());
+        CheckDialogLabels(true);
     } else if (op == "dump-dialog") {
         // For writing cases: lists the current dialog's controls.
         NeedDialog();

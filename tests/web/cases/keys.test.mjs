@@ -73,7 +73,7 @@ test('keys during an animation wait and are handled after it, in order', async (
 test('the keys leave a dialog and an open menu alone', async ({ game, page }, testInfo) => {
   await game.open({ record: position(testInfo, ['3........']) });
   await game.useTestSkin();
-  await page.getByRole('button', { name: 'Game' }).focus();
+  await page.getByRole('menuitem', { name: 'Game' }).focus();
   await page.keyboard.press('Enter');
   await page.keyboard.press('ArrowDown');
   await expect.poll(() => game.focusedText()).toBe('New Lines game');

@@ -107,7 +107,7 @@ test('a high score is entered with its name and shown after a reload', async ({ 
   // The picked test skin came back with the page, and with it the best score of the table.
   await expect.poll(() => game.canvasSize()).toEqual([game.p.width, game.p.height]);
   expect(await game.best()).toBe(150);
-  await page.getByRole('button', { name: 'High Scores' }).click();
+  await page.getByRole('menuitem', { name: 'High Scores' }).click();
   await expect.poll(async () => (await game.texts('#leaders-dialog tr'))[0]).toMatch(/^1\.\s*Ada\s*150/);
   await page.keyboard.press('Enter');
   await expect.poll(() => game.visible('#leaders-dialog')).toBe(false);

@@ -68,7 +68,7 @@ for (const screen of screens) {
       expect(box.x + box.width).toBeLessThanOrEqual(screen.viewport.width + 0.5);
       expect(box.y + box.height).toBeLessThanOrEqual(screen.viewport.height + 0.5);
       // All of the menu bar's commands are on the screen too.
-      const scores = await page.getByRole('button', { name: 'High Scores' }).boundingBox();
+      const scores = await page.getByRole('menuitem', { name: 'High Scores' }).boundingBox();
       expect(scores.x + scores.width).toBeLessThanOrEqual(screen.viewport.width + 0.5);
       await game.useTestSkin();
       const testBox = await page.locator('#board').boundingBox();
@@ -120,7 +120,7 @@ for (const c of defaultSkins) {
 test('the menu carries the commands, with the shortcuts the browser leaves to the page', async ({ game, page }, testInfo) => {
   await game.open({ record: position(testInfo, ['3........']) });
   await game.useTestSkin();
-  await page.getByRole('button', { name: 'Game' }).click();
+  await page.getByRole('menuitem', { name: 'Game' }).click();
   expect(await game.texts('.menu-items:not([hidden]) [role=menuitem]')).toEqual([
     'New F2', 'New Lines game', 'New Squares game', 'New Blocks game', 'Save game Ctrl+S', 'Load game Ctrl+L', 'End game Ctrl+E', 'Step back Ctrl+B',
   ]);
@@ -148,7 +148,7 @@ test('the menu carries the commands, with the shortcuts the browser leaves to th
   await expect.poll(() => helpPage.evaluate(() => document.readyState === 'complete' && location.href)).toMatch(/\/orvanta\.html#how_to_play$/);
   await expect.poll(() => helpPage.evaluate(() => Boolean(document.getElementById('how_to_play')?.getClientRects().length))).toBe(true);
   await helpPage.close();
-  await page.getByRole('button', { name: 'Help' }).click();
+  await page.getByRole('menuitem', { name: 'Help' }).click();
   await page.getByRole('menuitem', { name: 'About...' }).click();
   await expect.poll(() => game.text('#about-dialog')).toContain('Orvanta 32bit version');
   await page.keyboard.press('Escape');

@@ -1,0 +1,187 @@
+// turn_text.cpp: a turn told in words, from the board before and after the input, and the status as text.
+#include "game/turn_text.h"
+
+#include <cstring>
+
+#include "presentation/status_displays.h"
+
+namespace {
+
+// The seven ball colours, in the skins' order (ball sheet rows 0..6).
+constexpr const char* ColorNames[ColorCount] = {"red", "green", "blue", "yellow", "cyan", "magenta", "orange"};
+
+// Each game type's shape, as one removal of a colour is named ("Line of 5").
+constexpr const char* ShapeNames[GameTypeCount] = {"Line", "Square", "Block"};
+constexpr const char* ShapePlurals[GameTypeCount] = {"Lines", "Squares", "Blocks"};
+
+std::string Capitalized(const char* word)
+{
+    std::string text = word;
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
+int32_t At(const TurnView& view, int32_t col, int32_t row)
+{
+    return IsInsideBoard(col, row) ? view.board[CellIndex(col, row)] : EmptyCell;
+}
+
+// "a", "a and b", "a, b and c".
+std::string ListOf(const std::string* parts, int32_t count)
+{
+    std::string text;
+    for (int32_t i = 0; i < count; i++) {
+        if (i > 0) text += i == count - 1 ? " and " : ", ";
+        text += parts[i];
+    }
+    return text;
+}
+
+std::string Points(int32_t points) { return std::to_string(points) + (points == 1 ? " point" : " points"); }
+
+// What the move, the shapes and the balls that came in did to the board: `moved` is the board as the move
+// left it (before any shape or new ball), `after` what the player sees now.
+std::string DescribeEnd(const TurnView& before, const int32_t* moved, const TurnView& after, uint8_t gameType)
+{
+    // The balls that came in: the next balls' cells, when the move left them empty, and any other cell that
+    // was empty and holds a ball now (a next ball whose cell the move took lands elsewhere).
+    bool cameIn[CellCount] = {};
+    for (const NextBall& ball : before.next) {
+        if (IsInsideBoard(ball.col, ball.row) && moved[CellIndex(ball.col, ball.row)] == EmptyCell) {
+            cameIn[CellIndex(ball.col, ball.row)] = true;
+        }
+    }
+    bool anyShown = false;
+    for (int32_t i = 0; i < CellCount; i++) {
+        if (moved[i] == EmptyCell && after.board[i] != EmptyCell) cameIn[i] = anyShown = true;
+    }
+    // A ball that came in and went with a shape is still counted in that shape, by its announced colour.
+    int32_t cameColor[CellCount];
+    for (int32_t i = 0; i < CellCount; i++) cameColor[i] = after.board[i];
+    for (const NextBall& ball : before.next) {
+        if (IsInsideBoard(ball.col, ball.row) && cameColor[CellIndex(ball.col, ball.row)] == EmptyCell) {
+            cameColor[CellIndex(ball.col, ball.row)] = ball.color;
+        }
+    }
+
+    int32_t removed[ColorCount] = {};
+    int32_t removedCount = 0;
+    const bool placed = anyShown || after.score == before.score;
+    for (int32_t i = 0; i < CellCount; i++) {
+        int32_t color = moved[i] != EmptyCell ? moved[i] : (placed && cameIn[i] ? cameColor[i] : EmptyCell);
+        if (color >= 0 && color < ColorCount && after.board[i] == EmptyCell) {
+            if (removed[color] == 0) removedCount++;
+            removed[color]++;
+        }
+    }
+
+    // A shape that empties the board brings the announced balls in at once, after it (none of them went with
+    // it); otherwise the balls came in first and any shape went after them.
+    bool emptied = removedCount > 0;
+    for (int32_t i = 0; i < CellCount; i++) {
+        if (moved[i] != EmptyCell && after.board[i] != EmptyCell) emptied = false;
+        if (moved[i] == EmptyCell && cameIn[i] && after.board[i] == EmptyCell) emptied = false;
+    }
+    std::string cameInText;
+    if (anyShown) {
+        std::string parts[CellCount];
+        int32_t count = 0;
+        for (int32_t i = 0; i < CellCount; i++) {
+            if (moved[i] == EmptyCell && after.board[i] != EmptyCell) {
+                parts[count++] = std::string(ColorName(after.board[i])) + " at " + CellName(i % BoardSize, i / BoardSize);
+            }
+        }
+        cameInText = " New balls: " + ListOf(parts, count) + ".";
+    }
+    int32_t points = after.score - before.score;
+    std::string removedText;
+    if (removedCount > 0 && gameType < GameTypeCount) {
+        std::string sizes[ColorCount];
+        int32_t count = 0;
+        for (int32_t color = 0; color < ColorCount; color++) {
+            if (removed[color] > 0) sizes[count++] = std::to_string(removed[color]);
+        }
+        removedText = std::string(" ") + (count == 1 ? ShapeNames[gameType] : ShapePlurals[gameType]) + " of " +
+                      ListOf(sizes, count) + " removed, " + Points(points) + ".";
+    }
+    std::string text = emptied ? removedText + cameInText : cameInText + removedText;
+    if (points != 0) text += " Score " + std::to_string(after.score) + ".";
+    return text;
+}
+
+}  // namespace
+
+TurnView ViewOfGame()
+{
+    TurnView view{};
+    std::memcpy(view.board, game.board, sizeof view.board);
+    for (int32_t i = 0; i < NextBallCount; i++) view.next[i] = game.next[i];
+    view.score = game.score;
+    view.selected = game.selected;
+    view.selectedCol = game.selectedCol;
+    view.selectedRow = game.selectedRow;
+    return view;
+}
+
+const char* ColorName(int32_t color) { return color >= 0 && color < ColorCount ? ColorNames[color] : ""; }
+
+std::string CellName(int32_t col, int32_t row)
+{
+    if (!IsInsideBoard(col, row)) return "";
+    return std::string(1, static_cast<char>('A' + col)) + std::to_string(row + 1);
+}
+
+std::string DescribeClick(const TurnView& before, const TurnView& after, int32_t col, int32_t row, uint8_t gameType)
+{
+    if (!IsInsideBoard(col, row)) return "";
+    const int32_t fromCol = before.selectedCol;
+    const int32_t fromRow = before.selectedRow;
+    const int32_t color = At(before, fromCol, fromRow);
+    // A selected ball that is no longer selected after a click on an empty cell has moved there.
+    if (before.selected && !after.selected && color != EmptyCell && At(before, col, row) == EmptyCell) {
+        int32_t moved[CellCount];
+        std::memcpy(moved, before.board, sizeof moved);
+        moved[CellIndex(col, row)] = color;
+        moved[CellIndex(fromCol, fromRow)] = EmptyCell;
+        return Capitalized(ColorName(color)) + " ball moved to " + CellName(col, row) + "." +
+               DescribeEnd(before, moved, after, gameType);
+    }
+    if (after.selected && (!before.selected || after.selectedCol != fromCol || after.selectedRow != fromRow)) {
+        return Capitalized(ColorName(At(after, after.selectedCol, after.selectedRow))) + " ball at " +
+               CellName(after.selectedCol, after.selectedRow) + " selected.";
+    }
+    if (before.selected && after.selected && At(before, col, row) == EmptyCell) {
+        return "No way to " + CellName(col, row) + ".";
+    }
+    return "";
+}
+
+std::string DescribeDrop(const TurnView& before, const TurnView& after, uint8_t gameType)
+{
+    if (std::memcmp(before.board, after.board, sizeof before.board) == 0) return "";
+    return "Time is up." + DescribeEnd(before, before.board, after, gameType);
+}
+
+std::string DescribeCell(const TurnView& view, int32_t col, int32_t row)
+{
+    if (!IsInsideBoard(col, row)) return "";
+    int32_t color = At(view, col, row);
+    std::string text = CellName(col, row) + ", ";
+    text += color == EmptyCell ? std::string("empty") : std::string(ColorName(color)) + " ball";
+    if (view.selected && view.selectedCol == col && view.selectedRow == row) text += ", selected";
+    return text + ".";
+}
+
+std::string DescribeStatus(const TurnView& view, int32_t best, int32_t hintMode)
+{
+    std::string text = "Score " + std::to_string(view.score) + ". Best " + std::to_string(best) + ".";
+    // The preview and the markers both show the colours; the markers also show the cells.
+    if ((hintMode & (HintPreviewBit | HintMarkersBit)) == 0) return text;
+    std::string parts[NextBallCount];
+    for (int32_t i = 0; i < NextBallCount; i++) {
+        const NextBall& ball = view.next[i];
+        parts[i] = ColorName(ball.color);
+        if (hintMode & HintMarkersBit) parts[i] += " at " + CellName(ball.col, ball.row);
+    }
+    return text + " Next: " + ListOf(parts, NextBallCount) + ".";
+}

@@ -1,0 +1,38 @@
+# ids_module.cmake: writes the page's ids.js from game/ids.h (every #define of a number) and the sound
+# flags of engine/game_state.h, so the page names each command, timer, dialog, key and flag as the C++
+# does and never types the number again. Included by assemble_site.cmake with IDS_HEADER, SOUND_HEADER,
+# PAGE_DIR and SITE_DIR set; a data-command of index.html that names no command stops the build.
+file(STRINGS ${IDS_HEADER} id_lines REGEX "^#define [A-Z_][A-Z0-9_]* +[0-9]+")
+file(STRINGS ${SOUND_HEADER} sound_lines REGEX "^constexpr int32_t Sound[A-Za-z]+ = [0-9]+;")
+set(ids_js "// ids.js: written by the build from game/ids.h and engine/game_state.h; edit those, not this.\n")
+set(command_names "")
+foreach(line IN LISTS id_lines)
+  string(REGEX REPLACE "^#define ([A-Z_][A-Z0-9_]*) +([0-9]+).*" "\\1;\\2" pair "${line}")
+  list(GET pair 0 name)
+  list(GET pair 1 value)
+  string(APPEND ids_js "export const ${name} = ${value};\n")
+  if(name MATCHES "^IDM_")
+    list(APPEND command_names ${name})
+  endif()
+endforeach()
+foreach(line IN LISTS sound_lines)
+  string(REGEX REPLACE "^constexpr int32_t (Sound[A-Za-z]+) = ([0-9]+);.*" "\\1;\\2" pair "${line}")
+  list(GET pair 0 name)
+  list(GET pair 1 value)
+  string(APPEND ids_js "export const ${name} = ${value};\n")
+endforeach()
+if(NOT command_names OR NOT sound_lines)
+  message(FATAL_ERROR "No commands in ${IDS_HEADER} or no sound flags in ${SOUND_HEADER}: the page would have no ids")
+endif()
+file(WRITE ${SITE_DIR}/ids.js "${ids_js}")
+
+# The menu items name their commands; a number there, or a name the header lacks, would be an id typed twice.
+file(READ ${PAGE_DIR}/index.html page_html)
+string(REGEX MATCHALL "data-command=\"[^\"]*\"" used "${page_html}")
+foreach(attribute IN LISTS used)
+  string(REGEX REPLACE "data-command=\"([^\"]*)\"" "\\1" name "${attribute}")
+  list(FIND command_names "${name}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "index.html: data-command=\"${name}\" is not a command of ${IDS_HEADER}")
+  endif()
+endforeach()
