@@ -42,7 +42,6 @@ test('a page that cannot start says so, and the console says why', async ({ game
   await game.open({ canvas: false });
   await expect.poll(() => game.text('#loading')).toBe('Orvanta could not start.');
   expect(await game.visible('#menubar')).toBe(true);
-  // Its reason in the console (Firefox's driver shows a logged Error by its handle alone).
   await expect.poll(() => game.errors.length).toBe(1);
-  if (!game.errors[0].includes('JSHandle@')) expect(game.errors[0]).toContain('this browser refuses the wasm');
+  expect(game.errors[0]).toContain('this browser refuses the wasm');
 });

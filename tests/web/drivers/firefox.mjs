@@ -11,12 +11,26 @@ class Tab {
   constructor(page) {
     this.page = page;
     this.viewport = null;
-    page.on('console', (message) => {
-      const type = Types[message.type()] || message.type();
-      // An Error logged has no text here but its handle's name ("JSHandle@error").
-      this.onConsole?.({ type: () => type, text: () => message.text() });
-    });
-    page.on('pageerror', (error) => this.onPageError?.(error));
+    // The browser's own log entries, whose text names an Error logged by its message (puppeteer's console
+    // message gives only its handle's type); puppeteer's events where its tab does not show them.
+    const browsingContext = page.mainFrame().browsingContext;
+    if (browsingContext && typeof browsingContext.on === 'function') {
+      browsingContext.on('log', ({ entry }) => {
+        if (entry.source?.context !== browsingContext.id) return;
+        if (entry.type === 'console') {
+          const type = Types[entry.method] || entry.method;
+          this.onConsole?.({ type: () => type, text: () => entry.text ?? '' });
+        }
+        else if (entry.type === 'javascript') this.onPageError?.(new Error(entry.text ?? ''));
+      });
+    }
+    else {
+      page.on('console', (message) => {
+        const type = Types[message.type()] || message.type();
+        this.onConsole?.({ type: () => type, text: () => message.text() });
+      });
+      page.on('pageerror', (error) => this.onPageError?.(error));
+    }
   }
 
   async navigate(url) {
