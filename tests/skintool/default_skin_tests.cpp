@@ -1,4 +1,4 @@
-// default_skin_tests.cpp: the default skin at each size, as the game loads it: clean, fit for the game, sharp.
+// default_skin_tests.cpp: the default skin in each shape and at each size, as the game loads it: clean, fit for the game, sharp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,24 @@ struct ReleaseDrawingAtExit : testing::Environment {
 };
 const testing::Environment* const releaseDrawing = testing::AddGlobalTestEnvironment(new ReleaseDrawingAtExit);
 
-std::vector<uint8_t> DrawDefaultSkin(int32_t scale)
+// One of the six default skins: landscape or portrait, at 1x, 2x or 3x.
+struct SkinSize {
+    SkinShape shape;
+    int32_t scale;
+};
+
+constexpr int32_t ShapeCount = 2;
+
+// How a failing case names its skin.
+void PrintTo(const SkinSize& size, std::ostream* out)
+{
+    *out << (size.shape == SkinPortrait ? "portrait" : "landscape") << " x" << size.scale;
+}
+
+std::vector<uint8_t> DrawDefaultSkin(SkinSize size)
 {
     SkinArt art;
-    EXPECT_EQ(DrawSkinArt(&art, scale), 0);
+    EXPECT_EQ(DrawSkinArt(&art, size.scale, size.shape), 0);
     std::vector<uint8_t> pixels[SkinRecordCount];
     SkinImageSource sources[SkinRecordCount];
     for (int32_t i = 0; i < SkinRecordCount; ++i) {
@@ -41,25 +56,27 @@ std::vector<uint8_t> DrawDefaultSkin(int32_t scale)
     return bytes;
 }
 
-// Each size of the skin is drawn once for all tests here and looked at through the game's own parser.
-const std::vector<uint8_t>& SkinBytes(int32_t scale)
+// Each skin is drawn once for all tests here and looked at through the game's own parser.
+const std::vector<uint8_t>& SkinBytes(SkinSize size)
 {
-    static std::vector<uint8_t> bytes[SkinArtMaxScale + 1];
-    if (bytes[scale].empty()) {
-        bytes[scale] = DrawDefaultSkin(scale);
+    static std::vector<uint8_t> bytes[ShapeCount][SkinArtMaxScale + 1];
+    std::vector<uint8_t>& kept = bytes[size.shape][size.scale];
+    if (kept.empty()) {
+        kept = DrawDefaultSkin(size);
     }
-    return bytes[scale];
+    return kept;
 }
 
-const ParsedSkin& Skin(int32_t scale)
+const ParsedSkin& Skin(SkinSize size)
 {
-    static ParsedSkin parsed[SkinArtMaxScale + 1];
-    static int32_t done[SkinArtMaxScale + 1];
-    if (!done[scale]) {
-        done[scale] = 1;
-        EXPECT_EQ(ParseSkin(SkinBytes(scale).data(), SkinBytes(scale).size(), &parsed[scale]), SkinParsed);
+    static ParsedSkin parsed[ShapeCount][SkinArtMaxScale + 1];
+    static int32_t done[ShapeCount][SkinArtMaxScale + 1];
+    if (!done[size.shape][size.scale]) {
+        done[size.shape][size.scale] = 1;
+        EXPECT_EQ(ParseSkin(SkinBytes(size).data(), SkinBytes(size).size(), &parsed[size.shape][size.scale]),
+                  SkinParsed);
     }
-    return parsed[scale];
+    return parsed[size.shape][size.scale];
 }
 
 struct Pixel {
@@ -108,19 +125,27 @@ Ink SpriteInk(const ParsedSkin& skin, int32_t color, int32_t frame, int32_t thre
     return ink;
 }
 
-// The tests that hold for every size the skin is drawn at: 1 is orvanta.skn, 2 and 3 are
-// orvanta-2x.skn and orvanta-3x.skn.
-class DefaultSkin : public testing::TestWithParam<int32_t> {
+// The tests that hold for every shape and size the skin is drawn at: orvanta.skn, orvanta-2x.skn and
+// orvanta-3x.skn, and orvanta-portrait.skn, orvanta-portrait-2x.skn and orvanta-portrait-3x.skn.
+class DefaultSkin : public testing::TestWithParam<SkinSize> {
 protected:
-    int32_t Scale() const { return GetParam(); }
+    int32_t Scale() const { return GetParam().scale; }
     const ParsedSkin& Parsed() const { return Skin(GetParam()); }
     const std::vector<uint8_t>& Bytes() const { return SkinBytes(GetParam()); }
     int32_t Layout(int32_t field) const { return Parsed().layout[field]; }
 };
 
-std::string ScaleName(const testing::TestParamInfo<int32_t>& scale) { return "x" + std::to_string(scale.param); }
+std::string SizeName(const testing::TestParamInfo<SkinSize>& size)
+{
+    return std::string(size.param.shape == SkinPortrait ? "portrait" : "landscape") + "_x" +
+           std::to_string(size.param.scale);
+}
 
-INSTANTIATE_TEST_SUITE_P(Sizes, DefaultSkin, testing::Range(1, SkinArtMaxScale + 1), ScaleName);
+const SkinSize AllSizes[] = {{SkinLandscape, 1}, {SkinLandscape, 2}, {SkinLandscape, 3},
+                             {SkinPortrait, 1},  {SkinPortrait, 2},  {SkinPortrait, 3}};
+const SkinSize LargeSizes[] = {{SkinLandscape, 2}, {SkinLandscape, 3}, {SkinPortrait, 2}, {SkinPortrait, 3}};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DefaultSkin, testing::ValuesIn(AllSizes), SizeName);
 
 TEST_P(DefaultSkin, IsCleanReproducibleAndSurvivesTheSkinTool)
 {
@@ -129,11 +154,12 @@ TEST_P(DefaultSkin, IsCleanReproducibleAndSurvivesTheSkinTool)
     for (const std::string& p : problems) {
         ADD_FAILURE() << p;
     }
-    EXPECT_EQ(DrawDefaultSkin(Scale()), Bytes()) << "two drawings of the skin differ";
-    EXPECT_EQ(Parsed().images[RoleBackground].width, 640 * Scale());
-    EXPECT_EQ(Parsed().images[RoleBackground].height, 480 * Scale());
+    EXPECT_EQ(DrawDefaultSkin(GetParam()), Bytes()) << "two drawings of the skin differ";
+    const int32_t portrait = GetParam().shape == SkinPortrait;
+    EXPECT_EQ(Parsed().images[RoleBackground].width, (portrait ? 416 : 640) * Scale());
+    EXPECT_EQ(Parsed().images[RoleBackground].height, (portrait ? 536 : 480) * Scale());
 
-    std::string name = "default_skin_x" + std::to_string(Scale());
+    std::string name = "default_skin_" + std::string(portrait ? "portrait" : "landscape") + "_x" + std::to_string(Scale());
     std::string folder = testing::TempDir() + name + "_unpacked";
     std::string skin = testing::TempDir() + name + ".skn";
     ASSERT_EQ(WriteFileBytes(skin.c_str(), Bytes()), 0);
@@ -314,15 +340,16 @@ TEST_P(DefaultSkin, DisplayCellsMatchTheBackgroundUnderThem)
     }
 }
 
-// The tests that compare orvanta-2x.skn and orvanta-3x.skn with orvanta.skn.
-class LargeDefaultSkin : public testing::TestWithParam<int32_t> {
+// The tests that compare orvanta-2x.skn and orvanta-3x.skn with orvanta.skn, and the portrait ones
+// with orvanta-portrait.skn.
+class LargeDefaultSkin : public testing::TestWithParam<SkinSize> {
 protected:
-    int32_t Scale() const { return GetParam(); }
-    const ParsedSkin& Small() const { return Skin(1); }
+    int32_t Scale() const { return GetParam().scale; }
+    const ParsedSkin& Small() const { return Skin({GetParam().shape, 1}); }
     const ParsedSkin& Large() const { return Skin(GetParam()); }
 };
 
-INSTANTIATE_TEST_SUITE_P(Sizes, LargeDefaultSkin, testing::Range(2, SkinArtMaxScale + 1), ScaleName);
+INSTANTIATE_TEST_SUITE_P(Sizes, LargeDefaultSkin, testing::ValuesIn(LargeSizes), SizeName);
 
 // The game places everything by the layout numbers and the sheets' sizes, so these must be
 // exactly k times the small skin's for the larger skin to play like it.
@@ -432,6 +459,44 @@ TEST_P(LargeDefaultSkin, IsDrawnAtItsSizeNotEnlargedFromTheSmallPixels)
     for (int32_t role = 0; role < SkinRecordCount; ++role) {
         Region whole = {0, 0, Small().images[role].width, Small().images[role].height};
         EXPECT_GE(SharpBlocks(Large().images[role], whole, Scale()), FewestSharp) << SkinRoleNames[role];
+    }
+}
+
+// The portrait skin is the landscape one in another arrangement: the same ball sheet and next colours
+// pixel for pixel, the same board cell, and the board across almost its whole width (the phone's
+// width goes to the cells).
+TEST(PortraitDefaultSkin, IsTheLandscapeSkinsLookWithTheBoardAcrossTheWidth)
+{
+    for (int32_t scale = 1; scale <= SkinArtMaxScale; ++scale) {
+        SCOPED_TRACE("scale " + std::to_string(scale));
+        const ParsedSkin& landscape = Skin({SkinLandscape, scale});
+        const ParsedSkin& portrait = Skin({SkinPortrait, scale});
+        for (int32_t role : {RoleBalls, RoleNextColors}) {
+            EXPECT_EQ(portrait.images[role].width, landscape.images[role].width) << SkinRoleNames[role];
+            EXPECT_EQ(portrait.images[role].height, landscape.images[role].height) << SkinRoleNames[role];
+            EXPECT_TRUE(portrait.images[role].pixels == landscape.images[role].pixels) << SkinRoleNames[role];
+        }
+        const int32_t tile = portrait.layout[FieldTileSize];
+        EXPECT_EQ(tile, landscape.layout[FieldTileSize]);
+        EXPECT_EQ(portrait.layout[FieldCellPitch], landscape.layout[FieldCellPitch]);
+        for (int32_t y = 0; y < tile; ++y) {
+            for (int32_t x = 0; x < tile; ++x) {
+                ASSERT_EQ(Distance(At(portrait.images[RoleBackground], portrait.layout[FieldBoardX] + x,
+                                      portrait.layout[FieldBoardY] + y),
+                                   At(landscape.images[RoleBackground], landscape.layout[FieldBoardX] + x,
+                                      landscape.layout[FieldBoardY] + y)),
+                          0)
+                    << "board cell pixel " << x << ", " << y;
+            }
+        }
+        const SkinImage& background = portrait.images[RoleBackground];
+        const int32_t span = (BoardSize - 1) * portrait.layout[FieldCellPitch] + tile;
+        EXPECT_LT(background.width, background.height);
+        EXPECT_GE(span * 100, background.width * 94) << "the board spans " << span << " of " << background.width;
+        // The displays stand above the board, none over it.
+        for (int32_t field : {FieldScoreY, FieldBestScoreY, FieldClockY, FieldGameTypeY, FieldPreviewY0}) {
+            EXPECT_LT(portrait.layout[field], portrait.layout[FieldBoardY]) << "layout field " << field;
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 // skin_art.cpp: drawing the default skin with cairo: background, ball sheet, digits, next colours, game types.
 //
-// Every length below is in the units of the 640 x 480 skin. A larger skin is the same drawing on
+// Every length below is in the units of the design's 1x skin (640 x 480 for the landscape one). A larger skin is the same drawing on
 // pictures `scale` times as wide and high, each given that device scale, so cairo lays out every
 // path, line, gradient and glyph at the larger size rather than enlarging the small pictures.
 #include "tools/skingen/skin_art.h"
@@ -13,15 +13,18 @@
 
 #include "engine/game_state.h"
 #include "presentation/status_displays.h"
+#include "tools/skingen/portrait_design.h"
+#include "tools/skingen/skin_design.h"
 
 namespace {
 
+// The landscape design, the 640 x 480 skin: the board at the right, a column of panels at its left.
 constexpr int32_t BackgroundWidth = 640;
 constexpr int32_t BackgroundHeight = 480;
 
-constexpr int32_t TileSize = 42;
-constexpr int32_t CellPitch = 44;
-constexpr int32_t BoardSpan = (BoardSize - 1) * CellPitch + TileSize;
+constexpr int32_t TileSize = SkinTileSize;
+constexpr int32_t CellPitch = SkinCellPitch;
+constexpr int32_t BoardSpan = SkinBoardSpan;
 constexpr int32_t BoardX = 224;
 constexpr int32_t BoardY = (BackgroundHeight - BoardSpan) / 2;
 constexpr int32_t BoardFrame = 10;  // the raised frame around the board
@@ -49,7 +52,7 @@ constexpr int32_t ClockDigitGap = 2;
 constexpr int32_t ClockGroupGap = 12;  // room for the ":" drawn in the background
 constexpr int32_t ClockSpan = DigitPlaces * ClockDigitWidth + (DigitPlaces - 1) * ClockDigitGap + 2 * ClockGroupGap;
 
-constexpr int32_t PreviewCell = 36;
+constexpr int32_t PreviewCell = SkinPreviewCell;
 constexpr int32_t PreviewSpacing = 48;
 
 constexpr int32_t GameTypeWidth = 160;
@@ -66,15 +69,6 @@ constexpr int32_t NextPanelHeight = PanelLabelHeight + PreviewCell + PanelFoot;
 constexpr int32_t GamePanelY = NextPanelY + NextPanelHeight + PanelSpacing;
 constexpr int32_t GamePanelHeight = PanelLabelHeight + GameTypeHeight + PanelFoot;
 static_assert(GamePanelY + GamePanelHeight <= BackgroundHeight - 8, "the panels must fit the background");
-static_assert(BoardX - BoardFrame > ColumnX + ColumnWidth, "the board frame must clear the panels");
-static_assert(BoardX + BoardSpan + BoardFrame <= BackgroundWidth, "the board must fit the background");
-// The two largest pictures at the largest scale must still fit a record's 24-bit size.
-static_assert(static_cast<int64_t>(BackgroundWidth) * BackgroundHeight * SkinBytesPerPixel * SkinArtMaxScale *
-                      SkinArtMaxScale + SkinRecordHeaderSize <= SkinMaxRecordSize,
-              "the background at the largest scale must fit a skin record");
-static_assert(static_cast<int64_t>(BallSheetFrames) * ColorCount * TileSize * TileSize * SkinBytesPerPixel *
-                      SkinArtMaxScale * SkinArtMaxScale + SkinRecordHeaderSize <= SkinMaxRecordSize,
-              "the ball sheet at the largest scale must fit a skin record");
 
 constexpr int32_t ScoreX = ColumnCentre - ScoreSpan / 2;
 constexpr int32_t ScoreY = ScorePanelY + PanelLabelHeight;
@@ -85,6 +79,69 @@ constexpr int32_t PreviewX0 = ColumnCentre - PreviewCell / 2 - PreviewSpacing;
 constexpr int32_t PreviewY = NextPanelY + PanelLabelHeight;
 constexpr int32_t GameTypeX = ColumnCentre - GameTypeWidth / 2;
 constexpr int32_t GameTypeY = GamePanelY + PanelLabelHeight;
+
+constexpr SkinDesign LandscapeDesign = {
+    BackgroundWidth,
+    BackgroundHeight,
+    BoardX,
+    BoardY,
+    BoardFrame,
+    BoardRim,
+    12,  // frame radius
+    ColumnCentre,
+    TitleBaseline,
+    36,
+    15,
+    4.5,
+    9,  // panel radius
+    12.5,
+    18,
+    13.5,
+    14,
+    {ColumnX, ScorePanelY, ColumnWidth, ScorePanelHeight},
+    {ColumnX, BestPanelY, ColumnWidth, ScorePanelHeight},
+    {ColumnX, ClockPanelY, ColumnWidth, ClockPanelHeight},
+    {ColumnX, NextPanelY, ColumnWidth, NextPanelHeight},
+    {ColumnX, GamePanelY, ColumnWidth, GamePanelHeight},
+    ScoreDigitWidth,
+    ScoreDigitHeight,
+    ScoreDigitGap,
+    34,
+    ClockDigitWidth,
+    ClockDigitHeight,
+    ClockDigitGap,
+    ClockGroupGap,
+    24,
+    ScoreX,
+    ScoreY,
+    BestScoreY,
+    ScoreX,
+    ClockX,
+    ClockY,
+    PreviewX0,
+    PreviewY,
+    PreviewSpacing,
+    GameTypeWidth,
+    GameTypeHeight,
+    16,
+    50,
+    GameTypeX,
+    GameTypeY,
+};
+static_assert(DesignFits(LandscapeDesign), "the landscape design's parts must fit its background and keep apart");
+
+const SkinDesign& DesignOf(SkinShape shape) { return shape == SkinPortrait ? PortraitDesign : LandscapeDesign; }
+
+// The two largest pictures at the largest scale must still fit a record's 24-bit size.
+constexpr int64_t LargestBackground =
+    std::max(static_cast<int64_t>(LandscapeDesign.width) * LandscapeDesign.height,
+             static_cast<int64_t>(PortraitDesign.width) * PortraitDesign.height);
+static_assert(LargestBackground * SkinBytesPerPixel * SkinArtMaxScale * SkinArtMaxScale + SkinRecordHeaderSize <=
+                  SkinMaxRecordSize,
+              "the background at the largest scale must fit a skin record");
+static_assert(static_cast<int64_t>(BallSheetFrames) * ColorCount * TileSize * TileSize * SkinBytesPerPixel *
+                      SkinArtMaxScale * SkinArtMaxScale + SkinRecordHeaderSize <= SkinMaxRecordSize,
+              "the ball sheet at the largest scale must fit a skin record");
 
 // A resting ball: its radius, the centre's x and the floor it stands on, in sprite pixels.
 constexpr double BallRadius = 15.5;
@@ -735,25 +792,27 @@ void DrawGameTypeIcon(cairo_t* cr, int32_t type, double x, double cy)
     }
 }
 
-cairo_surface_t* DrawGameTypeSheet(int32_t scale)
+cairo_surface_t* DrawGameTypeSheet(const SkinDesign& d, int32_t scale)
 {
     static const char* const Names[GameTypeCount] = {"Lines", "Squares", "Blocks"};
-    cairo_surface_t* sheet = NewSurface(GameTypeCount * GameTypeWidth, GameTypeHeight, scale);
+    const int32_t width = d.gameTypeWidth;
+    const int32_t height = d.gameTypeHeight;
+    cairo_surface_t* sheet = NewSurface(GameTypeCount * width, height, scale);
     cairo_t* cr = cairo_create(sheet);
-    PaintWellInterior(cr, 0, 0, GameTypeCount * GameTypeWidth, GameTypeHeight);
+    PaintWellInterior(cr, 0, 0, GameTypeCount * width, height);
     for (int32_t type = 0; type < GameTypeCount; ++type) {
-        double x = type * GameTypeWidth;
+        double x = type * width;
         cairo_save(cr);
-        cairo_rectangle(cr, x, 0, GameTypeWidth, GameTypeHeight);
+        cairo_rectangle(cr, x, 0, width, height);
         cairo_clip(cr);
-        DrawGameTypeIcon(cr, type, x + 14, GameTypeHeight / 2.0);
-        UseFont(cr, SansFont, 16);
+        DrawGameTypeIcon(cr, type, x + 14, height / 2.0);
+        UseFont(cr, SansFont, d.gameTypeFontSize);
         cairo_text_extents_t e;
         cairo_text_extents(cr, Names[type], &e);
         cairo_text_extents_t cap;
         cairo_text_extents(cr, "L", &cap);
-        double textLeft = x + 50;
-        cairo_move_to(cr, textLeft - e.x_bearing, GameTypeHeight / 2.0 - cap.y_bearing / 2);
+        double textLeft = x + d.gameTypeTextLeft;
+        cairo_move_to(cr, textLeft - e.x_bearing, height / 2.0 - cap.y_bearing / 2);
         cairo_text_path(cr, Names[type]);
         SetColor(cr, TypeInk);
         cairo_fill(cr);
@@ -763,12 +822,12 @@ cairo_surface_t* DrawGameTypeSheet(int32_t scale)
     return sheet;
 }
 
-void DrawBackdrop(cairo_t* cr)
+void DrawBackdrop(cairo_t* cr, const SkinDesign& d)
 {
-    cairo_rectangle(cr, 0, 0, BackgroundWidth, BackgroundHeight);
-    FillVertical(cr, 0, BackgroundHeight, BackdropTop, BackdropBottom);
-    double cx = BoardX + BoardSpan / 2.0;
-    double cy = BoardY + BoardSpan / 2.0;
+    cairo_rectangle(cr, 0, 0, d.width, d.height);
+    FillVertical(cr, 0, d.height, BackdropTop, BackdropBottom);
+    double cx = d.boardX + BoardSpan / 2.0;
+    double cy = d.boardY + BoardSpan / 2.0;
     cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 40, cx, cy, 420);
     AddStop(glow, 0, BackdropGlow, 0.55);
     AddStop(glow, 1, BackdropGlow, 0.0);
@@ -777,27 +836,28 @@ void DrawBackdrop(cairo_t* cr)
     cairo_pattern_destroy(glow);
     // Fine diagonal hatching gives the backdrop a woven texture.
     cairo_set_line_width(cr, 1);
-    for (int32_t d = -BackgroundHeight; d < BackgroundWidth; d += 6) {
-        cairo_move_to(cr, d, BackgroundHeight);
-        cairo_line_to(cr, d + BackgroundHeight, 0);
+    for (int32_t x = -d.height; x < d.width; x += 6) {
+        cairo_move_to(cr, x, d.height);
+        cairo_line_to(cr, x + d.height, 0);
     }
     cairo_set_source_rgba(cr, 1, 1, 1, 0.018);
     cairo_stroke(cr);
 }
 
-void DrawTitle(cairo_t* cr)
+void DrawTitle(cairo_t* cr, const SkinDesign& d)
 {
-    UseFont(cr, SerifFont, 36);
+    const double baseline = d.titleBaseline;
+    UseFont(cr, SerifFont, d.titleSize);
     cairo_text_extents_t e;
     cairo_text_extents(cr, "Orvanta", &e);
-    double x = ColumnCentre - e.x_bearing - e.width / 2;
-    cairo_move_to(cr, x + 1.5, TitleBaseline + 2);
+    double x = d.titleCentreX - e.x_bearing - e.width / 2;
+    cairo_move_to(cr, x + 1.5, baseline + 2);
     cairo_text_path(cr, "Orvanta");
     cairo_set_source_rgba(cr, 0, 0, 0, 0.45);
     cairo_fill(cr);
-    cairo_move_to(cr, x, TitleBaseline);
+    cairo_move_to(cr, x, baseline);
     cairo_text_path(cr, "Orvanta");
-    cairo_pattern_t* gold = cairo_pattern_create_linear(0, TitleBaseline + e.y_bearing, 0, TitleBaseline);
+    cairo_pattern_t* gold = cairo_pattern_create_linear(0, baseline + e.y_bearing, 0, baseline);
     AddStop(gold, 0, TitleTop);
     AddStop(gold, 1, TitleBottom);
     cairo_set_source(cr, gold);
@@ -808,19 +868,25 @@ void DrawTitle(cairo_t* cr)
     cairo_stroke(cr);
     // The seven colours in a row beneath the name.
     for (int32_t color = 0; color < ColorCount; ++color) {
-        double bx = ColumnCentre + (color - 3) * 15.0;
-        DrawGlossyBall(cr, color, bx, TitleBaseline + 11, 4.5, 4.5, {0, 0, 1});
+        double bx = d.titleCentreX + (color - 3) * d.titleBallSpacing;
+        double r = d.titleBallRadius;
+        DrawGlossyBall(cr, color, bx, baseline + 6.5 + r, r, r, {0, 0, 1});
     }
 }
 
-void DrawPanel(cairo_t* cr, int32_t y, int32_t height, const char* label)
+void DrawPanel(cairo_t* cr, const SkinDesign& d, PanelBox box, const char* label)
 {
-    RoundedRect(cr, ColumnX + 1.5, y + 2.5, ColumnWidth, height, 9);  // drop shadow
+    const int32_t x = box.x;
+    const int32_t y = box.y;
+    const int32_t width = box.width;
+    const int32_t height = box.height;
+    const double radius = d.panelRadius;
+    RoundedRect(cr, x + 1.5, y + 2.5, width, height, radius);  // drop shadow
     cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
     cairo_fill(cr);
-    RoundedRect(cr, ColumnX + 0.5, y + 0.5, ColumnWidth - 1, height - 1, 9);
+    RoundedRect(cr, x + 0.5, y + 0.5, width - 1, height - 1, radius);
     FillVertical(cr, y, y + height, PanelTop, PanelBottom);
-    RoundedRect(cr, ColumnX + 0.5, y + 0.5, ColumnWidth - 1, height - 1, 9);
+    RoundedRect(cr, x + 0.5, y + 0.5, width - 1, height - 1, radius);
     cairo_pattern_t* edge = cairo_pattern_create_linear(0, y, 0, y + height);
     AddStop(edge, 0, PanelEdge, 0.95);
     AddStop(edge, 1, PanelEdge, 0.35);
@@ -828,32 +894,32 @@ void DrawPanel(cairo_t* cr, int32_t y, int32_t height, const char* label)
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
     cairo_pattern_destroy(edge);
-    UseFont(cr, SansFont, 12.5);
-    cairo_move_to(cr, ColumnX + 14, y + 18);
+    UseFont(cr, SansFont, d.labelSize);
+    cairo_move_to(cr, x + d.labelInset, y + d.labelBaseline);
     cairo_text_path(cr, label);
     SetColor(cr, LabelGold);
     cairo_fill(cr);
     // A thin rule from the label to the panel's right edge.
     cairo_text_extents_t e;
     cairo_text_extents(cr, label, &e);
-    double ruleX = ColumnX + 14 + e.x_advance + 8;
-    cairo_move_to(cr, ruleX, y + 13.5);
-    cairo_line_to(cr, ColumnX + ColumnWidth - 14, y + 13.5);
+    double ruleX = x + d.labelInset + e.x_advance + 8;
+    cairo_move_to(cr, ruleX, y + d.labelRule);
+    cairo_line_to(cr, x + width - d.labelInset, y + d.labelRule);
     SetColor(cr, LabelGold, 0.25);
     cairo_stroke(cr);
 }
 
 // The clock's two ":" separators, in the gaps between the hour, the minutes and the seconds.
-void DrawClockSeparators(cairo_t* cr)
+void DrawClockSeparators(cairo_t* cr, const SkinDesign& d)
 {
-    int32_t w = ClockDigitWidth + ClockDigitGap;
+    int32_t w = d.clockDigitWidth + d.clockDigitGap;
     double gaps[2] = {
-        ClockX + ClockDigitWidth + (w + ClockGroupGap - ClockDigitWidth) / 2.0,
-        ClockX + 2 * w + ClockGroupGap + ClockDigitWidth + (w + ClockGroupGap - ClockDigitWidth) / 2.0,
+        d.clockX + d.clockDigitWidth + (w + d.clockGroupGap - d.clockDigitWidth) / 2.0,
+        d.clockX + 2 * w + d.clockGroupGap + d.clockDigitWidth + (w + d.clockGroupGap - d.clockDigitWidth) / 2.0,
     };
     for (double x : gaps) {
         for (double dy : {0.36, 0.7}) {
-            double y = ClockY + ClockDigitHeight * dy;
+            double y = d.clockY + d.clockDigitHeight * dy;
             cairo_arc(cr, x, y, 3.4, 0, 2 * M_PI);
             SetColor(cr, ClockInkBottom, 0.22);
             cairo_fill(cr);
@@ -868,15 +934,18 @@ void DrawClockSeparators(cairo_t* cr)
     }
 }
 
-void DrawBoardFrame(cairo_t* cr, cairo_surface_t* cellTile)
+void DrawBoardFrame(cairo_t* cr, const SkinDesign& d, cairo_surface_t* cellTile)
 {
-    double x = BoardX - BoardRim - BoardFrame;
-    double y = BoardY - BoardRim - BoardFrame;
-    double size = BoardSpan + 2 * (BoardRim + BoardFrame);
-    RoundedRect(cr, x + 2, y + 4, size, size, 12);  // drop shadow
+    const int32_t boardX = d.boardX;
+    const int32_t boardY = d.boardY;
+    const int32_t rim = d.boardRim;
+    double x = boardX - rim - d.boardFrame;
+    double y = boardY - rim - d.boardFrame;
+    double size = BoardSpan + 2 * (rim + d.boardFrame);
+    RoundedRect(cr, x + 2, y + 4, size, size, d.frameRadius);  // drop shadow
     cairo_set_source_rgba(cr, 0, 0, 0, 0.4);
     cairo_fill(cr);
-    RoundedRect(cr, x, y, size, size, 12);
+    RoundedRect(cr, x, y, size, size, d.frameRadius);
     cairo_pattern_t* metal = cairo_pattern_create_linear(x, y, x + size * 0.4, y + size);
     AddStop(metal, 0, FrameLight);
     AddStop(metal, 0.5, Mix(FrameLight, FrameDark, 0.55));
@@ -884,23 +953,23 @@ void DrawBoardFrame(cairo_t* cr, cairo_surface_t* cellTile)
     cairo_set_source(cr, metal);
     cairo_fill(cr);
     cairo_pattern_destroy(metal);
-    RoundedRect(cr, x + 0.5, y + 0.5, size - 1, size - 1, 11.5);
+    RoundedRect(cr, x + 0.5, y + 0.5, size - 1, size - 1, d.frameRadius - 0.5);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.25);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
     // The inner lip, then the grid the cells sit in.
-    double inner = BoardSpan + 2 * BoardRim;
-    RoundedRect(cr, BoardX - BoardRim - 1.5, BoardY - BoardRim - 1.5, inner + 3, inner + 3, 4);
+    double inner = BoardSpan + 2 * rim;
+    RoundedRect(cr, boardX - rim - 1.5, boardY - rim - 1.5, inner + 3, inner + 3, 4);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.5);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    cairo_rectangle(cr, BoardX - BoardRim, BoardY - BoardRim, inner, inner);
+    cairo_rectangle(cr, boardX - rim, boardY - rim, inner, inner);
     SetColor(cr, GridColor);
     cairo_fill(cr);
     for (int32_t row = 0; row < BoardSize; ++row) {
         for (int32_t col = 0; col < BoardSize; ++col) {
-            int32_t cx = BoardX + col * CellPitch;
-            int32_t cy = BoardY + row * CellPitch;
+            int32_t cx = boardX + col * CellPitch;
+            int32_t cy = boardY + row * CellPitch;
             cairo_set_source_surface(cr, cellTile, cx, cy);
             cairo_rectangle(cr, cx, cy, TileSize, TileSize);
             cairo_fill(cr);
@@ -908,53 +977,53 @@ void DrawBoardFrame(cairo_t* cr, cairo_surface_t* cellTile)
     }
 }
 
-cairo_surface_t* DrawBackground(cairo_surface_t* cellTile, int32_t scale)
+cairo_surface_t* DrawBackground(const SkinDesign& d, cairo_surface_t* cellTile, int32_t scale)
 {
-    cairo_surface_t* background = NewSurface(BackgroundWidth, BackgroundHeight, scale);
+    cairo_surface_t* background = NewSurface(d.width, d.height, scale);
     cairo_t* cr = cairo_create(background);
-    DrawBackdrop(cr);
-    DrawTitle(cr);
-    DrawPanel(cr, ScorePanelY, ScorePanelHeight, "Score");
-    DrawWell(cr, ScoreX, ScoreY, ScoreSpan, ScoreDigitHeight);
-    DrawPanel(cr, BestPanelY, ScorePanelHeight, "Best");
-    DrawWell(cr, ScoreX, BestScoreY, ScoreSpan, ScoreDigitHeight);
-    DrawPanel(cr, ClockPanelY, ClockPanelHeight, "Time");
-    DrawWell(cr, ClockX, ClockY, ClockSpan, ClockDigitHeight);
-    DrawClockSeparators(cr);
-    DrawPanel(cr, NextPanelY, NextPanelHeight, "Next");
+    DrawBackdrop(cr, d);
+    DrawTitle(cr, d);
+    DrawPanel(cr, d, d.scorePanel, "Score");
+    DrawWell(cr, d.scoreX, d.scoreY, ScoreSpanOf(d), d.scoreDigitHeight);
+    DrawPanel(cr, d, d.bestPanel, "Best");
+    DrawWell(cr, d.bestScoreX, d.bestScoreY, ScoreSpanOf(d), d.scoreDigitHeight);
+    DrawPanel(cr, d, d.clockPanel, "Time");
+    DrawWell(cr, d.clockX, d.clockY, ClockSpanOf(d), d.clockDigitHeight);
+    DrawClockSeparators(cr, d);
+    DrawPanel(cr, d, d.nextPanel, "Next");
     for (int32_t i = 0; i < PreviewPlaceCount; ++i) {
-        DrawWell(cr, PreviewX0 + i * PreviewSpacing, PreviewY, PreviewCell, PreviewCell);
+        DrawWell(cr, d.previewX0 + i * d.previewSpacing, d.previewY, PreviewCell, PreviewCell);
     }
-    DrawPanel(cr, GamePanelY, GamePanelHeight, "Game");
-    DrawWell(cr, GameTypeX, GameTypeY, GameTypeWidth, GameTypeHeight);
-    DrawBoardFrame(cr, cellTile);
+    DrawPanel(cr, d, d.gamePanel, "Game");
+    DrawWell(cr, d.gameTypeX, d.gameTypeY, d.gameTypeWidth, d.gameTypeHeight);
+    DrawBoardFrame(cr, d, cellTile);
     cairo_destroy(cr);
     return background;
 }
 
-void FillLayout(int32_t layout[SkinLayoutFieldCount], int32_t scale)
+void FillLayout(int32_t layout[SkinLayoutFieldCount], const SkinDesign& d, int32_t scale)
 {
     layout[FieldTileSize] = TileSize;
     layout[FieldCellPitch] = CellPitch;
-    layout[FieldBoardX] = BoardX;
-    layout[FieldBoardY] = BoardY;
-    layout[FieldScoreDigitGap] = ScoreDigitGap;
-    layout[FieldScoreX] = ScoreX;
-    layout[FieldScoreY] = ScoreY;
-    layout[FieldBestScoreX] = ScoreX;
-    layout[FieldBestScoreY] = BestScoreY;
-    layout[FieldClockDigitGap] = ClockDigitGap;
-    layout[FieldClockGroupGap] = ClockGroupGap;
-    layout[FieldClockX] = ClockX;
-    layout[FieldClockY] = ClockY;
-    layout[FieldGameTypeX] = GameTypeX;
-    layout[FieldGameTypeY] = GameTypeY;
-    layout[FieldPreviewX0] = PreviewX0;
-    layout[FieldPreviewY0] = PreviewY;
-    layout[FieldPreviewX1] = PreviewX0 + PreviewSpacing;
-    layout[FieldPreviewY1] = PreviewY;
-    layout[FieldPreviewX2] = PreviewX0 + 2 * PreviewSpacing;
-    layout[FieldPreviewY2] = PreviewY;
+    layout[FieldBoardX] = d.boardX;
+    layout[FieldBoardY] = d.boardY;
+    layout[FieldScoreDigitGap] = d.scoreDigitGap;
+    layout[FieldScoreX] = d.scoreX;
+    layout[FieldScoreY] = d.scoreY;
+    layout[FieldBestScoreX] = d.bestScoreX;
+    layout[FieldBestScoreY] = d.bestScoreY;
+    layout[FieldClockDigitGap] = d.clockDigitGap;
+    layout[FieldClockGroupGap] = d.clockGroupGap;
+    layout[FieldClockX] = d.clockX;
+    layout[FieldClockY] = d.clockY;
+    layout[FieldGameTypeX] = d.gameTypeX;
+    layout[FieldGameTypeY] = d.gameTypeY;
+    layout[FieldPreviewX0] = d.previewX0;
+    layout[FieldPreviewY0] = d.previewY;
+    layout[FieldPreviewX1] = d.previewX0 + d.previewSpacing;
+    layout[FieldPreviewY1] = d.previewY;
+    layout[FieldPreviewX2] = d.previewX0 + 2 * d.previewSpacing;
+    layout[FieldPreviewY2] = d.previewY;
     for (int32_t i = 0; i < SkinLayoutFieldCount; ++i) {
         layout[i] *= scale;
     }
@@ -962,22 +1031,23 @@ void FillLayout(int32_t layout[SkinLayoutFieldCount], int32_t scale)
 
 }  // namespace
 
-int32_t DrawSkinArt(SkinArt* art, int32_t scale)
+int32_t DrawSkinArt(SkinArt* art, int32_t scale, SkinShape shape)
 {
     std::memset(art, 0, sizeof *art);
-    if (scale < 1 || scale > SkinArtMaxScale) {
+    if (scale < 1 || scale > SkinArtMaxScale || (shape != SkinLandscape && shape != SkinPortrait)) {
         return 1;
     }
-    FillLayout(art->layout, scale);
+    const SkinDesign& d = DesignOf(shape);
+    FillLayout(art->layout, d, scale);
     cairo_surface_t* cellTile = DrawCellTile(scale);
-    art->pictures[RoleBackground] = DrawBackground(cellTile, scale);
+    art->pictures[RoleBackground] = DrawBackground(d, cellTile, scale);
     art->pictures[RoleBalls] = DrawBallSheet(cellTile, scale);
-    art->pictures[RoleScoreDigits] =
-        DrawDigitSheet(ScoreDigitWidth, ScoreDigitHeight, 34, ScoreInkTop, ScoreInkBottom, scale);
+    art->pictures[RoleScoreDigits] = DrawDigitSheet(d.scoreDigitWidth, d.scoreDigitHeight, d.scoreFontSize,
+                                                    ScoreInkTop, ScoreInkBottom, scale);
     art->pictures[RoleNextColors] = DrawNextColorSheet(scale);
-    art->pictures[RoleClockDigits] =
-        DrawDigitSheet(ClockDigitWidth, ClockDigitHeight, 24, ClockInkTop, ClockInkBottom, scale);
-    art->pictures[RoleGameTypes] = DrawGameTypeSheet(scale);
+    art->pictures[RoleClockDigits] = DrawDigitSheet(d.clockDigitWidth, d.clockDigitHeight, d.clockFontSize,
+                                                    ClockInkTop, ClockInkBottom, scale);
+    art->pictures[RoleGameTypes] = DrawGameTypeSheet(d, scale);
     cairo_surface_destroy(cellTile);
     for (cairo_surface_t* picture : art->pictures) {
         if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) {

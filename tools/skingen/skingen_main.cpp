@@ -1,4 +1,4 @@
-// skingen_main.cpp: orvanta_skingen: draws the default skin at 1x, 2x or 3x and writes it as a skin file.
+// skingen_main.cpp: orvanta_skingen: draws the default skin, landscape or portrait, at 1x, 2x or 3x and writes it as a skin file.
 #include <cairo.h>
 
 #include <cstdio>
@@ -62,21 +62,32 @@ int32_t ReadScale(const char* text)
 int main(int argc, char** argv)
 {
     int32_t scale = 1;
+    SkinShape shape = SkinLandscape;
     int32_t first = 1;
-    if (argc >= 3 && std::strcmp(argv[1], "--scale") == 0) {
-        scale = ReadScale(argv[2]);
-        first = 3;
+    // The options, in any order, before the output path.
+    for (;;) {
+        if (argc - first >= 2 && std::strcmp(argv[first], "--scale") == 0) {
+            scale = ReadScale(argv[first + 1]);
+            first += 2;
+        } else if (argc - first >= 1 && std::strcmp(argv[first], "--portrait") == 0) {
+            shape = SkinPortrait;
+            first += 1;
+        } else {
+            break;
+        }
     }
     int32_t rest = argc - first;
     if (scale == 0 || (rest != 1 && rest != 2)) {
         std::fprintf(stderr,
-                     "usage: orvanta_skingen [--scale 1..%d] <out.skn> [<folder for PNG copies of the pictures>]\n"
-                     "  --scale k draws the skin k times as wide and high (default 1: 640 x 480)\n",
+                     "usage: orvanta_skingen [--scale 1..%d] [--portrait] <out.skn> [<folder for PNG copies of the "
+                     "pictures>]\n"
+                     "  --scale k   draws the skin k times as wide and high (default 1: 640 x 480)\n"
+                     "  --portrait  draws the portrait design (416 x 536 at 1x) for screens taller than wide\n",
                      SkinArtMaxScale);
         return 2;
     }
     SkinArt art;
-    int32_t failed = DrawSkinArt(&art, scale);
+    int32_t failed = DrawSkinArt(&art, scale, shape);
     if (failed) {
         std::fprintf(stderr, "orvanta_skingen: drawing failed\n");
     } else {

@@ -4,13 +4,14 @@
 // The scale of the canvas in CSS pixels per skin pixel: a whole number of device pixels per skin pixel
 // wherever one fits, so that every skin pixel is the same square of screen pixels. Below one device
 // pixel (a small screen), and on screens of small pixels (a ratio of 2 or more) where the whole number
-// would leave more than a quarter of the room unused, the largest scale that fits: nearest-neighbour
-// scaling keeps it sharp, and pixels that small hide the odd doubled column.
+// would leave more than 15 % of the room unused, the largest scale that fits: nearest-neighbour
+// scaling keeps it sharp, and pixels that small hide the odd doubled column. (A phone's board is worth
+// that room: a 1248 px wide skin on a 768 px tablet at a ratio of 2 fills 81 % at one device pixel.)
 export function fitScale(skinWidth, skinHeight, stageWidth, stageHeight, devicePixelRatio) {
   if (skinWidth <= 0 || skinHeight <= 0 || stageWidth <= 0 || stageHeight <= 0) return 0;
   const fit = Math.min((stageWidth * devicePixelRatio) / skinWidth, (stageHeight * devicePixelRatio) / skinHeight);
   const whole = Math.floor(fit);
-  const fraction = whole < 1 || (devicePixelRatio >= 2 && whole / fit < 0.75);
+  const fraction = whole < 1 || (devicePixelRatio >= 2 && whole / fit < 0.85);
   return (fraction ? fit : whole) / devicePixelRatio;
 }
 

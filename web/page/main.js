@@ -9,7 +9,7 @@ import { createSound } from './sound.js';
 import { createSpoken } from './spoken.js';
 import * as dialogs from './dialogs.js';
 import * as storage from './storage.js';
-import { DefaultSkins, defaultSkin, game, keptSkin, settingsRecord, startSettled, unlessLeft } from './start.js';
+import { DefaultSkins, chooseDefaultSkin, defaultSkin, fetchDefaultSkin, game, keptSkin, settingsRecord, startSettled, unlessLeft } from './start.js';
 
 // The game's files live in this folder of emscripten's memory file system, as in the Windows
 // program's start directory; the skin paths in the settings ("orvanta.skn") are relative to it.
@@ -24,6 +24,9 @@ const ShortestTimerPeriod = 10;
 const StartOk = 0;
 const StartSettingsModified = 1;
 const HelpAnchors = { [ids.HELP_TOPIC_CONTENTS]: 'contents', [ids.HELP_TOPIC_HOW_TO_PLAY]: 'how_to_play' };
+// How long the window keeps its size before the default skin follows its shape: a turning phone or a
+// dragged window edge sends many resizes.
+const ShapeSettleTime = 150;
 
 const baseUrl = new URL('.', import.meta.url);
 const canvasView = createCanvasView(document.getElementById('board'), document.getElementById('stage'));
@@ -164,8 +167,12 @@ function pickedSkinName(name) {
   return isDefaultSkin(plain) ? `picked-${plain}` : plain;
 }
 
-async function choose(path) {
-  await queue.post('OrvantaChoose', ['string'], [path || '']);
+// The file for a command and the command, queued together so that no other command takes the file.
+async function chooseAndRun(path, command) {
+  const chosen = queue.post('OrvantaChoose', ['string'], [path || '']);
+  const done = queue.post('OrvantaCommand', ['number'], [command]);
+  await chosen;
+  await done;
 }
 
 // Commands that need the player's file first: the chooser must open within their click or key.
@@ -175,8 +182,7 @@ async function run(command) {
     const picked = await storage.pickFile(pickers.skin);
     const name = picked ? pickedSkinName(picked.name) : '';
     if (picked) writeFile(`${Folder}/${name}`, picked.bytes);
-    await choose(name);
-    await queue.post('OrvantaCommand', ['number'], [command]);
+    await chooseAndRun(name, command);
     // A skin that loaded becomes the player's skin, kept for the next visit.
     if (picked && text(module.ccall('OrvantaSkinPath', 'number', [], [])) === name) {
       storage.keepSkin(name, picked.bytes);
@@ -186,13 +192,11 @@ async function run(command) {
   if (command === ids.IDM_LOAD_FILE) {
     const picked = await storage.pickFile(pickers.game);
     if (picked) writeFile(LoadedGamePath, picked.bytes);
-    await choose(picked ? LoadedGamePath : '');
-    await queue.post('OrvantaCommand', ['number'], [command]);
+    await chooseAndRun(picked ? LoadedGamePath : '', command);
     return;
   }
   if (command === ids.IDM_SAVE_FILE) {
-    await choose(SavedGamePath);
-    await queue.post('OrvantaCommand', ['number'], [command]);
+    await chooseAndRun(SavedGamePath, command);
     try {
       storage.download(module.FS.readFile(SavedGamePath), SavedGameDownload);
       module.FS.unlink(SavedGamePath);
@@ -219,6 +223,60 @@ async function pageCommand(name) {
     writeFile(ImportedSettingsPath, picked.bytes);
     const passed = await queue.post('OrvantaImportSettings', ['string'], [ImportedSettingsPath]);
     if (!passed) dialogs.showMessage(...settingsErrorMessage());
+  }
+}
+
+// The default skin follows the screen's shape: when the room below the menu turns from wider than tall to
+// taller than wide or back (a phone turned, a window resized), the default skin of the other shape comes
+// in as a Change Skin would bring it, so the game, its clock, the selection and the records go on
+// untouched. A skin the player picked stays in both orientations.
+const defaultShapes = new Map(DefaultSkins.map((skin) => [skin.name, skin.shape]));
+let shapeTimer = 0;
+let followingShape = false;
+
+function followScreenShape() {
+  clearTimeout(shapeTimer);
+  shapeTimer = setTimeout(matchScreenShape, ShapeSettleTime);
+}
+
+function wantedDefaultSkin() {
+  const stage = document.getElementById('stage');
+  return chooseDefaultSkin(stage.clientWidth, stage.clientHeight, window.devicePixelRatio || 1);
+}
+
+// The skin the game shows. Read only while no call is under way (an animation holds the game inside one).
+function shownSkin() {
+  return text(module.ccall('OrvantaSkinPath', 'number', [], []));
+}
+
+async function matchScreenShape() {
+  if (!started || followingShape) return;
+  followingShape = true;
+  try {
+    while (queue.busy) await queue.idle();
+    const shown = shownSkin();
+    const wanted = wantedDefaultSkin();
+    if (!defaultShapes.has(shown) || defaultShapes.get(shown) === defaultShapes.get(wanted)) return;
+    const skin = await fetchDefaultSkin(wanted);
+    // Waits for the end of an animation; from the look below to the change nothing else enters the game.
+    while (queue.busy) await queue.idle();
+    if (!started || shownSkin() !== shown || wantedDefaultSkin() !== wanted) return;
+    const path = `${Folder}/${skin.name}`;
+    giveFile(path, skin.bytes);
+    await chooseAndRun(skin.name, ids.IDM_CHANGE_SKIN);
+    // The game holds the skin's pictures now; the file is not needed again.
+    module.FS.unlink(path);
+  } catch (error) {
+    // The skin shown stays, and the game goes on.
+    console.warn('Orvanta: the default skin for this screen could not be loaded', error);
+  } finally {
+    followingShape = false;
+  }
+  // The screen may have turned again meanwhile.
+  while (queue.busy) await queue.idle();
+  const shownNow = shownSkin();
+  if (started && defaultShapes.has(shownNow) && defaultShapes.get(shownNow) !== defaultShapes.get(wantedDefaultSkin())) {
+    followScreenShape();
   }
 }
 
@@ -344,6 +402,9 @@ async function start() {
     sound.load();
   }));
   attachInput();
+  window.addEventListener('resize', followScreenShape);
+  // The screen may have turned while the page started.
+  followScreenShape();
   setTimer(ids.TIMER_JUMP, module.ccall('OrvantaJumpPeriod', 'number', [], []));
   setTimer(ids.TIMER_CLOCK, 1000);
 }

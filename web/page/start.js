@@ -7,22 +7,32 @@ import createOrvanta from './orvanta.js';
 import { fitScale } from './canvas.js';
 import * as storage from './storage.js';
 
-// The default skin at its three sizes: the same skin drawn afresh at each, so the larger ones are sharp
-// rather than enlarged.
+// The default skin at its three sizes in its two shapes: the same skin drawn afresh at each size, so the
+// larger ones are sharp rather than enlarged, and arranged upright for a screen taller than wide.
 export const DefaultSkins = [
-  { name: 'orvanta.skn', width: 640, height: 480 },
-  { name: 'orvanta-2x.skn', width: 1280, height: 960 },
-  { name: 'orvanta-3x.skn', width: 1920, height: 1440 },
+  { name: 'orvanta.skn', width: 640, height: 480, shape: 'landscape' },
+  { name: 'orvanta-2x.skn', width: 1280, height: 960, shape: 'landscape' },
+  { name: 'orvanta-3x.skn', width: 1920, height: 1440, shape: 'landscape' },
+  { name: 'orvanta-portrait.skn', width: 416, height: 536, shape: 'portrait' },
+  { name: 'orvanta-portrait-2x.skn', width: 832, height: 1072, shape: 'portrait' },
+  { name: 'orvanta-portrait-3x.skn', width: 1248, height: 1608, shape: 'portrait' },
 ];
+
+// The shape of default skin for the room below the menu: upright when it is taller than wide.
+export function defaultSkinShape(stageWidth, stageHeight) {
+  return stageHeight > stageWidth ? 'portrait' : 'landscape';
+}
 
 const baseUrl = new URL('.', import.meta.url);
 
-// The smallest default skin that the canvas shows without enlarging its pixels: at most one device
-// pixel for each skin pixel (a larger skin would only be shrunk again). A screen beyond the largest
-// skin gets the largest.
+// The smallest default skin of the room's shape that the canvas shows without enlarging its pixels: at
+// most one device pixel for each skin pixel (a larger skin would only be shrunk again). A screen beyond
+// the largest skin gets the largest.
 export function chooseDefaultSkin(stageWidth, stageHeight, devicePixelRatio) {
+  const shape = defaultSkinShape(stageWidth, stageHeight);
+  const skins = DefaultSkins.filter((skin) => skin.shape === shape);
   const covers = (skin) => fitScale(skin.width, skin.height, stageWidth, stageHeight, devicePixelRatio) * devicePixelRatio <= 1 + 1e-9;
-  return (DefaultSkins.find(covers) || DefaultSkins[DefaultSkins.length - 1]).name;
+  return (skins.find(covers) || skins[skins.length - 1]).name;
 }
 
 // Compiled while the bytes arrive. A server that does not call the file application/wasm makes
@@ -72,10 +82,11 @@ function stageLaidOut() {
   });
 }
 
-async function fetchDefaultSkin() {
+// The default skin for the screen, or the one named (the page changes to the other shape as it turns).
+export async function fetchDefaultSkin(chosen = null) {
   // Asked for in this very task when the page is laid out already.
-  const [width, height] = stageSizeNow() || (await stageLaidOut());
-  const name = chooseDefaultSkin(width, height, window.devicePixelRatio || 1);
+  const [width, height] = chosen ? [0, 0] : stageSizeNow() || (await stageLaidOut());
+  const name = chosen || chooseDefaultSkin(width, height, window.devicePixelRatio || 1);
   const url = new URL(name, baseUrl);
   const response = await fetch(url);
   if (!response.ok) throw new Error(`${url}: ${response.status}`);

@@ -42,7 +42,7 @@ test('the canvas scale: whole device pixels where they fit, the largest fit on s
     [[640, 480], [360, 608], 3, 360 / 640],
     [[640, 480], [412, 883], 2.625, 412 / 640],
     [[640, 480], [2560, 1400], 2, 5 / 2],
-    [[640, 480], [800, 700], 2, 2 / 2],
+    [[640, 480], [800, 700], 2, 2.5 / 2],
     [[640, 480], [600, 500], 2, 600 / 640],
   ];
   const results = await page.evaluate(async (table) => {
@@ -85,13 +85,14 @@ for (const screen of screens) {
 
 // The default skin the page fetches: the smallest whose pixels the canvas does not enlarge. At 720 x 600
 // the room is 720 x 568 CSS pixels: 640 x 480 fits once at a ratio of 1, 1280 x 960 once at 2, 1920 x
-// 1440 once at 3. A phone at 3 gets 1280 x 960, shown a little smaller than its own size (sharp), not
-// the 1920 x 1440 skin.
+// 1440 once at 3. A phone held upright gets the portrait skin: at 3, the 1248 x 1608 one, shown a little
+// smaller than its own size across the whole width (the 832 x 1072 one at one device pixel would leave
+// a quarter of the width empty).
 const defaultSkins = [
   { ratio: 1, viewport: { width: 720, height: 600 }, skin: 'orvanta.skn', size: [640, 480] },
   { ratio: 2, viewport: { width: 720, height: 600 }, skin: 'orvanta-2x.skn', size: [1280, 960] },
   { ratio: 3, viewport: { width: 720, height: 600 }, skin: 'orvanta-3x.skn', size: [1920, 1440] },
-  { ratio: 3, viewport: { width: 360, height: 640 }, mobile: true, skin: 'orvanta-2x.skn', size: [1280, 960] },
+  { ratio: 3, viewport: { width: 360, height: 640 }, mobile: true, skin: 'orvanta-portrait-3x.skn', size: [1248, 1608] },
 ];
 for (const c of defaultSkins) {
   // Other ratios than 1 are Chromium's device emulation (Firefox's and WebKit's windows keep a ratio of 1).
