@@ -168,6 +168,10 @@ class Tab {
         const rect = await driver.manage().window().getRect();
         await driver.manage().window().setRect({ width: rect.width + width - innerWidth, height: rect.height + height - innerHeight });
       }
+      const [innerWidth, innerHeight] = await driver.executeScript('return [innerWidth, innerHeight]');
+      if (innerWidth !== width || innerHeight !== height) {
+        throw new Error(`WebKitGTK shows a page of ${innerWidth} x ${innerHeight}, not ${width} x ${height} (its window is at least 447 pixels wide): tag the case @no-webkit`);
+      }
     });
     this.viewport = { width, height };
   }
