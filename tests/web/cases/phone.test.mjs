@@ -79,7 +79,9 @@ const screens = [
   { name: 'a 1920 x 1080 screen', width: 1920, height: 1080, ratio: 1, skin: 'orvanta-2x.skn', cell: 44 },
 ];
 for (const screen of screens) {
-  test.describe(`${screen.name} at a ratio of ${screen.ratio} @chromium`, () => {
+  // A ratio other than 1 and a phone's touch are Chromium's device emulation.
+  const tag = screen.ratio === 1 && !screen.mobile ? '' : ' @chromium';
+  test.describe(`${screen.name} at a ratio of ${screen.ratio}${tag}`, () => {
     emulate(screen);
     test(`shows ${screen.skin}, the whole board and every display, cells of ${screen.cell} px or more`, async ({ game, page }) => {
       await game.open();
