@@ -69,7 +69,7 @@ void RunCommand(uint32_t wParam)
 {
     switch (static_cast<uint16_t>(wParam & 0xFFFFu)) {
     case IDM_SAVE_FILE: SaveGameToChosenFile(); break;
-    case IDM_LOAD_FILE: ResumeGame(ChooseGameFile(0)); break;
+    case IDM_LOAD_FILE: LoadGameFromChosenFile(); break;
     case IDM_CHANGE_SKIN: ChangeSkin(); break;
     case IDM_OPTIONS: ShowOptionsDialog(); break;
     case IDM_EXIT: Shutdown(); break;

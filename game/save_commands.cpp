@@ -1,4 +1,5 @@
-// save_commands.cpp: saving to a chosen file or the slot, and telling the player when the file is not written.
+// save_commands.cpp: saving to a chosen file or the slot, loading a chosen file, and telling the player
+// when a file is not written or not a saved game.
 #include "game/save_commands.h"
 
 #include <string>
@@ -13,6 +14,19 @@ namespace {
 // In the manner of the program's other messages; %s stands for the path as the player chose it.
 constexpr const char* GameNotSavedText = "Unable to write file \"%s\"! The game was not saved.";
 constexpr const char* GameNotSavedCaption = "Game save error";
+// %s stands for the file's name without its folder: the player knows which file they picked.
+constexpr const char* NotASavedGameText = "'%s' is not a saved Orvanta game.";
+constexpr const char* NotASavedGameCaption = "Load game";
+
+// The part of path after its last folder separator (either kind: the game runs on both).
+const char* FileNamePart(const char* path)
+{
+    const char* name = path;
+    for (const char* at = path; *at != '\0'; ++at) {
+        if (*at == '/' || *at == '\\') name = at + 1;
+    }
+    return name;
+}
 
 }  // namespace
 
@@ -32,4 +46,16 @@ void QuickSaveAndStore()
 {
     QuickSave();
     StoreSettingsNow();
+}
+
+void LoadGameFromChosenFile()
+{
+    const char* path = ChooseGameFile(0);
+    // A refused file leaves the running game as it was; only a cancelled dialog has nothing to tell.
+    if (ResumeGame(path) == 0 || path == nullptr) {
+        return;
+    }
+    std::string text = NotASavedGameText;
+    text.replace(text.find("%s"), 2, FileNamePart(path));
+    ShowErrorMessage(text.c_str(), NotASavedGameCaption);
 }

@@ -1,4 +1,4 @@
-// save_commands.h: the two save commands: "Save..." to a chosen file and "Save game" into the slot.
+// save_commands.h: the save commands ("Save..." to a chosen file, "Save game" into the slot) and "Load...".
 #pragma once
 
 // Called by the command table. A failed write is told to the player; the running game never changes.
@@ -10,3 +10,7 @@ void SaveGameToChosenFile();
 // Game "Save game" (Ctrl+S): the running game goes into the slot, and the settings file that carries the
 // slot is written at once, so the saved game outlives a crash, a kill or a lost session.
 void QuickSaveAndStore();
+// File "Load...": the file the player chooses becomes the running game. A file that the saved-game checks
+// refuse (it cannot be read, is shorter than 100 bytes or holds what no game can) shows "'<name>' is not a
+// saved Orvanta game." and the running game goes on unchanged; a cancelled dialog changes nothing.
+void LoadGameFromChosenFile();

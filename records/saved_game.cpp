@@ -96,9 +96,8 @@ int32_t ReadSavedGameFile(const char* path, uint8_t bytes[SavedGameSize])
 }
 
 // 0 = the slot's game is now the running game; 1 = the slot holds a value or position the game cannot hold.
-int32_t RestoreSlot()
+int32_t RestoreSlot(const QuickSaveSlot& slot)
 {
-    const QuickSaveSlot& slot = quickSaveSlot;
     if (!IsValidQuickSaveSlot(slot)) return 1;
     std::memcpy(game.board, slot.board, sizeof game.board);
     game.score = slot.score;
@@ -184,31 +183,45 @@ void LoadGameFile(const char* path)
     LoadGameBytes(bytes, ReadSavedGameFile(path, bytes));
 }
 
-void QuickSave()
+QuickSaveSlot RunningGameSlot()
 {
-    std::memcpy(quickSaveSlot.board, game.board, sizeof quickSaveSlot.board);
-    quickSaveSlot.score = game.score;
-    quickSaveSlot.seconds = ElapsedSeconds();
-    PackAnnouncedBalls(quickSaveSlot.next);
-    quickSaveSlot.next[0] += SlotTypeFactor * game.gameType;
+    QuickSaveSlot slot{};
+    std::memcpy(slot.board, game.board, sizeof slot.board);
+    slot.score = game.score;
+    slot.seconds = ElapsedSeconds();
+    PackAnnouncedBalls(slot.next);
+    slot.next[0] += SlotTypeFactor * game.gameType;
+    return slot;
 }
 
-void RestoreQuickSave() { RestoreSlot(); }
+void QuickSave() { quickSaveSlot = RunningGameSlot(); }
 
-void ResumeGame(const char* source)
+void RestoreQuickSave() { RestoreSlot(quickSaveSlot); }
+
+int32_t ResumeGame(const char* source)
 {
     int32_t wasRunning = StartResume();
-    if (!source) return;
+    if (!source) return 0;
     // A source that is refused leaves the game as it was, its clock included.
     resumeSeconds = ElapsedSeconds();
     int32_t refused = 1;
     if (source[0] == '*') {
-        refused = RestoreSlot();
+        refused = RestoreSlot(quickSaveSlot);
     } else {
         uint8_t bytes[SavedGameSize];
         refused = LoadGameBytes(bytes, ReadSavedGameFile(source, bytes));
     }
     FinishResume(refused, wasRunning);
+    return refused;
+}
+
+int32_t ResumeGameSlot(const QuickSaveSlot& slot)
+{
+    int32_t wasRunning = StartResume();
+    resumeSeconds = ElapsedSeconds();
+    int32_t refused = RestoreSlot(slot);
+    FinishResume(refused, wasRunning);
+    return refused;
 }
 
 void ResumeSavedGameBytes(const uint8_t* bytes, int32_t length)

@@ -44,7 +44,12 @@ void QuickSave();
 void RestoreQuickSave();
 // source: "*..." = the quick-save slot, a path = a saved-game file, nullptr = a cancelled dialog.
 // A refused source keeps the running game; before the first game (start-up) it starts a new one.
-void ResumeGame(const char* source);
+// 1 = the source was refused; 0 = resumed, or no source.
+int32_t ResumeGame(const char* source);
+// ResumeGame of a slot other than the quick-save one (the browser keeps the running game in one).
+int32_t ResumeGameSlot(const QuickSaveSlot& slot);
+// The running game as the slot holds it; QuickSave puts it into the quick-save slot.
+QuickSaveSlot RunningGameSlot();
 // ResumeGame of a saved game's bytes already in memory; a path given to ResumeGame is read and comes here.
 void ResumeSavedGameBytes(const uint8_t* bytes, int32_t length);
 

@@ -144,21 +144,56 @@ void SetFirstStartRecords()
     reservedWord = CurrentDateWord();
 }
 
-// Another copy of the game may have written the file since this one read it: its scores join ours. The
-// file is tested as at start-up, from a first start's values, so a file that would be refused there
-// brings nothing.
-void MergeTablesOnDisk(const char* path)
+// The file at path as another copy of the game (or the player) left it, tested as at start-up from a first
+// start's values, so a file that would be refused there brings nothing. 0 = passed: stored holds plain
+// scores and tidy tables; 1 = no file, or it failed.
+int32_t ReadSettingsOnDisk(const char* path, SettingsImage* stored)
 {
     uint8_t bytes[SettingsFileMaxSize];
     int32_t length = ReadFileStart(path, bytes, SettingsReadLimit);
-    if (length < 0) return;
-    SettingsImage stored{};
-    stored.slotScore = FirstRunSlot().score;
-    FillDefaultHighScores(stored.tables);
-    stored.storedSum = 0;
-    if (DecodeSettingsImage(bytes, length, &stored) != 0) return;
+    if (length < 0) return 1;
+    *stored = SettingsImage{};
+    stored->slotScore = FirstRunSlot().score;
+    FillDefaultHighScores(stored->tables);
+    stored->storedSum = 0;
+    return DecodeSettingsImage(bytes, length, stored);
+}
+
+void MergeTables(const SettingsImage& stored)
+{
     for (int32_t t = 0; t < GameTypeCount; t++) MergeHighScoreTables(stored.tables[t], highScoreTables[t], highScoreTables[t]);
 }
+
+// Another copy of the game may have written the file since this one read it: its scores join ours.
+void MergeTablesOnDisk(const char* path)
+{
+    SettingsImage stored;
+    if (ReadSettingsOnDisk(path, &stored) != 0) return;
+    MergeTables(stored);
+}
+}
+
+int32_t SettingsFileRefused(const char* path)
+{
+    SettingsImage stored;
+    return ReadSettingsOnDisk(path, &stored);
+}
+
+int32_t TakeSettingsOnDisk(const char* path, int32_t takeOptions)
+{
+    SettingsImage stored;
+    if (ReadSettingsOnDisk(path, &stored) != 0) return 1;
+    MergeTables(stored);
+    if (!takeOptions) return 0;
+    settings.autoSave = stored.autoSave;
+    settings.autoLoad = stored.autoLoad;
+    settings.jumpDelay = stored.jumpDelay;
+    settings.appearDelay = stored.appearDelay;
+    settings.moveDelay = stored.moveDelay;
+    settings.explodeDelay = stored.explodeDelay;
+    settings.idleSeconds = stored.idleSeconds;
+    SplitHintWord(stored.hintWord);
+    return 0;
 }
 
 int32_t ReadSettings(const char* path)

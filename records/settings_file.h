@@ -28,6 +28,14 @@ int32_t WriteSettings(const char* path);
 // temp file is left). Options and the slot are the running copy's. A merge may move rows, so a write
 // belongs after a new score's name has been stored, never between InsertHighScore and the name.
 int32_t StoreSettings(const char* path);
+// Whether the file at path would be refused at start-up: 1 = no file, or one that fails its tamper test.
+int32_t SettingsFileRefused(const char* path);
+// Another copy's file at path taken into the running records while the program runs: its high-score
+// tables merge into the running ones (as StoreSettings merges them) and, with takeOptions, its options
+// (default game type, hint mode, Auto Save and Auto Load, the delays, the idle time) replace the running
+// ones; the slot, the skin path and the window position stay the running copy's. 0 = taken; 1 = no file,
+// or one that fails its tamper test, and nothing changed.
+int32_t TakeSettingsOnDisk(const char* path, int32_t takeOptions);
 // The running records as the file's bytes (room for SettingsFileMaxSize); the number of bytes.
 int32_t EncodeRunningSettings(uint8_t* bytes);
 void ScrambleScores();

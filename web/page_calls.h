@@ -20,6 +20,9 @@ void WebShowOptions();
 void WebShowHighScores();
 // The run has ended ("No" after a game): the page keeps the finished board and offers a new start.
 void WebGameFinished();
+// Puts the record another tab stored at path, when it is not the one this tab last read or wrote: 1 = it
+// did (path now holds it), 0 = nothing new (or nothing stored).
+int32_t WebFetchStoredRecord(const char* path);
 // The game-over dialogs: each returns only once the player has answered (the C++ sleeps meanwhile).
 void WebAskName(char* name, int32_t size);
 void WebShowLeadersAndWait();

@@ -37,6 +37,9 @@ mergeInto(LibraryManager.library, {
   WebSettingsWritten: function () {
     Module['page'].settingsWritten();
   },
+  WebFetchStoredRecord: function (path) {
+    return Module['page'].fetchStoredRecord(path);
+  },
   // The game-over dialogs: the C++ sleeps (Asyncify) until the player has answered.
   WebAskName__deps: ['$Asyncify'],
   WebAskName: function (buffer, size) {

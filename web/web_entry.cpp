@@ -23,6 +23,7 @@
 #include "game/data_paths.h"
 #include "game/options_values.h"
 #include "game/random_numbers.h"
+#include "game/settings_writes.h"
 #include "game/shutdown.h"
 #include "game/start_up.h"
 #include "game/turn_text.h"
@@ -30,7 +31,9 @@
 #include "presentation/skin_loader.h"
 #include "presentation/status_seam.h"
 #include "records/high_scores.h"
+#include "records/saved_game.h"
 #include "records/settings_file.h"
+#include "records/slot_bytes.h"
 #include "web/page_calls.h"
 #include "web/web_canvas.h"
 #include "web/web_run.h"
@@ -49,6 +52,51 @@ std::string reply;
 std::vector<uint8_t> defaultSkinBytes;
 // What the last input did, in words, until the page takes it for its live region.
 std::string spokenText;
+// Set while options the player has just chosen in this tab (Options OK, an import they let replace
+// them) are written: those are the newest, so another tab's stored options do not replace them.
+int32_t ownOptionsChosen;
+
+// The running game as the page keeps it between visits (records/slot_bytes.h).
+uint8_t keptGameOut[SlotBytesSize];
+// The kept game the page found at its start, held until the first game is chosen.
+std::vector<uint8_t> keptGameIn;
+
+// The first game of a run: the game this browser was playing when the page was left, when it kept one;
+// otherwise as the Windows program starts (Auto Load's slot, or a new game).
+void StartFirstGameOrKept()
+{
+    QuickSaveSlot kept{};
+    int32_t refused = DecodeSlotBytes(keptGameIn.data(), static_cast<int32_t>(keptGameIn.size()), &kept);
+    keptGameIn.clear();
+    if (refused) {
+        StartFirstGame();
+        return;
+    }
+    ResumeGameSlot(kept);
+}
+
+// Another tab may have stored the record since this one last read or wrote it: the page then puts the
+// stored bytes at the settings path, and their tables join the running ones, as those of a file that
+// another copy of the Windows program wrote do. Their options too, unless the player has just chosen
+// options here: a tab that has not changed its options since then writes the newer ones back, never
+// its own older ones. The slot, skin and window stay this tab's. 1 = something was taken.
+int32_t TakeRecordOfOtherTabs()
+{
+    if (!WebFetchStoredRecord(settingsPath)) return 0;
+    return TakeSettingsOnDisk(settingsPath, ownOptionsChosen ? 0 : 1) == 0 ? 1 : 0;
+}
+
+void RestartJumpTimer(uint32_t period);
+
+// The displays that the tables and options show, after either changed.
+void DrawTakenSettings()
+{
+    RestartJumpTimer(JumpTimerPeriod());
+    DrawBestScore();
+    DrawNextPreview();
+    DrawNextHints();
+    PresentCanvas();
+}
 
 void SeedFromUtcTime()
 {
@@ -107,6 +155,7 @@ void Append(const char* name, uint32_t value)
 
 const char* WebSettingsPath()
 {
+    TakeRecordOfOtherTabs();
     return settingsPath;
 }
 
@@ -124,7 +173,7 @@ void WriteSettingsOnHide()
     if (!startupComplete || shutdownDone) {
         return;
     }
-    WriteSettings(settingsPath);
+    WriteSettings(WebSettingsPath());
 }
 
 extern "C" {
@@ -159,7 +208,7 @@ EMSCRIPTEN_KEEPALIVE int32_t OrvantaStart(const char* defaultSkin)
     }
     startupComplete = 1;
     SeedFromUtcTime();
-    StartFirstGame();
+    StartFirstGameOrKept();
     PresentCanvas();
     return StartOk;
 }
@@ -318,7 +367,9 @@ EMSCRIPTEN_KEEPALIVE void OrvantaStoreOptions(int32_t type, int32_t hint, int32_
     controls.explodeSound = explodeSound != 0;
     controls.moveSound = moveSound != 0;
     // StoreOptions writes the settings file too, so they are kept however the page is left.
+    ownOptionsChosen = 1;
     StoreOptions(controls, RestartJumpTimer);
+    ownOptionsChosen = 0;
     PresentCanvas();
 }
 
@@ -345,27 +396,63 @@ EMSCRIPTEN_KEEPALIVE const char* OrvantaLeadersText()
     return reply.c_str();
 }
 
-// A settings file the player picked: read as a start would read it. 1 = taken (options, tables and slot
-// now come from it, and it is stored); 0 = it failed its check and the settings are as they were.
-EMSCRIPTEN_KEEPALIVE int32_t OrvantaImportSettings(const char* path)
+// A settings file the player picked: 1 = it would be refused at a start (nothing is taken from it).
+EMSCRIPTEN_KEEPALIVE int32_t OrvantaSettingsFileRefused(const char* path)
+{
+    return SettingsFileRefused(path);
+}
+
+// A settings file the player picked, once they have answered whether its options replace theirs: its
+// high-score tables join the running ones (nothing of either is lost), its options with replaceOptions,
+// and the result is stored. 1 = taken; 0 = it failed its check and nothing changed.
+EMSCRIPTEN_KEEPALIVE int32_t OrvantaImportSettings(const char* path, int32_t replaceOptions)
 {
     if (!startupComplete || shutdownDone) {
         return 0;
     }
-    // The settings as they stand go to the file first, so that a refused file can be undone by reading it;
-    // without the quick save of the end of a run, so the slot stays the one the player saved.
-    StoreSettings(settingsPath);
-    if (ReadSettings(path)) {
-        ReadSettings(settingsPath);
+    if (TakeSettingsOnDisk(path, replaceOptions)) {
         return 0;
     }
-    StoreSettings(settingsPath);
-    RestartJumpTimer(JumpTimerPeriod());
-    DrawBestScore();
-    DrawNextPreview();
-    DrawNextHints();
-    PresentCanvas();
+    ownOptionsChosen = replaceOptions;
+    StoreSettingsNow();
+    ownOptionsChosen = 0;
+    DrawTakenSettings();
     return 1;
+}
+
+// Another tab stored the record (the page heard it): its new rows and options join this tab's running
+// copy at once, so the tables and the best score are current when shown.
+EMSCRIPTEN_KEEPALIVE void OrvantaTakeStoredRecord()
+{
+    if (!startupComplete || shutdownDone) {
+        return;
+    }
+    if (TakeRecordOfOtherTabs()) {
+        DrawTakenSettings();
+    }
+}
+
+// The running game as slot bytes (OrvantaKeptGameSize of them), or nullptr
+// when no game is running (before the start, a finished game, the run's end): then nothing is kept.
+EMSCRIPTEN_KEEPALIVE const uint8_t* OrvantaRunningGame()
+{
+    if (!startupComplete || shutdownDone || !game.running) {
+        return nullptr;
+    }
+    EncodeSlotBytes(RunningGameSlot(), keptGameOut);
+    return keptGameOut;
+}
+
+EMSCRIPTEN_KEEPALIVE int32_t OrvantaKeptGameSize()
+{
+    return SlotBytesSize;
+}
+
+// Room for the kept game's bytes, which the page copies in before OrvantaStart; nullptr for 0 bytes.
+EMSCRIPTEN_KEEPALIVE uint8_t* OrvantaKeptGameBuffer(uint32_t size)
+{
+    keptGameIn.assign(size > static_cast<uint32_t>(SlotBytesSize) ? 0 : size, 0);
+    return keptGameIn.empty() ? nullptr : keptGameIn.data();
 }
 
 }  // extern "C"

@@ -127,7 +127,11 @@ int32_t SaveGameFile(const char* path)
     return fakeSaveGameFileResult;
 }
 void QuickSave() { Log("QuickSave"); }
-void ResumeGame(const char* source) { Log("ResumeGame " + Text(source)); }
+int32_t ResumeGame(const char* source)
+{
+    Log("ResumeGame " + Text(source));
+    return 0;
+}
 int32_t StepBackAvailable() { return fakeStepBackAvailable; }
 void StepBack() { Log("StepBack"); }
 void ShowHighScores() { Log("ShowHighScores"); }

@@ -152,6 +152,50 @@ TEST_F(SavingFlow, ASaveIntoAFolderThatIsNotThereIsToldAndCreatesNothing)
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(SavingFlow, ALoadOfAFileThatIsNotASavedGameIsToldAndTheGameGoesOn)
+{
+    // A good file of this very game, for the end.
+    chosenGameFile = ScratchPath("good.orv");
+    SaveGameToChosenFile();
+    ASSERT_TRUE(messages.empty());
+    const std::string good = chosenGameFile;
+
+    Bytes hundred(100, 0);
+    hundred[19] = 7;  // a board byte that is no colour and not empty
+    const GameState before = game;
+    const std::vector<std::pair<std::string, Bytes>> files = {
+        {"empty.orv", Bytes{}}, {"short.orv", Bytes(99, 0)}, {"wrong.orv", hundred}};
+    for (const auto& [name, bytes] : files) {
+        messages.clear();
+        chosenGameFile = ScratchPath(name.c_str());
+        WriteFileBytes(chosenGameFile, bytes);
+        LoadGameFromChosenFile();
+        EXPECT_EQ(messages, (std::vector<std::string>{"Load game|'" + name + "' is not a saved Orvanta game."}));
+        EXPECT_EQ(std::memcmp(game.board, before.board, sizeof game.board), 0) << name;
+        EXPECT_EQ(std::memcmp(game.next, before.next, sizeof game.next), 0) << name;
+        EXPECT_EQ(game.score, 42) << name;
+        EXPECT_EQ(game.gameType, GameSquares) << name;
+        EXPECT_EQ(game.running, 1) << name;
+        std::remove(chosenGameFile.c_str());
+    }
+    // A Windows path that cannot be opened: the name without its folder.
+    messages.clear();
+    chosenGameFile = "C:\\My Games\\gone.orv";
+    LoadGameFromChosenFile();
+    EXPECT_EQ(messages, (std::vector<std::string>{"Load game|'gone.orv' is not a saved Orvanta game."}));
+
+    // Cancelled: nothing told. A good file: loaded without a word.
+    messages.clear();
+    chosenGameFile.clear();
+    LoadGameFromChosenFile();
+    game.score = 7;
+    chosenGameFile = good;
+    LoadGameFromChosenFile();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(game.score, 42);
+    std::remove(good.c_str());
+}
+
 TEST_F(SavingFlow, QuickSaveReachesTheSettingsFileAtOnce)
 {
     QuickSaveAndStore();

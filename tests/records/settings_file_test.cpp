@@ -448,3 +448,60 @@ TEST_F(SettingsFile, AStoreDuringTheRunKeepsTheSlotThePlayerSaved)
     EXPECT_EQ(static_cast<uint32_t>(GetLe32(bytes, 13)), 55u ^ ScoreWordMask);
     EXPECT_EQ(GetLe32(bytes, 41 + 4 * 10), EmptyCell);
 }
+
+TEST_F(SettingsFile, AnotherCopysFileIsTakenInWithItsOptionsOnlyWhenAsked)
+{
+    // The other copy's file: a Squares score, other options, a slot and skin of its own.
+    ReadSettings(settingsFile.c_str());
+    highScoreTables[GameSquares][0] = HighScoreEntry{700, "bob", 42};
+    settings.hintMode = 1;
+    settings.defaultGameType = GameBlocks;
+    settings.jumpDelay = 200;
+    settings.idleSeconds = 7;
+    settings.autoLoad = 1;
+    quickSaveSlot.score = 66;
+    std::snprintf(settings.skinPath, SkinPathSize, "%s", "theirs.skn");
+    ASSERT_EQ(StoreSettings(settingsFile.c_str()), 0);
+    const std::string other = ScratchPath("other.ini");
+    WriteFileBytes(other, ReadFileBytes(settingsFile));
+
+    // This copy: a score of its own, first-start options.
+    for (int32_t takeOptions = 0; takeOptions <= 1; takeOptions++) {
+        ReadSettings(ScratchPath("none.ini").c_str());
+        highScoreTables[GameSquares][0] = HighScoreEntry{300, "ann", 17};
+        std::snprintf(settings.skinPath, SkinPathSize, "%s", "mine.skn");
+        ASSERT_EQ(SettingsFileRefused(other.c_str()), 0);
+        ASSERT_EQ(TakeSettingsOnDisk(other.c_str(), takeOptions), 0);
+        EXPECT_EQ(highScoreTables[GameSquares][0].score, 700);
+        EXPECT_EQ(highScoreTables[GameSquares][1].score, 300);
+        EXPECT_STREQ(highScoreTables[GameSquares][1].name, "ann");
+        EXPECT_EQ(highScoreTables[GameSquares][2].score, 100);
+        EXPECT_EQ(settings.hintMode, takeOptions ? 1 : 3) << takeOptions;
+        EXPECT_EQ(settings.defaultGameType, takeOptions ? GameBlocks : GameLines) << takeOptions;
+        EXPECT_EQ(settings.jumpDelay, takeOptions ? 200 : -60) << takeOptions;
+        EXPECT_EQ(settings.idleSeconds, takeOptions ? 7 : 0) << takeOptions;
+        EXPECT_EQ(settings.autoLoad, takeOptions ? 1 : 0) << takeOptions;
+        // The slot and the skin stay this copy's.
+        EXPECT_EQ(quickSaveSlot.score, 0);
+        EXPECT_STREQ(settings.skinPath, "mine.skn");
+    }
+}
+
+TEST_F(SettingsFile, AFileThatFailsItsTestOrIsMissingIsRefusedAndChangesNothing)
+{
+    Bytes bytes = WrittenDefaultFile();
+    PutLe32(bytes, RowAt(1, 0), static_cast<int32_t>(5000u ^ ScoreWordMask));
+    bytes[RowAt(1, 0) + 4] ^= 1;
+    const std::string tampered = ScratchPath("tampered.ini");
+    WriteFileBytes(tampered, bytes);
+    const std::string empty = ScratchPath("empty.ini");
+    WriteFileBytes(empty, Bytes{});
+    for (const std::string& path : {tampered, empty, ScratchPath("missing.ini")}) {
+        ReadSettings(settingsFile.c_str());
+        settings.hintMode = 2;
+        EXPECT_EQ(SettingsFileRefused(path.c_str()), 1) << path;
+        EXPECT_EQ(TakeSettingsOnDisk(path.c_str(), 1), 1) << path;
+        EXPECT_EQ(settings.hintMode, 2) << path;
+        for (const HighScoreEntry& entry : highScoreTables[1]) EXPECT_EQ(entry.score, 100) << path;
+    }
+}

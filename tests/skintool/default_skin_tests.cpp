@@ -13,6 +13,8 @@
 #include "engine/game_state.h"
 #include "presentation/skin_format.h"
 #include "tools/skingen/skin_art.h"
+#include "tools/skintool/colour_vision.h"
+#include "tools/skintool/skin_measure.h"
 #include "tools/skintool/skin_tool.h"
 
 namespace {
@@ -241,43 +243,19 @@ TEST_P(DefaultSkin, FramesReadAsTheirAnimations)
     }
 }
 
-double Lightness(Pixel p)
-{
-    auto linear = [](int32_t c) {
-        double v = c / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    double y = 0.2126 * linear(p.r) + 0.7152 * linear(p.g) + 0.0722 * linear(p.b);
-    return y > 0.008856 ? 116 * std::cbrt(y) - 16 : 903.3 * y;
-}
+double Lightness(Pixel p) { return LinearRgbToLab({SrgbToLinear(p.r), SrgbToLinear(p.g), SrgbToLinear(p.b)}).l; }
 
-// Players who cannot tell some hues apart still see the balls differ in lightness.
-TEST_P(DefaultSkin, BallColoursDifferInLightness)
+// Every player tells the balls apart: the colours stay apart in normal vision and as the three
+// kinds of colour-blind eyes see them, and each colour wears an emblem of its own on every frame
+// where the ball is whole, measured as the skin tool measures any skin.
+TEST_P(DefaultSkin, EveryBallIsToldApartByEveryEye)
 {
-    const SkinImage& balls = Parsed().images[RoleBalls];
-    const int32_t tile = Layout(FieldTileSize);
-    const int32_t radius = 11 * Scale();
-    double median[ColorCount];
-    for (int32_t color = 0; color < ColorCount; ++color) {
-        Ink ink = SpriteInk(Parsed(), color, 0, 24);
-        double cx = (ink.left + ink.right) / 2.0;
-        double cy = ink.top + (ink.right - ink.left) / 2.0;  // the ball is round, the shadow lies below
-        std::vector<double> values;
-        for (int32_t y = 0; y < tile; ++y) {
-            for (int32_t x = 0; x < tile; ++x) {
-                if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius) {
-                    values.push_back(Lightness(At(balls, x, color * tile + y)));
-                }
-            }
-        }
-        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-        median[color] = values[values.size() / 2];
-    }
-    for (int32_t a = 0; a < ColorCount; ++a) {
-        for (int32_t b = a + 1; b < ColorCount; ++b) {
-            EXPECT_GE(std::fabs(median[a] - median[b]), 6.0)
-                << "colours " << a << " and " << b << ": L* " << median[a] << " and " << median[b];
-        }
+    SkinMeasure measure;
+    MeasureSkin(Parsed(), &measure);
+    EXPECT_TRUE(measure.problems.empty()) << FormatMeasure(measure, SizeName({GetParam(), 0}));
+    EXPECT_GE(measure.closest[VisionNormal].difference, GoalNormalDifference);
+    for (int32_t v = VisionProtanopia; v < VisionCount; ++v) {
+        EXPECT_GE(measure.closest[v].difference, GoalViewDifference) << VisionNames[v];
     }
 }
 

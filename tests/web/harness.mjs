@@ -238,6 +238,17 @@ class Game {
     for (const key of keys) await this.page.keyboard.press(key);
   }
 
+  // The clock's time in seconds (H:MM:SS on five places), or null while it shows no digits.
+  async clock() {
+    const d = [];
+    for (const x of this.p.clockX) {
+      const digit = this.clockDigit(await this.pixel(x, this.p.clockY));
+      if (digit < 0) return null;
+      d.push(digit);
+    }
+    return d[0] * 3600 + (d[1] * 10 + d[2]) * 60 + d[3] * 10 + d[4];
+  }
+
   // What the page shows of an element, read in the page (the same in every engine): whether it is shown
   // (an element that is not there is not), its text with white space squeezed (null when absent), the
   // texts of all that answer a selector, a form control's checked state and value.
@@ -295,6 +306,11 @@ class Game {
       return value === null ? null : Array.from(atob(value), (c) => c.charCodeAt(0));
     });
   }
+}
+
+// The game in another page of the same browser (a second tab: page.context().newPage()).
+export function gameOn(page, testInfo) {
+  return new Game(page, testInfo);
 }
 
 const launchers = {

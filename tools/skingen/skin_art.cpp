@@ -201,9 +201,21 @@ const Rgb CellBottom = Hex(0xb8c4d1);
 const Rgb TitleTop = Hex(0xfff0b8);
 const Rgb TitleBottom = Hex(0xd89a2b);
 
-// The balls keep apart in lightness as well as in hue (lightness L* in brackets), and each wears
-// an emblem of its own, so no two depend on telling hues apart.
-enum Emblem : int32_t { EmblemDot, EmblemRing, EmblemStar, EmblemTriangle, EmblemDiamond, EmblemCross, EmblemSquare };
+// The seven ball colours are chosen to stay apart for every eye: the smallest CIEDE2000 difference
+// between two balls (measured by `orvanta_skintool measure` on the mean colour of each body) is kept
+// above 20 in normal vision and above 15 as protanopes, deuteranopes and tritanopes see them, so the
+// colours step apart in lightness as well as in hue (the body's L* in brackets). Each colour also
+// wears an emblem of its own, a shape that overlaps no other by more than half, in a tone far
+// lighter or darker than its ball, so no two balls depend on colour alone.
+enum Emblem : int32_t {
+    EmblemCrescent,
+    EmblemRing,
+    EmblemStar,
+    EmblemTriangle,
+    EmblemBars,
+    EmblemSaltire,
+    EmblemPlus,
+};
 
 struct BallStyle {
     uint32_t color;
@@ -212,13 +224,13 @@ struct BallStyle {
 };
 
 const BallStyle BallStyles[ColorCount] = {
-    {0xdc3a2e, EmblemDot, 1},       // red (50)
-    {0x1f662b, EmblemRing, 0},      // green (37)
-    {0x2238a8, EmblemStar, 0},      // blue (29)
-    {0xf7dc3c, EmblemTriangle, 1},  // yellow (88)
-    {0x52d0ea, EmblemDiamond, 1},   // cyan (78)
-    {0xd65ac8, EmblemCross, 1},     // magenta (58)
-    {0xf5951f, EmblemSquare, 1},    // orange (70)
+    {0xaf0228, EmblemCrescent, 0},  // red (37)
+    {0x83eeb5, EmblemRing, 1},      // green (80)
+    {0x262bd3, EmblemStar, 0},      // blue (36)
+    {0xf8fd17, EmblemTriangle, 1},  // yellow (88)
+    {0x01948d, EmblemBars, 1},      // cyan (54)
+    {0xee9ffe, EmblemSaltire, 1},   // magenta (71)
+    {0xf1680d, EmblemPlus, 1},      // orange (58)
 };
 
 Rgb BallRgb(int32_t color) { return Hex(BallStyles[color].color); }
@@ -226,7 +238,7 @@ Rgb BallRgb(int32_t color) { return Hex(BallStyles[color].color); }
 Rgb EmblemTone(int32_t color)
 {
     Rgb c = BallRgb(color);
-    return BallStyles[color].darkEmblem ? Darker(c, 0.5) : Lighter(c, 0.6);
+    return BallStyles[color].darkEmblem ? Darker(c, 0.7) : Lighter(c, 0.62);
 }
 
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r)
@@ -314,62 +326,93 @@ void DrawWell(cairo_t* cr, int32_t x, int32_t y, int32_t w, int32_t h)
     PaintWellInterior(cr, x, y, w, h);
 }
 
+// A bar of half-width `half` from (x0, y0) to (x1, y1), as a closed path.
+void BarPath(cairo_t* cr, double x0, double y0, double x1, double y1, double half)
+{
+    double length = std::hypot(x1 - x0, y1 - y0);
+    double nx = -(y1 - y0) / length * half;
+    double ny = (x1 - x0) / length * half;
+    cairo_move_to(cr, x0 + nx, y0 + ny);
+    cairo_line_to(cr, x1 + nx, y1 + ny);
+    cairo_line_to(cr, x1 - nx, y1 - ny);
+    cairo_line_to(cr, x0 - nx, y0 - ny);
+    cairo_close_path(cr);
+}
+
+// The emblems in units of the ball's radius, centred on the ball. Each spans about half the ball's
+// diameter or more, so that it reads on a phone's small cells, and stays within 0.64 of the radius,
+// clear of the highlight and the shaded rim; their shapes are picked to overlap little when laid
+// one over another (a thin cross against a diagonal one, a ring and a triangle open in the middle,
+// bars that pass between the arms of the crosses, a crescent off to one side).
 void EmblemPath(cairo_t* cr, Emblem emblem)
 {
     switch (emblem) {
-    case EmblemDot:
-        cairo_arc(cr, 0, 0, 0.24, 0, 2 * M_PI);
+    case EmblemCrescent: {
+        // The outer circle less a circle shifted to the upper right, cut where the two meet.
+        constexpr double outer = 0.52;
+        constexpr double ix = 0.28;
+        constexpr double iy = -0.1;
+        constexpr double inner = 0.42;
+        double d = std::hypot(ix, iy);
+        double along = (d * d + outer * outer - inner * inner) / (2 * d);
+        double across = std::sqrt(outer * outer - along * along);
+        double ux = ix / d;
+        double uy = iy / d;
+        double p1x = along * ux - across * uy;
+        double p1y = along * uy + across * ux;
+        double p2x = along * ux + across * uy;
+        double p2y = along * uy - across * ux;
+        cairo_arc(cr, 0, 0, outer, std::atan2(p1y, p1x), std::atan2(p2y, p2x) + 2 * M_PI);
+        cairo_arc_negative(cr, ix, iy, inner, std::atan2(p2y - iy, p2x - ix), std::atan2(p1y - iy, p1x - ix));
+        cairo_close_path(cr);
         break;
+    }
     case EmblemRing:
-        cairo_arc(cr, 0, 0, 0.34, 0, 2 * M_PI);
+        cairo_arc(cr, 0, 0, 0.58, 0, 2 * M_PI);
         cairo_new_sub_path(cr);
-        cairo_arc_negative(cr, 0, 0, 0.19, 2 * M_PI, 0);
+        cairo_arc_negative(cr, 0, 0, 0.38, 2 * M_PI, 0);
         break;
     case EmblemStar:
         for (int32_t i = 0; i < 10; ++i) {
             double a = -M_PI / 2 + i * M_PI / 5;
-            double r = (i % 2 == 0) ? 0.42 : 0.18;
+            double r = (i % 2 == 0) ? 0.62 : 0.2;
             if (i == 0) {
-                cairo_move_to(cr, r * std::cos(a), r * std::sin(a) + 0.03);
+                cairo_move_to(cr, r * std::cos(a), r * std::sin(a) + 0.04);
             } else {
-                cairo_line_to(cr, r * std::cos(a), r * std::sin(a) + 0.03);
+                cairo_line_to(cr, r * std::cos(a), r * std::sin(a) + 0.04);
             }
         }
         cairo_close_path(cr);
         break;
-    case EmblemTriangle:
-        cairo_move_to(cr, 0, -0.36);
-        cairo_line_to(cr, 0.36, 0.26);
-        cairo_line_to(cr, -0.36, 0.26);
+    case EmblemTriangle: {
+        // Pointing down, and open in the middle, where the crosses and the star meet: the inner
+        // outline runs the other way round.
+        constexpr double outer = 0.64;
+        constexpr double inner = 0.34;
+        constexpr double halfWidth = 0.866;  // half the side of a triangle of circumradius 1
+        cairo_move_to(cr, 0, outer);
+        cairo_line_to(cr, outer * halfWidth, -outer / 2);
+        cairo_line_to(cr, -outer * halfWidth, -outer / 2);
         cairo_close_path(cr);
-        break;
-    case EmblemDiamond:
-        cairo_move_to(cr, 0, -0.38);
-        cairo_line_to(cr, 0.27, 0);
-        cairo_line_to(cr, 0, 0.38);
-        cairo_line_to(cr, -0.27, 0);
-        cairo_close_path(cr);
-        break;
-    case EmblemCross: {
-        constexpr double arm = 0.36;
-        constexpr double half = 0.11;
-        cairo_move_to(cr, -half, -arm);
-        cairo_line_to(cr, half, -arm);
-        cairo_line_to(cr, half, -half);
-        cairo_line_to(cr, arm, -half);
-        cairo_line_to(cr, arm, half);
-        cairo_line_to(cr, half, half);
-        cairo_line_to(cr, half, arm);
-        cairo_line_to(cr, -half, arm);
-        cairo_line_to(cr, -half, half);
-        cairo_line_to(cr, -arm, half);
-        cairo_line_to(cr, -arm, -half);
-        cairo_line_to(cr, -half, -half);
+        cairo_move_to(cr, 0, inner);
+        cairo_line_to(cr, -inner * halfWidth, -inner / 2);
+        cairo_line_to(cr, inner * halfWidth, -inner / 2);
         cairo_close_path(cr);
         break;
     }
-    case EmblemSquare:
-        cairo_rectangle(cr, -0.25, -0.25, 0.5, 0.5);
+    case EmblemBars:
+        cairo_rectangle(cr, -0.48, -0.36, 0.96, 0.22);
+        cairo_rectangle(cr, -0.48, 0.14, 0.96, 0.22);
+        break;
+    case EmblemSaltire: {
+        constexpr double arm = 0.42;
+        BarPath(cr, -arm, -arm, arm, arm, 0.11);
+        BarPath(cr, -arm, arm, arm, -arm, 0.11);
+        break;
+    }
+    case EmblemPlus:
+        BarPath(cr, 0, -0.6, 0, 0.6, 0.11);
+        BarPath(cr, -0.6, 0, 0.6, 0, 0.11);
         break;
     }
 }
@@ -410,21 +453,12 @@ void DrawGlossyBall(cairo_t* cr, int32_t color, double cx, double cy, double rx,
     SetColor(cr, c);
     cairo_fill_preserve(cr);
     cairo_clip(cr);
-    if (look.emblem) {
-        cairo_save(cr);
-        cairo_scale(cr, 1.15, 1.15);
-        EmblemPath(cr, BallStyles[color].emblem);
-        cairo_restore(cr);
-        SetColor(cr, EmblemTone(color), 0.92);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        cairo_fill(cr);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    }
-    // Light from the upper left: a lit cap fading into a shaded rim, laid over body and emblem.
-    cairo_pattern_t* shade = cairo_pattern_create_radial(-0.38, -0.45, 0, -0.1, -0.12, 1.12);
-    AddStop(shade, 0, {1, 1, 1}, 0.6);
-    AddStop(shade, 0.3, {1, 1, 1}, 0.14);
-    AddStop(shade, 0.55, {1, 1, 1}, 0.0);
+    // Light from the upper left: a lit cap fading into a shaded rim. The cap stays near the rim so
+    // that the middle of the ball, where the emblem sits, keeps the ball's own tone.
+    cairo_pattern_t* shade = cairo_pattern_create_radial(-0.46, -0.54, 0, -0.1, -0.12, 1.12);
+    AddStop(shade, 0, {1, 1, 1}, 0.55);
+    AddStop(shade, 0.22, {1, 1, 1}, 0.12);
+    AddStop(shade, 0.45, {1, 1, 1}, 0.0);
     AddStop(shade, 0.82, Darker(c, 0.7), 0.32);
     AddStop(shade, 1, Darker(c, 0.8), 0.62);
     cairo_set_source(cr, shade);
@@ -437,11 +471,24 @@ void DrawGlossyBall(cairo_t* cr, int32_t color, double cx, double cy, double rx,
     cairo_set_source(cr, bounce);
     cairo_paint(cr);
     cairo_pattern_destroy(bounce);
-    // The window highlight.
+    if (look.emblem) {
+        // Inlaid over the shading in one clear tone, lit from the same side as the ball, so that it
+        // keeps its contrast all over. Non-zero winding: the arms of a cross overlap without
+        // cutting a hole, and the ring's inner circle runs the other way.
+        EmblemPath(cr, BallStyles[color].emblem);
+        Rgb tone = EmblemTone(color);
+        cairo_pattern_t* inlay = cairo_pattern_create_linear(-0.5, -0.5, 0.5, 0.5);
+        AddStop(inlay, 0, Lighter(tone, 0.12));
+        AddStop(inlay, 1, Darker(tone, 0.12));
+        cairo_set_source(cr, inlay);
+        cairo_fill(cr);
+        cairo_pattern_destroy(inlay);
+    }
+    // The window highlight, near the rim, clear of the emblem.
     cairo_save(cr);
-    cairo_translate(cr, -0.34, -0.46);
-    cairo_rotate(cr, -0.55);
-    cairo_scale(cr, 0.38, 0.22);
+    cairo_translate(cr, -0.42, -0.6);
+    cairo_rotate(cr, -0.62);
+    cairo_scale(cr, 0.3, 0.14);
     cairo_pattern_t* gloss = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
     AddStop(gloss, 0, {1, 1, 1}, 0.95);
     AddStop(gloss, 0.45, {1, 1, 1}, 0.6);
@@ -661,7 +708,8 @@ void DrawAppearing(cairo_t* cr, int32_t color, double scale)
     DrawGlossyBall(cr, color, BallCentreX, cy, r, r, {scale >= 0.45 ? 1 : 0, 0, 1});
 }
 
-// Frame 24: the cell where a next ball of this colour will appear: a small ball in a ring.
+// Frame 24: the cell where a next ball of this colour will appear: a small ball, with its emblem,
+// in a ring.
 void DrawMarker(cairo_t* cr, int32_t color)
 {
     double cy = FloorY - BallRadius;
@@ -671,7 +719,7 @@ void DrawMarker(cairo_t* cr, int32_t color)
     cairo_set_line_width(cr, 2.0);
     cairo_stroke(cr);
     DrawShadow(cr, BallCentreX, cy + 7, 6, 0.6);
-    DrawGlossyBall(cr, color, BallCentreX, cy, 7, 7, {0, 0, 1});
+    DrawGlossyBall(cr, color, BallCentreX, cy, 7, 7, {1, 0, 1});
 }
 
 void DrawSprite(cairo_t* cr, int32_t color, int32_t frame)

@@ -1,9 +1,10 @@
-// skintool_main.cpp: orvanta_skintool: pack, unpack and check skin files from the command line.
+// skintool_main.cpp: orvanta_skintool: pack, unpack, check and measure skin files from the command line.
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "tools/skintool/skin_measure.h"
 #include "tools/skintool/skin_tool.h"
 
 namespace {
@@ -16,7 +17,9 @@ void PrintUsage()
                  " <clockdigits> <gametypes>\n"
                  "      pictures are PNG or 24-bit BMP files; \"-\" leaves a record absent\n"
                  "  orvanta_skintool unpack <in.skn> <outdir>\n"
-                 "  orvanta_skintool check <in.skn>\n");
+                 "  orvanta_skintool check <in.skn>\n"
+                 "  orvanta_skintool measure <in.skn>\n"
+                 "      how far apart the balls' colours are in normal and colour-blind vision, and their emblems\n");
 }
 
 }  // namespace
@@ -55,6 +58,12 @@ int main(int argc, char** argv)
         }
         std::printf("%s: %zu problem%s to fix\n", argv[2], problems.size(), problems.size() == 1 ? "" : "s");
         return 1;
+    }
+    if (command == "measure" && argc == 3) {
+        std::string report;
+        int32_t result = MeasureSkinFile(argv[2], &report);
+        std::fputs(report.c_str(), stdout);
+        return result;
     }
     PrintUsage();
     return 2;

@@ -77,14 +77,61 @@ export async function editOptions(controls) {
   return result;
 }
 
+// A high-score row holds a name of at most 9 characters of one byte each (the Windows program's code
+// page): the field takes no more, and refuses any other character as it is typed, saying why.
+const NameLength = 9;
+const nameEntry = byId('name-entry');
+const nameCount = byId('name-count');
+const nameRefused = byId('name-refused');
+// A character a row can hold: one byte, and not a control character.
+const HeldInName = /^[\u0020-\u007e\u00a0-\u00ff]$/u;
+
+function refusedInName(text) {
+  return Array.from(text).filter((character) => !HeldInName.test(character));
+}
+
+function showNameCount() {
+  nameCount.textContent = `${nameEntry.value.length} / ${NameLength}`;
+}
+
+function sayRefused(characters) {
+  nameRefused.textContent = characters.length ? `${characters[0]} cannot be kept in the table` : '';
+}
+
+nameEntry.maxLength = NameLength;
+nameEntry.addEventListener('beforeinput', (event) => {
+  // Text that composition is still making is let through; what it leaves is cleaned below.
+  if (event.isComposing || !event.inputType.startsWith('insert')) return;
+  const inserted = event.data ?? event.dataTransfer?.getData('text/plain') ?? '';
+  const refused = refusedInName(inserted);
+  if (!refused.length) {
+    sayRefused([]);
+    return;
+  }
+  event.preventDefault();
+  sayRefused(refused);
+});
+nameEntry.addEventListener('input', (event) => {
+  // Whatever came past the check above (a finished composition, a browser without beforeinput).
+  if (!event.isComposing) {
+    const refused = refusedInName(nameEntry.value);
+    if (refused.length) {
+      nameEntry.value = Array.from(nameEntry.value).filter((character) => HeldInName.test(character)).join('').slice(0, NameLength);
+      sayRefused(refused);
+    }
+  }
+  showNameCount();
+});
+
 // The name dialog has no button in Windows: Enter and Esc both close it and keep what was typed. The
 // OK button here is for touch screens without an Enter key.
 export async function askName() {
   const dialog = byId('name-dialog');
-  const entry = byId('name-entry');
-  entry.value = '';
+  nameEntry.value = '';
+  showNameCount();
+  sayRefused([]);
   await showModal(dialog);
-  return entry.value;
+  return nameEntry.value;
 }
 
 // rows: ten { name, score, time } texts.
@@ -114,8 +161,8 @@ export async function showAbout() {
 }
 
 // A message with its caption; buttons: [{ value, text }], the first one focused. Resolves with the
-// value of the button pressed (the first one's for Esc).
-export async function showMessage(caption, text, buttons = [{ value: 'ok', text: 'OK' }]) {
+// value of the button pressed (for Esc, `escape`, or else the first one's).
+export async function showMessage(caption, text, buttons = [{ value: 'ok', text: 'OK' }], escape = buttons[0].value) {
   const dialog = byId('message-dialog');
   byId('message-caption').textContent = caption;
   byId('message-text').textContent = text;
@@ -129,7 +176,7 @@ export async function showMessage(caption, text, buttons = [{ value: 'ok', text:
     }),
   );
   const answer = await showModal(dialog);
-  return answer || buttons[0].value;
+  return answer || escape;
 }
 
 // Whether any of the page's dialogs is open (menus and shortcuts rest meanwhile, as behind a modal

@@ -9,6 +9,7 @@ import { createSound } from './sound.js';
 import { createSpoken } from './spoken.js';
 import * as dialogs from './dialogs.js';
 import * as storage from './storage.js';
+import { createStorageNotice } from './storage_notice.js';
 import { DefaultSkins, chooseDefaultSkin, defaultSkin, fetchDefaultSkin, game, keptSkin, settingsRecord, startSettled, unlessLeft } from './start.js';
 
 // The game's files live in this folder of emscripten's memory file system, as in the Windows
@@ -16,13 +17,15 @@ import { DefaultSkins, chooseDefaultSkin, defaultSkin, fetchDefaultSkin, game, k
 const Folder = '/orvanta';
 const SettingsPath = `${Folder}/orvanta.ini`;
 const SavedGamePath = `${Folder}/saved.orv`;
-const LoadedGamePath = `${Folder}/loaded.orv`;
+// A picked saved game goes into this folder under its own name, which a refusal names.
+const LoadedGameFolder = `${Folder}/loaded`;
 const ImportedSettingsPath = `${Folder}/imported.ini`;
 const SavedGameDownload = 'orvanta.orv';
 // The shortest period a Windows timer runs at; Jump 0 ticks this often.
 const ShortestTimerPeriod = 10;
 const StartOk = 0;
 const StartSettingsModified = 1;
+const ImportCaption = 'Import settings';
 const HelpAnchors = { [ids.HELP_TOPIC_CONTENTS]: 'contents', [ids.HELP_TOPIC_HOW_TO_PLAY]: 'how_to_play' };
 // How long the window keeps its size before the default skin follows its shape: a turning phone or a
 // dragged window edge sends many resizes.
@@ -41,7 +44,14 @@ let module = null;
 let queue = null;
 let menus = null;
 let started = false;
+// Whether the run's first game began (it stays so after the run's end, unlike `started`).
+let begun = false;
 let storedRecord = null;
+// The stored record's text as this tab last read or wrote it: another text is another tab's write.
+let seenRecord = null;
+// The running game's bytes as last kept, or null when none is.
+let keptGame = null;
+const storageNotice = createStorageNotice(() => pageCommand('export-settings'));
 const timers = { [ids.TIMER_JUMP]: 0, [ids.TIMER_CLOCK]: 0 };
 
 function text(pointer) {
@@ -59,8 +69,42 @@ function storeRecordIfWritten() {
   }
   if (node === storedRecord) return;
   storedRecord = node;
-  storage.writeRecord(module.FS.readFile(SettingsPath));
+  const written = storage.encodeBase64(module.FS.readFile(SettingsPath));
+  if (told(storage.writeText(storage.RecordKey, written))) seenRecord = written;
 }
+
+// A write's outcome for the player: a failure is told (once for a run of them); true when stored.
+function told(problem) {
+  if (problem) storageNotice.failed(problem);
+  else storageNotice.kept();
+  return !problem;
+}
+
+// The running game is kept whenever a call leaves it changed (the end of a turn, a new or loaded game),
+// so that the page opened again goes on with it; the clock alone does not count (the page's hiding
+// keeps the time, `always`). A finished game is not kept.
+function keepRunningGame(always = false) {
+  const pointer = module.ccall('OrvantaRunningGame', 'number', [], []);
+  if (!pointer) {
+    if (keptGame !== null) storage.removeText(storage.RunningGameKey);
+    keptGame = null;
+    return;
+  }
+  const bytes = module.HEAPU8.slice(pointer, pointer + module.ccall('OrvantaKeptGameSize', 'number', [], []));
+  if (!always && keptGame !== null && sameGameButClock(bytes, keptGame)) return;
+  if (told(storage.writeText(storage.RunningGameKey, storage.encodeBase64(bytes)))) keptGame = bytes;
+}
+
+// The seconds are the kept game's 83rd word (after the 81 cells and the score).
+const KeptSecondsOffset = 4 * 82;
+function sameGameButClock(a, b) {
+  if (a.length !== b.length) return false;
+  for (let i = 0; i < a.length; i++) {
+    if ((i < KeptSecondsOffset || i >= KeptSecondsOffset + 4) && a[i] !== b[i]) return false;
+  }
+  return true;
+}
+
 
 function settingsErrorMessage() {
   return [text(module.ccall('OrvantaSettingsErrorCaption', 'number', [], [])), text(module.ccall('OrvantaSettingsErrorText', 'number', [], []))];
@@ -86,6 +130,18 @@ const page = {
   },
   showMessage(captionPointer, textPointer) {
     dialogs.showMessage(text(captionPointer), text(textPointer));
+  },
+  // Every write of the settings file starts here: what another tab stored since this one last read or
+  // wrote the record goes to the game's file first, to be merged in as a file another copy wrote.
+  fetchStoredRecord(pathPointer) {
+    const stored = storage.readText(storage.RecordKey);
+    if (stored === null || stored === seenRecord) return 0;
+    seenRecord = stored;
+    const path = text(pathPointer);
+    writeFile(path, storage.textBytes(stored));
+    // Not this tab's write: nothing to store back.
+    storedRecord = module.FS.stat(path).ino;
+    return 1;
   },
   enableStepBack(enabled) {
     menus.enable(ids.IDM_STEP_BACK, enabled);
@@ -119,7 +175,8 @@ const page = {
   async askName(bufferPointer, size) {
     const name = await dialogs.askName();
     // Names are 8-bit text in the records, one byte a character as in the Windows program's code page;
-    // a character beyond one byte becomes '?'.
+    // the name field refuses any other character as it is typed (a character beyond one byte that came
+    // in some other way becomes '?').
     const bytes = Array.from(name, (c) => (c.charCodeAt(0) < 256 ? c.charCodeAt(0) : 63));
     for (let i = 0; i < size; i++) module.HEAPU8[bufferPointer + i] = i < bytes.length && i < size - 1 ? bytes[i] : 0;
   },
@@ -175,6 +232,12 @@ async function chooseAndRun(path, command) {
   await done;
 }
 
+// A picked file's name as the game's file system can hold it, and as the player will recognise it in a
+// message: no folder separators, not too long for the game's paths.
+function loadedGameName(name) {
+  return name.replace(/[/\\]/g, '_').replace(/^\.*$/, 'game.orv').slice(0, 200);
+}
+
 // Commands that need the player's file first: the chooser must open within their click or key.
 async function run(command) {
   if (!started) return;
@@ -191,8 +254,17 @@ async function run(command) {
   }
   if (command === ids.IDM_LOAD_FILE) {
     const picked = await storage.pickFile(pickers.game);
-    if (picked) writeFile(LoadedGamePath, picked.bytes);
-    await chooseAndRun(picked ? LoadedGamePath : '', command);
+    const path = picked ? `${LoadedGameFolder}/${loadedGameName(picked.name)}` : '';
+    if (picked) writeFile(path, picked.bytes);
+    // A file the game refuses is told by the game ("Load game").
+    await chooseAndRun(path, command);
+    if (picked) {
+      try {
+        module.FS.unlink(path);
+      } catch {
+        // Gone already.
+      }
+    }
     return;
   }
   if (command === ids.IDM_SAVE_FILE) {
@@ -221,8 +293,18 @@ async function pageCommand(name) {
     const picked = await storage.pickFile(pickers.settings);
     if (!picked) return;
     writeFile(ImportedSettingsPath, picked.bytes);
-    const passed = await queue.post('OrvantaImportSettings', ['string'], [ImportedSettingsPath]);
-    if (!passed) dialogs.showMessage(...settingsErrorMessage());
+    if (await queue.post('OrvantaSettingsFileRefused', ['string'], [ImportedSettingsPath])) {
+      await dialogs.showMessage(ImportCaption, `'${picked.name}' is not an Orvanta settings file, or it was changed by hand.`);
+      return;
+    }
+    // The high scores of both are kept whatever the answer; Cancel (and Esc) imports nothing.
+    const answer = await dialogs.showMessage(ImportCaption, 'Replace your options with the imported ones?', [
+      { value: 'yes', text: 'Yes' },
+      { value: 'no', text: 'No' },
+      { value: 'cancel', text: 'Cancel' },
+    ], 'cancel');
+    if (answer === 'cancel') return;
+    await queue.post('OrvantaImportSettings', ['string', 'number'], [ImportedSettingsPath, answer === 'yes' ? 1 : 0]);
   }
 }
 
@@ -323,11 +405,20 @@ function attachInput() {
   });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   document.getElementById('finished-new-game').addEventListener('click', () => window.location.reload());
-  // Browsers give a page no reliable end, so the settings are also stored whenever it is hidden.
+  // Browsers give a page no reliable end, so the settings are also stored whenever it is hidden, and the
+  // running game is kept with its time (unless a call is under way: then its last turn's end stays kept).
+  const keepAll = () => {
+    if (started && !queue.busy) keepRunningGame(true);
+    queue.post('OrvantaWriteSettings');
+  };
   document.addEventListener('visibilitychange', () => {
-    if (document.visibilityState === 'hidden') queue.post('OrvantaWriteSettings');
+    if (document.visibilityState === 'hidden') keepAll();
   });
-  window.addEventListener('pagehide', () => queue.post('OrvantaWriteSettings'));
+  window.addEventListener('pagehide', keepAll);
+  // Another tab stored the record: its new rows and options join this tab's.
+  window.addEventListener('storage', (event) => {
+    if (event.key === storage.RecordKey || event.key === null) queue.post('OrvantaTakeStoredRecord');
+  });
 }
 
 // What the last call did, in words, and the status as text (spoken.js).
@@ -339,6 +430,8 @@ function tellTurn() {
 
 function afterCall() {
   storeRecordIfWritten();
+  // Once the first game began; after the run's end this drops the kept game.
+  if (begun) keepRunningGame();
   tellTurn();
 }
 
@@ -355,12 +448,14 @@ async function start() {
   module.page = page;
   queue = createQueue(module, afterCall);
   module.FS.mkdir(Folder);
+  module.FS.mkdir(LoadedGameFolder);
   module.FS.chdir(Folder);
   const keptName = kept && kept.name && !kept.name.includes('/') && !isDefaultSkin(kept.name) ? kept.name : null;
   if (keptName) giveFile(`${Folder}/${keptName}`, kept.bytes);
   if (settingsRecord) {
     writeFile(SettingsPath, settingsRecord);
     storedRecord = module.FS.stat(SettingsPath).ino;
+    seenRecord = storage.encodeBase64(settingsRecord);
   }
 
   if (await queue.post('OrvantaReadSettings', ['string'], [SettingsPath]) === StartSettingsModified) {
@@ -388,12 +483,18 @@ async function start() {
     if (pointer) module.HEAPU8.set(skin.bytes, pointer);
     defaultName = skin.name;
   }
+  giveKeptGame();
   if (await queue.post('OrvantaStart', ['string'], [defaultName]) !== StartOk) {
     // The skin loader has said why.
     failedToStart();
     return;
   }
   started = true;
+  begun = true;
+  keepRunningGame();
+  // Storage that cannot be reached at all is told at once, before any score is at stake.
+  const problem = storage.storageProblemNow();
+  if (problem) storageNotice.failed(problem);
   tellTurn();
   // After the frame that shows the board (a frame callback runs before that frame is drawn).
   requestAnimationFrame(() => setTimeout(() => {
@@ -407,6 +508,15 @@ async function start() {
   followScreenShape();
   setTimer(ids.TIMER_JUMP, module.ccall('OrvantaJumpPeriod', 'number', [], []));
   setTimer(ids.TIMER_CLOCK, 1000);
+}
+
+// The game this browser was playing when the page was left, for OrvantaStart to go on with.
+function giveKeptGame() {
+  const stored = storage.readText(storage.RunningGameKey);
+  if (stored === null) return;
+  const bytes = storage.textBytes(stored);
+  const pointer = module.ccall('OrvantaKeptGameBuffer', 'number', ['number'], [bytes.length]);
+  if (pointer) module.HEAPU8.set(bytes, pointer);
 }
 
 function failedToStart(error) {

@@ -1,8 +1,11 @@
-// storage.js: what the page keeps in the browser (the settings record, the skin the player picked) and
-// the files it hands to the player and takes from them.
+// storage.js: what the page keeps in the browser (the settings record, the running game, the skin the
+// player picked), why the browser refuses to keep it, and the files the page hands to the player and
+// takes from them.
 
 // The settings record lives under the Windows program's own file name, as base64 of its exact bytes.
 export const RecordKey = 'orvanta.ini';
+// The game under way, in bytes of its own beside the record, so that a page opened again goes on with it.
+export const RunningGameKey = 'orvanta.game';
 const SkinDatabase = 'orvanta';
 const SkinStore = 'skins';
 const KeptSkinKey = 'picked';
@@ -25,16 +28,64 @@ export function decodeBase64(text) {
   return bytes;
 }
 
-// The stored record, or null when there is none (or storage is switched off). A value that is not
-// base64 at all comes back as empty bytes, which the settings check then refuses like an empty file.
-export function readRecord() {
-  let text;
+// Why the browser keeps nothing, in words for the player: 'blocked' (it refuses this page any storage,
+// as a private window or privacy settings do), 'full', 'off' (storage switched off: there is none), or
+// 'refused' (any other failure of a write).
+export function storageProblem(error) {
+  if (!error) return 'refused';
+  if (error.name === 'SecurityError') return 'blocked';
+  if (error.name === 'QuotaExceededError' || error.name === 'NS_ERROR_DOM_QUOTA_REACHED' || error.code === 22) return 'full';
+  if (error instanceof TypeError) return 'off';
+  return 'refused';
+}
+
+// The browser's local storage; throws when there is none (storage switched off) or when it is refused.
+function local() {
+  const store = window.localStorage;
+  if (!store) throw new TypeError('no localStorage');
+  return store;
+}
+
+// Whether storage can be reached at all: null, or the problem (as storageProblem names it).
+export function storageProblemNow() {
   try {
-    text = window.localStorage.getItem(RecordKey);
+    local().getItem(RecordKey);
+    return null;
+  } catch (error) {
+    return storageProblem(error);
+  }
+}
+
+// The text stored under key, or null when there is none (or storage cannot be reached).
+export function readText(key) {
+  try {
+    return local().getItem(key);
   } catch {
     return null;
   }
-  if (text === null) return null;
+}
+
+// null when stored; else the problem (as storageProblem names it), and the old value stays.
+export function writeText(key, text) {
+  try {
+    local().setItem(key, text);
+    return null;
+  } catch (error) {
+    return storageProblem(error);
+  }
+}
+
+export function removeText(key) {
+  try {
+    local().removeItem(key);
+  } catch {
+    // Nothing stored, nothing to remove.
+  }
+}
+
+// Stored text as bytes; a value that is not base64 at all comes back as empty bytes, which the checks
+// then refuse like an empty file.
+export function textBytes(text) {
   try {
     return decodeBase64(text);
   } catch {
@@ -42,22 +93,14 @@ export function readRecord() {
   }
 }
 
-// true when stored; a full or forbidden storage keeps the old record.
-export function writeRecord(bytes) {
-  try {
-    window.localStorage.setItem(RecordKey, encodeBase64(bytes));
-    return true;
-  } catch {
-    return false;
-  }
+// The stored record, or null when there is none (or storage is switched off).
+export function readRecord() {
+  const text = readText(RecordKey);
+  return text === null ? null : textBytes(text);
 }
 
 export function removeRecord() {
-  try {
-    window.localStorage.removeItem(RecordKey);
-  } catch {
-    // Nothing stored, nothing to remove.
-  }
+  removeText(RecordKey);
 }
 
 // The skin the player picked last is kept in IndexedDB (a skin is too big for localStorage), so that it

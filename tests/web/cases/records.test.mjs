@@ -171,10 +171,11 @@ test('the settings file is exported and a tampered one refused at import; a good
     await (await chooser).setFiles(path);
   };
   await importing(makeRecord(testInfo, { hint: 1 }, { tamper: true, name: 'bad.ini' }), 'bad.ini');
-  await expect.poll(() => game.text('#message-text')).toContain('has been modified');
+  await expect.poll(() => game.text('#message-text')).toContain("'bad.ini' is not an Orvanta settings file, or it was changed by hand.");
   await page.keyboard.press('Enter');
   expect((await stored(game, 'hint')).hint).toBe('3');
   await importing(makeRecord(testInfo, { hint: 1, 'table.1.0.name': 'Imported', 'table.1.0.score': 900 }, { name: 'good.ini' }), 'good.ini');
+  await page.getByRole('button', { name: 'Yes' }).click();
   await expect.poll(async () => (await stored(game, 'hint')).hint).toBe('1');
   expect((await stored(game, 'table.1.0.name'))['table.1.0.name']).toBe('Imported');
   expect(game.errors).toEqual([]);
