@@ -21,7 +21,12 @@ class Tab {
           const type = Types[entry.method] || entry.method;
           this.onConsole?.({ type: () => type, text: () => entry.text ?? '' });
         }
-        else if (entry.type === 'javascript') this.onPageError?.(new Error(entry.text ?? ''));
+        else if (entry.type === 'javascript') {
+          const error = new Error(entry.text ?? '');
+          const frames = entry.stackTrace?.callFrames || [];
+          error.stack = [String(error), ...frames.map((f) => `    at ${f.functionName || '<anonymous>'} (${f.url}:${f.lineNumber + 1}:${f.columnNumber + 1})`)].join('\n');
+          this.onPageError?.(error);
+        }
       });
     }
     else {
@@ -41,23 +46,46 @@ class Tab {
     await this.page.reload({ waitUntil: 'load' });
   }
 
+  // Through the page's own history: puppeteer's goBack loses the tab when Firefox takes the page from its
+  // back-forward cache. Done once the other page is there and loaded.
   async history(step) {
-    await (step < 0 ? this.page.goBack({ waitUntil: 'load' }) : this.page.goForward({ waitUntil: 'load' }));
+    // A page is known by its address and the moment its document began.
+    const where = () => [`${location.href} ${performance.timeOrigin}`, document.readyState];
+    const [before] = await this.page.evaluate(where);
+    await this.page.evaluate((by) => setTimeout(() => history.go(by)), step);
+    const until = Date.now() + 30_000;
+    for (;;) {
+      await new Promise((resolve) => setTimeout(resolve, 50));
+      const state = await this.page.evaluate(where).catch(() => null);
+      if (state && state[0] !== before && state[1] === 'complete') return;
+      if (Date.now() > until) throw new Error(`history.go(${step}) did not leave ${before}`);
+    }
   }
 
   url() {
-    return this.page.url();
+    return this.page.evaluate(() => location.href);
   }
 
   evaluate(fn, arg) {
     return this.page.evaluate(fn, arg);
   }
 
+  // Only in the site's documents: Firefox runs preload scripts in passing documents too (with no address
+  // and no origin), where a script that reads the page's storage would fail.
   async addInitScript(source) {
-    await this.page.evaluateOnNewDocument(source);
+    await this.page.evaluateOnNewDocument(`(() => {\nif (!/^https?:$/.test(location.protocol)) return;\n${source}\n})();`);
+  }
+
+  // Keys and the pointer go to the tab in front, as a player's would: the tab acted on comes to the front
+  // first (in the background its document has no focus and hears no key).
+  async toFront() {
+    if (this.context.front === this) return;
+    await this.page.bringToFront();
+    this.context.front = this;
   }
 
   async keys(actions) {
+    await this.toFront();
     for (const { type, value } of actions) {
       if (type === 'keyDown') await this.page.keyboard.down(value);
       else await this.page.keyboard.up(value);
@@ -65,6 +93,7 @@ class Tab {
   }
 
   async pointer(actions) {
+    await this.toFront();
     for (const action of actions) {
       if (action.type === 'pointerMove') await this.page.mouse.move(action.x, action.y);
       else if (action.type === 'pointerDown') await this.page.mouse.down({ button: action.button });
@@ -102,6 +131,8 @@ class Context {
   async wrap(page, viewport = null) {
     const tab = new Tab(page);
     tab.context = this;
+    // A new tab opens in front.
+    this.front = tab;
     await page.evaluateOnNewDocument(hooks, { log: false });
     if (viewport) await tab.setViewport(viewport);
     const wrapped = new DriverPage(tab, { baseURL: this.options.baseURL, context: this, outputDir: this.options.outputDir });
