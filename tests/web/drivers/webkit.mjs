@@ -198,11 +198,8 @@ class Tab {
       await driver.close();
       this.session.current = null;
       this.session.server.forget(this.key);
-      const left = await driver.getAllWindowHandles();
-      if (left.length) {
-        await driver.switchTo().window(left[0]);
-        this.session.current = left[0];
-      }
+      await driver.switchTo().window(this.session.keeper);
+      this.session.current = this.session.keeper;
     });
   }
 }
@@ -222,7 +219,7 @@ class Context {
 
   async newPage() {
     const handle = await this.session.queue.then(async () => {
-      await this.session.driver.switchTo().newWindow('tab');
+      await this.session.driver.switchTo().newWindow('window');
       this.session.current = await this.session.driver.getWindowHandle();
       return this.session.current;
     });
@@ -249,7 +246,12 @@ export async function launch({ site }) {
     async newPage(options) {
       const driver = await new Builder().usingServer(webdriver.url).withCapabilities(capabilities).build();
       await driver.manage().setTimeouts({ script: 30_000, pageLoad: 30_000 });
-      const session = { driver, queue: Promise.resolve(), current: await driver.getWindowHandle(), server };
+      // The browser's first window stays open, unused, for the session's life: MiniBrowser ends with its
+      // last window, and a test may close all of its pages and then open another, as in a browser whose
+      // window stays when its tabs close.
+      const keeper = await driver.getWindowHandle();
+      await driver.switchTo().newWindow('window');
+      const session = { driver, queue: Promise.resolve(), current: await driver.getWindowHandle(), server, keeper };
       const context = new Context(session, { ...options, baseURL: server.url });
       session.context = context;
       const tab = new Tab(session, session.current);
