@@ -6,7 +6,7 @@
 #include "bench/null_outward.h"
 #include "engine/game_state.h"
 #include "engine/move.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "engine/turn.h"
 #include "tests/engine/reference_path.h"
 
@@ -44,11 +44,12 @@ void SetUpPathCase(const PathCase& c)
 void BM_FindPath(benchmark::State& state, const PathCase& c)
 {
     SetUpPathCase(c);
+    MovePathRecord path;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(FindPath(c.fromCol, c.fromRow, c.toCol, c.toRow));
+        benchmark::DoNotOptimize(FindPath(c.fromCol, c.fromRow, c.toCol, c.toRow, path));
         benchmark::ClobberMemory();
     }
-    state.counters["length"] = movePath.length;
+    state.counters["length"] = path.length;
 }
 BENCHMARK_CAPTURE(BM_FindPath, EmptyCornerToCorner, EmptyCornerToCorner);
 BENCHMARK_CAPTURE(BM_FindPath, WindingMaze, WindingMazeCase);
@@ -86,7 +87,7 @@ BENCHMARK(BM_FindShapesCrowded)->ArgName("type")->DenseRange(GameLines, GameBloc
 
 void ClickCell(int32_t cell)
 {
-    HandleBoardClick(static_cast<uint32_t>(BenchBoardX + (cell % BoardSize) * BenchCellPitch + 1),
+    ClickCellAtPixel(static_cast<uint32_t>(BenchBoardX + (cell % BoardSize) * BenchCellPitch + 1),
                      static_cast<uint32_t>(BenchBoardY + (cell / BoardSize) * BenchCellPitch + 1));
 }
 
@@ -94,16 +95,17 @@ void ClickCell(int32_t cell)
 // then by going through every pair; false when no ball can move anywhere.
 bool ChooseMove(int32_t& from, int32_t& to)
 {
+    MovePathRecord path;
     for (int32_t attempt = 0; attempt < 200; attempt++) {
         from = static_cast<int32_t>(RandomNumber() % CellCount);
         to = static_cast<int32_t>(RandomNumber() % CellCount);
         if (game.board[from] == EmptyCell || game.board[to] != EmptyCell) continue;
-        if (FindPath(from % BoardSize, from / BoardSize, to % BoardSize, to / BoardSize) == 0) return true;
+        if (FindPath(from % BoardSize, from / BoardSize, to % BoardSize, to / BoardSize, path) == 0) return true;
     }
     for (from = 0; from < CellCount; from++) {
         if (game.board[from] == EmptyCell) continue;
         for (to = 0; to < CellCount; to++)
-            if (FindPath(from % BoardSize, from / BoardSize, to % BoardSize, to / BoardSize) == 0) return true;
+            if (FindPath(from % BoardSize, from / BoardSize, to % BoardSize, to / BoardSize, path) == 0) return true;
     }
     return false;
 }

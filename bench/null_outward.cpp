@@ -3,7 +3,7 @@
 #include "bench/null_outward.h"
 
 #include "engine/game_state.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "engine/turn.h"
 
 int64_t gamesOver;

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "engine/outward.h"
+#include "engine/seams.h"
 
 GameState game;
 Settings settings;

@@ -75,6 +75,9 @@ struct Settings {
     int32_t windowY;
     int32_t idleSeconds;
     char skinPath[SkinPathSize];
+    // Two words of the settings file that nothing reads: carried from reading to writing unchanged.
+    uint8_t formatByte;
+    int32_t reservedWord;
 };
 
 extern GameState game;

@@ -3,7 +3,7 @@
 
 #include "engine/game_state.h"
 #include "engine/move.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "engine/turn.h"
 
 const int32_t JumpFrames[JumpFrameCount] = {0, 3, 2, 1, 2, 3, 0, 4, 5, 6, 5, 4};
@@ -43,7 +43,7 @@ void StartJump(int32_t col, int32_t row)
     game.jumpCounter = 0;
 }
 
-void HandleBoardClick(uint32_t x, uint32_t y)
+void ClickCellAtPixel(uint32_t x, uint32_t y)
 {
     int32_t col = 0;
     int32_t row = 0;
@@ -60,10 +60,11 @@ void HandleCellClick(int32_t col, int32_t row)
         game.selected = 1;
         return;
     }
-    if (FindPath(game.selectedCol, game.selectedRow, col, row) == 0) {
+    MovePathRecord path;
+    if (FindPath(game.selectedCol, game.selectedRow, col, row, path) == 0) {
         DrawCellBall(game.selectedCol, game.selectedRow);
         TakeUndoSnapshot();
-        AnimateMove();
+        AnimateMove(path);
         game.selected = 0;
         if (EndTurn()) GameOver();
         return;
@@ -86,18 +87,18 @@ void AdvanceJump()
     DrawBall(game.selectedCol, game.selectedRow, game.jumpColor, JumpFrames[game.jumpCounter]);
 }
 
-void AnimateMove()
+void AnimateMove(const MovePathRecord& path)
 {
-    int32_t last = movePath.length - 1;
+    int32_t last = path.length - 1;
     if (last < 1 || last >= MovePathCapacity) return;
-    int32_t color = game.board[CellIndex(movePath.col[0], movePath.row[0])];
-    game.board[CellIndex(movePath.col[last], movePath.row[last])] = color;
-    game.board[CellIndex(movePath.col[0], movePath.row[0])] = EmptyCell;
+    int32_t color = game.board[CellIndex(path.col[0], path.row[0])];
+    game.board[CellIndex(path.col[last], path.row[last])] = color;
+    game.board[CellIndex(path.col[0], path.row[0])] = EmptyCell;
     for (int32_t i = 1; i <= last; i++) {
         if (settings.moveDelay > 0) PlaySoundEffect("move", SoundCutOff);
         if (!game.choosingNext) DrawNextHints();
-        DrawBall(movePath.col[i], movePath.row[i], color, FrameRest);
-        EraseCell(movePath.col[i - 1], movePath.row[i - 1]);
+        DrawBall(path.col[i], path.row[i], color, FrameRest);
+        EraseCell(path.col[i - 1], path.row[i - 1]);
         Delay(settings.moveDelay);
     }
 }

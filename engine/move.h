@@ -14,18 +14,18 @@ struct MovePathRecord {
     int32_t row[MovePathCapacity];
     int32_t length;
 };
-extern MovePathRecord movePath;
 
 // x and y are client-area pixels of a left-button press; a press on the board is HandleCellClick of its cell.
-void HandleBoardClick(uint32_t x, uint32_t y);
+void ClickCellAtPixel(uint32_t x, uint32_t y);
 // A click on the cell (col, row): select, select another ball, move the selected ball there or "cantmove".
 // The one click path of the mouse and the keyboard's cursor; a cell off the board does nothing.
 void HandleCellClick(int32_t col, int32_t row);
 void AdvanceJump();
 void StartJump(int32_t col, int32_t row);
-// 0 = a path exists and movePath holds it; 1 = no move.
-int32_t FindPath(int32_t fromCol, int32_t fromRow, int32_t toCol, int32_t toRow);
-void AnimateMove();
+// 0 = a path exists and path holds it; 1 = no move (path then holds nothing of use).
+int32_t FindPath(int32_t fromCol, int32_t fromRow, int32_t toCol, int32_t toRow, MovePathRecord& path);
+// Moves the ball at the path's first cell to its last, one step of moveDelay per cell.
+void AnimateMove(const MovePathRecord& path);
 
 // DistanceGrid entries: a ball, an empty cell not reached, the target not reached, the start; reached
 // cells hold the number of cells of the shortest path from the start to them, both ends counted.
@@ -33,10 +33,6 @@ constexpr int32_t DistanceBall = 0;
 constexpr int32_t DistanceOpen = 100;
 constexpr int32_t DistanceTarget = 1000;
 constexpr int32_t DistanceStart = 1;
-extern int32_t distanceGrid[CellCount];
-
-// Writes movePath by walking back from the target over distanceGrid; movePath.length must be set.
-void TracePath(int32_t toCol, int32_t toRow);
 
 // The board cell under a client-area pixel of the current skin: 1 and the cell when the pixel is on the
 // board, 0 when it is not (also for a skin whose cell pitch is 0 or less).

@@ -1,6 +1,6 @@
 // next_balls.cpp: choosing the three announced balls and making them appear on the board.
 #include "engine/game_state.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 
 // RandomNumber() is uniform over 32 bits, so taking it mod 7 or mod 9 leaves a bias below 1 in 10^8: negligible.
 int32_t RandomBelow(int32_t n) { return static_cast<int32_t>(RandomNumber() % static_cast<uint32_t>(n)); }

@@ -2,9 +2,6 @@
 #include "engine/game_state.h"
 #include "engine/move.h"
 
-int32_t distanceGrid[CellCount];
-MovePathRecord movePath;
-
 namespace {
 
 // Fills distanceGrid breadth-first from the start, stopping as soon as the target is labelled: one visit per
@@ -15,7 +12,7 @@ namespace {
 // where the relaxation's entries are exact. The breadth-first labels are exact everywhere they are written,
 // and when the target is labelled every cell nearer than it already is. Like the relaxation, the fill never
 // goes on from the target.
-void FloodDistances(int32_t startIndex, int32_t targetIndex)
+void FloodDistances(int32_t* distanceGrid, int32_t startIndex, int32_t targetIndex)
 {
     int32_t queue[CellCount];
     int32_t head = 0;
@@ -44,18 +41,17 @@ void FloodDistances(int32_t startIndex, int32_t targetIndex)
     }
 }
 
-}  // namespace
-
-void TracePath(int32_t toCol, int32_t toRow)
+// Writes path by walking back from the target over distanceGrid; path.length must be set.
+void TracePath(const int32_t* distanceGrid, int32_t toCol, int32_t toRow, MovePathRecord& path)
 {
     // Preference among equally short steps back: right, left, down, up.
     const int32_t dc[4] = {1, -1, 0, 0};
     const int32_t dr[4] = {0, 0, 1, -1};
     int32_t col = toCol;
     int32_t row = toRow;
-    for (int32_t k = movePath.length; k >= 1 && k <= MovePathCapacity; k--) {
-        movePath.col[k - 1] = col;
-        movePath.row[k - 1] = row;
+    for (int32_t k = path.length; k >= 1 && k <= MovePathCapacity; k--) {
+        path.col[k - 1] = col;
+        path.row[k - 1] = row;
         if (distanceGrid[CellIndex(col, row)] == DistanceStart) return;
         int32_t n = 0;
         while (n < 4 && !(IsInsideBoard(col + dc[n], row + dr[n]) &&
@@ -67,19 +63,22 @@ void TracePath(int32_t toCol, int32_t toRow)
     }
 }
 
-int32_t FindPath(int32_t fromCol, int32_t fromRow, int32_t toCol, int32_t toRow)
+}  // namespace
+
+int32_t FindPath(int32_t fromCol, int32_t fromRow, int32_t toCol, int32_t toRow, MovePathRecord& path)
 {
     if (!IsInsideBoard(toCol, toRow) || !IsCellEmpty(toCol, toRow)) return 1;
     // A ball never moves onto its own cell: such a "path" of one cell would empty it.
     if (!IsInsideBoard(fromCol, fromRow) || (fromCol == toCol && fromRow == toRow)) return 1;
+    int32_t distanceGrid[CellCount];
     for (int32_t i = 0; i < CellCount; i++) distanceGrid[i] = game.board[i] == EmptyCell ? DistanceOpen : DistanceBall;
     int32_t target = CellIndex(toCol, toRow);
     int32_t start = CellIndex(fromCol, fromRow);
     distanceGrid[target] = DistanceTarget;
     distanceGrid[start] = DistanceStart;
-    FloodDistances(start, target);
+    FloodDistances(distanceGrid, start, target);
     if (distanceGrid[target] == DistanceTarget) return 1;
-    movePath.length = distanceGrid[target];
-    TracePath(toCol, toRow);
+    path.length = distanceGrid[target];
+    TracePath(distanceGrid, toCol, toRow, path);
     return 0;
 }

@@ -3,11 +3,8 @@
 #include <cstring>
 
 #include "engine/game_state.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "engine/turn.h"
-
-int32_t markGrid[CellCount];
-int32_t scanColor;
 
 namespace {
 
@@ -27,13 +24,18 @@ constexpr int32_t LineStepRow[DirectionCount] = {0, 1, 1, 1};
 constexpr int32_t GroupStepCol[4] = {1, 0, -1, 0};
 constexpr int32_t GroupStepRow[4] = {0, 1, 0, -1};
 
-void ClearMarkGrid() { std::memset(markGrid, 0, sizeof markGrid); }
+// Starts a pass of the colour with no cell marked.
+void StartScan(ShapeScan& scan, int32_t color)
+{
+    std::memset(scan.marks, 0, sizeof scan.marks);
+    scan.color = color;
+}
 
-int32_t CountMarked()
+int32_t CountMarked(const ShapeScan& scan)
 {
     int32_t count = 0;
     for (int32_t i = 0; i < CellCount; i++)
-        if (markGrid[i] == MarkRemove) count++;
+        if (scan.marks[i] == MarkRemove) count++;
     return count;
 }
 
@@ -42,14 +44,14 @@ bool HoldsColor(int32_t col, int32_t row, int32_t color)
     return IsInsideBoard(col, row) && game.board[CellIndex(col, row)] == color;
 }
 
-// Whether the L cells from (col, row) in direction d lie on the board and all hold scanColor.
-bool IsCompleteLine(int32_t col, int32_t row, int32_t d, int32_t length)
+// Whether the L cells from (col, row) in direction d lie on the board and all hold the colour.
+bool IsCompleteLine(int32_t col, int32_t row, int32_t d, int32_t length, int32_t color)
 {
     int32_t lastCol = col + (length - 1) * LineStepCol[d];
     int32_t lastRow = row + (length - 1) * LineStepRow[d];
     if (!IsInsideBoard(lastCol, lastRow)) return false;
     for (int32_t b = 0; b < length; b++)
-        if (game.board[CellIndex(col + b * LineStepCol[d], row + b * LineStepRow[d])] != scanColor) return false;
+        if (game.board[CellIndex(col + b * LineStepCol[d], row + b * LineStepRow[d])] != color) return false;
     return true;
 }
 
@@ -65,31 +67,30 @@ int32_t CountColor(int32_t color)
 int32_t FindLines()
 {
     int32_t result = 1;
-    // A local loop variable: an explosion that empties the board runs a nested end of turn, which scans too.
     for (int32_t color = 0; color < ColorCount; color++) {
-        scanColor = color;
+        ShapeScan scan;
+        StartScan(scan, color);
         int32_t open[DirectionCount] = {1, 1, 1, 1};
         int32_t count = 0;
-        ClearMarkGrid();
         // Too few balls of the colour for any line: the scan would find nothing.
         if (CountColor(color) < LinesMinimum) continue;
         for (int32_t length = BoardSize; length >= LinesMinimum; length--) {
             for (int32_t row = 0; row < BoardSize; row++) {
                 for (int32_t col = 0; col < BoardSize; col++) {
                     // Every direction's line starts in this cell.
-                    if (game.board[CellIndex(col, row)] != scanColor) continue;
+                    if (game.board[CellIndex(col, row)] != color) continue;
                     for (int32_t d = 0; d < DirectionCount; d++) {
                         if (!open[d]) continue;
-                        if (!IsCompleteLine(col, row, d, length)) continue;
+                        if (!IsCompleteLine(col, row, d, length, color)) continue;
                         for (int32_t b = 0; b < length; b++)
-                            MarkCell(col + b * LineStepCol[d], row + b * LineStepRow[d], count, open[d]);
+                            MarkCell(scan, col + b * LineStepCol[d], row + b * LineStepRow[d], count, open[d]);
                     }
                 }
             }
         }
         if (count > 0) {
             result = 0;
-            ExplodeMarked(count - LinesPointsBase);
+            ExplodeMarked(scan.marks, count - LinesPointsBase);
         }
     }
     return result;
@@ -99,22 +100,23 @@ int32_t FindSquares()
 {
     int32_t result = 1;
     for (int32_t color = 0; color < ColorCount; color++) {
-        ClearMarkGrid();
+        ShapeScan scan;
+        StartScan(scan, color);
         for (int32_t row = 0; row < BoardSize - 1; row++) {
             for (int32_t col = 0; col < BoardSize - 1; col++) {
                 if (!HoldsColor(col, row, color) || !HoldsColor(col + 1, row, color) ||
                     !HoldsColor(col, row + 1, color) || !HoldsColor(col + 1, row + 1, color))
                     continue;
-                markGrid[CellIndex(col, row)] = MarkRemove;
-                markGrid[CellIndex(col + 1, row)] = MarkRemove;
-                markGrid[CellIndex(col, row + 1)] = MarkRemove;
-                markGrid[CellIndex(col + 1, row + 1)] = MarkRemove;
+                scan.marks[CellIndex(col, row)] = MarkRemove;
+                scan.marks[CellIndex(col + 1, row)] = MarkRemove;
+                scan.marks[CellIndex(col, row + 1)] = MarkRemove;
+                scan.marks[CellIndex(col + 1, row + 1)] = MarkRemove;
             }
         }
-        int32_t count = CountMarked();
+        int32_t count = CountMarked(scan);
         if (count > 3) {
             result = 0;
-            ExplodeMarked(count - SquaresPointsBase);
+            ExplodeMarked(scan.marks, count - SquaresPointsBase);
         }
     }
     return result;
@@ -124,15 +126,16 @@ int32_t FindBlocks()
 {
     int32_t result = 1;
     for (int32_t color = 0; color < ColorCount; color++) {
-        scanColor = color;
-        ClearMarkGrid();
+        ShapeScan scan;
+        StartScan(scan, color);
         for (int32_t row = 0; row < BoardSize; row++)
             for (int32_t col = 0; col < BoardSize; col++)
-                if (HoldsColor(col, row, scanColor) && CountGroup(col, row) >= BlocksMinimum) MarkGroup(col, row);
-        int32_t count = CountMarked();
+                if (HoldsColor(col, row, color) && CountGroup(scan, col, row) >= BlocksMinimum)
+                    MarkGroup(scan, col, row);
+        int32_t count = CountMarked(scan);
         if (count > 1) {
             result = 0;
-            ExplodeMarked(count - BlocksPointsBase);
+            ExplodeMarked(scan.marks, count - BlocksPointsBase);
         }
     }
     return result;
@@ -147,37 +150,37 @@ bool IsBoardEmpty()
 
 }  // namespace
 
-void MarkCell(int32_t col, int32_t row, int32_t& count, int32_t& directionOpen)
+void MarkCell(ShapeScan& scan, int32_t col, int32_t row, int32_t& count, int32_t& directionOpen)
 {
-    int32_t& entry = markGrid[CellIndex(col, row)];
+    int32_t& entry = scan.marks[CellIndex(col, row)];
     if (entry == MarkNone) count++;
     entry = MarkRemove;
     directionOpen = 0;
 }
 
-int32_t CountGroup(int32_t col, int32_t row)
+int32_t CountGroup(ShapeScan& scan, int32_t col, int32_t row)
 {
-    int32_t& entry = markGrid[CellIndex(col, row)];
+    int32_t& entry = scan.marks[CellIndex(col, row)];
     if (entry == MarkVisited) return 0;
     entry = MarkVisited;
     int32_t n = 1;
     for (int32_t d = 0; d < 4; d++) {
         int32_t c = col + GroupStepCol[d];
         int32_t r = row + GroupStepRow[d];
-        if (HoldsColor(c, r, scanColor)) n += CountGroup(c, r);
+        if (HoldsColor(c, r, scan.color)) n += CountGroup(scan, c, r);
     }
     return n;
 }
 
-void MarkGroup(int32_t col, int32_t row)
+void MarkGroup(ShapeScan& scan, int32_t col, int32_t row)
 {
-    int32_t& entry = markGrid[CellIndex(col, row)];
+    int32_t& entry = scan.marks[CellIndex(col, row)];
     if (entry == MarkRemove) return;
     entry = MarkRemove;
     for (int32_t d = 0; d < 4; d++) {
         int32_t c = col + GroupStepCol[d];
         int32_t r = row + GroupStepRow[d];
-        if (HoldsColor(c, r, scanColor)) MarkGroup(c, r);
+        if (HoldsColor(c, r, scan.color)) MarkGroup(scan, c, r);
     }
 }
 
@@ -191,7 +194,7 @@ int32_t FindShapes()
     }
 }
 
-void ExplodeMarked(int32_t pointsPerCell)
+void ExplodeMarked(const int32_t* marks, int32_t pointsPerCell)
 {
     if (!game.choosingNext) DrawNextHints();
     if (settings.explodeDelay > 0) PlaySoundEffect("destroy", SoundCutOff);
@@ -199,7 +202,7 @@ void ExplodeMarked(int32_t pointsPerCell)
         for (int32_t row = 0; row < BoardSize; row++) {
             for (int32_t col = 0; col < BoardSize; col++) {
                 int32_t index = CellIndex(col, row);
-                if (markGrid[index] != MarkRemove) continue;
+                if (marks[index] != MarkRemove) continue;
                 int32_t color = game.board[index];
                 if (step == FrameExplodeFirst) {
                     // A saved game may bring any score up to INT32_MAX: the score stops there, never wraps.

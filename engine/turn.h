@@ -7,23 +7,27 @@
 
 // 1 = nothing was removed; 0 = at least one removal took place.
 int32_t FindShapes();
-void ExplodeMarked(int32_t pointsPerCell);
+// Explodes the cells marked MarkRemove in marks (CellCount entries), each scoring pointsPerCell.
+void ExplodeMarked(const int32_t* marks, int32_t pointsPerCell);
 // 1 = the game is over; 0 = play on.
 int32_t EndTurn();
 // typeCode 0..2 is that game type; DefaultTypeCode (111) the default game type of the settings.
 void NewGame(int32_t typeCode);
 
-// MarkGrid entries: 0 not marked, 1 marked for removal, -1 visited by CountGroup without being marked.
+// Mark entries: 0 not marked, 1 marked for removal, -1 visited by CountGroup without being marked.
 constexpr int32_t MarkNone = 0;
 constexpr int32_t MarkRemove = 1;
 constexpr int32_t MarkVisited = -1;
-extern int32_t markGrid[CellCount];
-// The colour under test by the "Lines" and "Blocks" rules.
-extern int32_t scanColor;
+// One colour's pass of a shape rule: the colour under test and the cells it marks. Each pass has its own,
+// since an explosion that empties the board runs a nested end of turn, which scans too.
+struct ShapeScan {
+    int32_t marks[CellCount];
+    int32_t color;
+};
 
 // Marks one cell of a complete line, counting it once, and closes the line's direction.
-void MarkCell(int32_t col, int32_t row, int32_t& count, int32_t& directionOpen);
-// Size of the scanColor group joined to this cell, not counting cells already visited.
-int32_t CountGroup(int32_t col, int32_t row);
-// Marks the whole scanColor group joined to this cell.
-void MarkGroup(int32_t col, int32_t row);
+void MarkCell(ShapeScan& scan, int32_t col, int32_t row, int32_t& count, int32_t& directionOpen);
+// Size of the scan colour's group joined to this cell, not counting cells already visited.
+int32_t CountGroup(ShapeScan& scan, int32_t col, int32_t row);
+// Marks the whole scan colour's group joined to this cell.
+void MarkGroup(ShapeScan& scan, int32_t col, int32_t row);

@@ -4,9 +4,8 @@
 
 #include "engine/game_state.h"
 #include "engine/move.h"
-#include "engine/outward.h"
-
-KeyboardCursor keyboardCursor;
+#include "engine/seams.h"
+#include "game/flow_state.h"
 
 namespace {
 
@@ -14,7 +13,7 @@ int32_t Clamp(int32_t value, int32_t low, int32_t high) { return value < low ? l
 
 void MoveCursor(int32_t stepCol, int32_t stepRow)
 {
-    KeyboardCursor& c = keyboardCursor;
+    KeyboardCursor& c = flow.cursor;
     int32_t col = c.col;
     int32_t row = c.row;
     if (!c.shown) {
@@ -50,8 +49,8 @@ int32_t HandleKey(int32_t key)
     case KEY_PAD2: MoveCursor(0, 1); return 1;
     case KEY_SPACE:
     case KEY_ENTER:
-        if (keyboardCursor.shown) {
-            HandleCellClick(keyboardCursor.col, keyboardCursor.row);
+        if (flow.cursor.shown) {
+            HandleCellClick(flow.cursor.col, flow.cursor.row);
         }
         return 1;
     default: return 0;
@@ -62,9 +61,9 @@ void HandleBoardPress(uint32_t x, uint32_t y)
 {
     int32_t col = 0;
     int32_t row = 0;
-    if (keyboardCursor.shown && CellAtPixel(x, y, &col, &row)) {
-        keyboardCursor.shown = 0;
+    if (flow.cursor.shown && CellAtPixel(x, y, &col, &row)) {
+        flow.cursor.shown = 0;
         HideBoardCursor();
     }
-    HandleBoardClick(x, y);
+    ClickCellAtPixel(x, y);
 }

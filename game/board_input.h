@@ -12,14 +12,7 @@
 constexpr int32_t CursorStartCol = 4;
 constexpr int32_t CursorStartRow = 4;
 
-// Where the keyboard's cursor stands; `shown` is clear until the first arrow key and after a press of the
-// pointer on the board. The view is told of every change (ShowBoardCursor, HideBoardCursor).
-struct KeyboardCursor {
-    int32_t shown;
-    int32_t col;
-    int32_t row;
-};
-extern KeyboardCursor keyboardCursor;
+// Where the cursor stands is flow.cursor (game/flow_state.h).
 
 // One key press. A hidden cursor's first arrow key shows it on the selected ball's cell, or on the centre
 // cell when no ball is selected; later arrow keys move it one cell, stopping at the board's edges. Space
@@ -28,5 +21,5 @@ extern KeyboardCursor keyboardCursor;
 int32_t HandleKey(int32_t key);
 
 // A press of the pointer's main button at a pixel of the skin (the front end has undone any zoom): on the
-// board it hides the cursor until the next arrow key; then it is the click of HandleBoardClick.
+// board it hides the cursor until the next arrow key; then it is the click of ClickCellAtPixel.
 void HandleBoardPress(uint32_t x, uint32_t y);

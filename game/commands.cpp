@@ -3,7 +3,7 @@
 
 #include "engine/game_state.h"
 #include "engine/move.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "engine/redraw.h"
 #include "engine/turn.h"
 #include "game/dialogs_seam.h"
@@ -48,7 +48,7 @@ void RunClockTick()
         }
     }
     // "No" after a game over has ended the run: the drawing surface is gone.
-    if (shutdownDone) {
+    if (flow.shutdownDone) {
         return;
     }
     DrawClock();

@@ -7,12 +7,9 @@
 
 // Called by GameOver (game/game_over_flow) and by the High Scores command. Supplied by the front end.
 
-// The typed name: 9 characters and a NUL. Owned by the game-over flow; the name dialog writes it.
-extern char nameBuffer[HighScoreNameSize];
-
-// Shows dialog 123 ("Play again?"), 124 (the name) or 126 (the leaders table), modal and owned by the
-// main window, and waits until it closes. The name dialog leaves the typed name in nameBuffer; "No" in
-// "Play again?" runs Shutdown.
-void ShowScoreDialog(int32_t templateId);
+// Shows dialog 123 ("Play again?") or 124 (the name), modal and owned by the main window, and waits until
+// it closes. The name dialog leaves the typed name in name (HighScoreNameSize bytes: 9 characters and a
+// NUL); "Play again?" has no name (nullptr), and its "No" runs Shutdown.
+void ShowScoreDialog(int32_t templateId, char* name);
 // Shows the leaders table of the current game type and waits until it is closed.
 void ShowHighScores();

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "engine/game_state.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "engine/turn.h"
 #include "game/game_over_dialogs.h"
 #include "game/ids.h"
@@ -10,29 +10,28 @@
 #include "game/shutdown.h"
 #include "records/high_scores.h"
 
-char nameBuffer[HighScoreNameSize];
-
 namespace {
 
-void EnterName()
+// row: the table row the new score took.
+void EnterName(int32_t row)
 {
-    if (game.gameType >= GameTypeCount || insertRow < 0 || insertRow >= HighScoreRows) {
+    if (game.gameType >= GameTypeCount || row < 0 || row >= HighScoreRows) {
         return;
     }
     // The new row still holds a copy of the name that moved down. A run that ends behind the dialog (the
     // session ends, the window is closed from outside) writes the file from in there: the row then goes
     // out with no name rather than with another player's.
-    std::memset(nameBuffer, 0, sizeof nameBuffer);
-    StoreHighScoreName(&highScoreTables[game.gameType][insertRow], nameBuffer);
-    ShowScoreDialog(IDD_ENTER_NAME);
-    // That write merged the file's tables, so insertRow may name another row by now; the run is over.
-    if (shutdownDone) {
+    char name[HighScoreNameSize] = {};
+    StoreHighScoreName(&highScoreTables[game.gameType][row], name);
+    ShowScoreDialog(IDD_ENTER_NAME, name);
+    // That write merged the file's tables, so row may name another row by now; the run is over.
+    if (flow.shutdownDone) {
         return;
     }
-    StoreHighScoreName(&highScoreTables[game.gameType][insertRow], nameBuffer);
+    StoreHighScoreName(&highScoreTables[game.gameType][row], name);
     // The score is safe from here on, whatever ends the run; the merge also brings in the scores another
     // copy of the game stored meanwhile, so the leaders table shows them too.
-    StoreSettingsNow();
+    WriteSettingsNow();
 }
 
 }  // namespace
@@ -40,21 +39,21 @@ void EnterName()
 void GameOver()
 {
     game.running = 0;
-    finalSeconds = static_cast<int32_t>(ElapsedSeconds());
-    if (InsertHighScore()) {
-        EnterName();
+    int32_t row = InsertHighScore(static_cast<int32_t>(ElapsedSeconds()));
+    if (row >= 0) {
+        EnterName(row);
     }
     // The main window may be destroyed behind a dialog (a close request from outside): the run is over.
-    if (shutdownDone) {
+    if (flow.shutdownDone) {
         return;
     }
     ShowHighScores();
-    if (shutdownDone) {
+    if (flow.shutdownDone) {
         return;
     }
-    ShowScoreDialog(IDD_PLAY_AGAIN);
+    ShowScoreDialog(IDD_PLAY_AGAIN, nullptr);
     // "No" has run Shutdown: the skin and the drawing surface are gone, so no new game may start.
-    if (shutdownDone) {
+    if (flow.shutdownDone) {
         return;
     }
     NewGame(game.gameType);

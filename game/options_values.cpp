@@ -1,7 +1,7 @@
 // options_values.cpp: filling the options dialog from the settings and storing it back on OK.
 #include "game/options_values.h"
 
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "game/settings_writes.h"
 
 namespace {
@@ -83,5 +83,5 @@ void StoreOptions(const OptionsControls& controls, void (*restartJumpTimer)(uint
     DrawNextPreview();
     DrawNextHints();
     // The player has just confirmed the options: they reach the disk now, not only at the end of the run.
-    StoreSettingsNow();
+    WriteSettingsNow();
 }

@@ -38,5 +38,5 @@ uint32_t JumpTimerPeriod();
 // OK: stores every control into the settings in the dialog's order. restartJumpTimer is called with the
 // jump number entered, after it is stored and before its sign is applied. Then lastActionTick is set to
 // now, the next-ball preview and hints are drawn again and the settings file is written
-// (StoreSettingsNow, game/settings_writes), so both front ends keep the options from here on.
+// (WriteSettingsNow, game/settings_writes), so both front ends keep the options from here on.
 void StoreOptions(const OptionsControls& controls, void (*restartJumpTimer)(uint32_t period));

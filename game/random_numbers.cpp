@@ -1,7 +1,8 @@
 // random_numbers.cpp: a 32-bit PCG generator (XSH-RR output over a 64-bit LCG) serving RandomNumber.
 #include "game/random_numbers.h"
 
-#include "engine/outward.h"
+#include "engine/seams.h"
+#include "game/flow_state.h"
 
 namespace {
 
@@ -9,12 +10,10 @@ constexpr uint64_t PcgMultiplier = 6364136223846793005ULL;
 // Any odd increment selects one of the generator's streams; this one is PCG's reference stream.
 constexpr uint64_t PcgIncrement = 1442695040888963407ULL;
 
-uint64_t pcgState = 0x853c49e6748fea9bULL;
-
 uint32_t StepGenerator()
 {
-    uint64_t old = pcgState;
-    pcgState = old * PcgMultiplier + PcgIncrement;
+    uint64_t old = flow.randomState;
+    flow.randomState = old * PcgMultiplier + PcgIncrement;
     uint32_t xorShifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
     uint32_t rotation = static_cast<uint32_t>(old >> 59u);
     return (xorShifted >> rotation) | (xorShifted << ((32u - rotation) & 31u));
@@ -31,9 +30,9 @@ uint32_t RandomSeedFromTime(uint16_t milliseconds, uint16_t second, uint16_t min
 void SeedRandomNumbers(uint32_t seed)
 {
     // PCG's own seeding: the seed enters between two steps, so nearby seeds give unrelated sequences.
-    pcgState = 0;
+    flow.randomState = 0;
     StepGenerator();
-    pcgState += seed;
+    flow.randomState += seed;
     StepGenerator();
 }
 

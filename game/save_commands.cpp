@@ -7,6 +7,7 @@
 #include "game/file_choice_seam.h"
 #include "game/program_seam.h"
 #include "game/settings_writes.h"
+#include "presentation/message_text.h"
 #include "records/saved_game.h"
 
 namespace {
@@ -37,15 +38,14 @@ void SaveGameToChosenFile()
     if (path == nullptr || SaveGameFile(path) == 0) {
         return;
     }
-    std::string text = GameNotSavedText;
-    text.replace(text.find("%s"), 2, path);
+    std::string text = SpliceMessagePath(GameNotSavedText, path);
     ShowErrorMessage(text.c_str(), GameNotSavedCaption);
 }
 
 void QuickSaveAndStore()
 {
     QuickSave();
-    StoreSettingsNow();
+    WriteSettingsNow();
 }
 
 void LoadGameFromChosenFile()

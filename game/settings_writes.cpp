@@ -3,11 +3,11 @@
 
 #include <string>
 
+#include "game/flow_state.h"
 #include "game/program_seam.h"
+#include "presentation/message_text.h"
 #include "game/shutdown.h"
 #include "records/settings_file.h"
-
-int32_t settingsWriteFailed;
 
 namespace {
 
@@ -18,26 +18,25 @@ constexpr const char* SettingsNotSavedCaption = "Settings save error";
 
 void TellSettingsNotSaved(const char* path)
 {
-    std::string text = SettingsNotSavedText;
-    text.replace(text.find("%s"), 2, path);
+    std::string text = SpliceMessagePath(SettingsNotSavedText, path);
     ShowErrorMessage(text.c_str(), SettingsNotSavedCaption);
 }
 
 }  // namespace
 
-void StoreSettingsNow()
+void WriteSettingsNow()
 {
     // The end of the run has written the file for the last time; a later write could only undo it.
-    if (shutdownDone) {
+    if (flow.shutdownDone) {
         return;
     }
     const char* path = SettingsLocation();
-    if (StoreSettings(path) == 0) {
-        settingsWriteFailed = 0;
+    if (WriteSettingsFile(path) == 0) {
+        flow.settingsWriteFailed = 0;
         return;
     }
-    if (!settingsWriteFailed) {
-        settingsWriteFailed = 1;
+    if (!flow.settingsWriteFailed) {
+        flow.settingsWriteFailed = 1;
         TellSettingsNotSaved(path);
     }
 }
@@ -45,10 +44,10 @@ void StoreSettingsNow()
 void WriteSettingsAtEnd()
 {
     const char* path = SettingsLocation();
-    if (WriteSettings(path) == 0) {
-        settingsWriteFailed = 0;
+    if (WriteSettingsFileAtEnd(path) == 0) {
+        flow.settingsWriteFailed = 0;
         return;
     }
-    settingsWriteFailed = 1;
+    flow.settingsWriteFailed = 1;
     TellSettingsNotSaved(path);
 }

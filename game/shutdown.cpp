@@ -6,16 +6,13 @@
 #include "game/settings_writes.h"
 #include "presentation/drawing_seam.h"
 
-int32_t startupComplete;
-int32_t shutdownDone;
-
 void Shutdown()
 {
     // Before the skin is loaded a run ends without writing anything; after the first call, once is enough.
-    if (!startupComplete || shutdownDone) {
+    if (!flow.startupComplete || flow.shutdownDone) {
         return;
     }
-    shutdownDone = 1;
+    flow.shutdownDone = 1;
     ReleaseSkinPictures();
     // A failed write is told here, before the program ends.
     WriteSettingsAtEnd();

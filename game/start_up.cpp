@@ -13,19 +13,23 @@
 
 namespace {
 
-char commandLinePath[CommandLineSize];
-char storedSkinPath[SkinPathSize];
-char fallbackSkinPath[SkinPathSize];
+// A skin the player names on the command line is what they asked for: no other skin stands in for it. Its
+// own function, so the command line's room is taken from the stack only when there is one.
+int32_t LoadCommandLineSkin(const char* commandLine)
+{
+    char commandLinePath[CommandLineSize];
+    return LoadSkin(SkinPathFromCommandLine(commandLine, commandLinePath, CommandLineSize));
+}
 
 }  // namespace
 
 int32_t LoadStartSkin(const char* commandLine, const char* startFolder)
 {
-    // A skin the player names on the command line is what they asked for: no other skin stands in for it.
     if (commandLine[0] != '\0') {
-        return LoadSkin(SkinPathFromCommandLine(commandLine, commandLinePath, CommandLineSize));
+        return LoadCommandLineSkin(commandLine);
     }
     // LoadSkin stores the path it loads into skinPath, so it gets a copy rather than skinPath itself.
+    char storedSkinPath[SkinPathSize];
     std::memcpy(storedSkinPath, settings.skinPath, SkinPathSize);
     storedSkinPath[SkinPathSize - 1] = '\0';
     if (LoadSkin(storedSkinPath) == 0) {
@@ -36,6 +40,7 @@ int32_t LoadStartSkin(const char* commandLine, const char* startFolder)
     // comes with the program stands in; once loaded it is the stored skin. A start folder too long for a
     // skin path is still the current directory here, where the plain name finds the same file; an empty
     // one (the browser's file system) means the current directory too.
+    char fallbackSkinPath[SkinPathSize];
     if (startFolder[0] == '\0' || BuildDefaultSkinPath(fallbackSkinPath, SkinPathSize, startFolder) != 0) {
         std::strcpy(fallbackSkinPath, DefaultSkinPath);
     }

@@ -8,11 +8,12 @@
 namespace {
 
 // The seven ball colours, in the skins' order (ball sheet rows 0..6).
-constexpr const char* ColorNames[ColorCount] = {"red", "green", "blue", "yellow", "cyan", "magenta", "orange"};
+// Rows of characters rather than pointers, here and below: the tables need no relocation and stay read-only.
+constexpr char ColorNames[ColorCount][8] = {"red", "green", "blue", "yellow", "cyan", "magenta", "orange"};
 
 // Each game type's shape, as one removal of a colour is named ("Line of 5").
-constexpr const char* ShapeNames[GameTypeCount] = {"Line", "Square", "Block"};
-constexpr const char* ShapePlurals[GameTypeCount] = {"Lines", "Squares", "Blocks"};
+constexpr char ShapeNames[GameTypeCount][8] = {"Line", "Square", "Block"};
+constexpr char ShapePlurals[GameTypeCount][8] = {"Lines", "Squares", "Blocks"};
 
 std::string Capitalized(const char* word)
 {

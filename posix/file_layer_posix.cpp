@@ -17,18 +17,6 @@ int32_t FileRead(FileHandle* file, void* buffer, int32_t count)
     return static_cast<int32_t>(std::fread(buffer, 1, static_cast<size_t>(count), static_cast<FILE*>(file->handle)));
 }
 
-int32_t FileSize(FileHandle* file)
-{
-    FILE* stream = static_cast<FILE*>(file->handle);
-    if (!stream) return -1;
-    long here = std::ftell(stream);
-    if (here < 0 || std::fseek(stream, 0, SEEK_END) != 0) return -1;
-    long end = std::ftell(stream);
-    std::fseek(stream, here, SEEK_SET);
-    if (end < 0) return -1;
-    return end > INT32_MAX ? INT32_MAX : static_cast<int32_t>(end);
-}
-
 void FileClose(FileHandle* file)
 {
     if (file->handle) std::fclose(static_cast<FILE*>(file->handle));
@@ -41,8 +29,27 @@ int32_t FileCreateNew(const char* path, FileHandle* file)
     return file->handle ? 0 : 1;
 }
 
+namespace {
+
+// The test seam's count of write calls and the one to fail (0 = none).
+struct WriteFault {
+    int32_t calls;
+    int32_t failing;
+};
+WriteFault writeFault;
+
+}  // namespace
+
+void SetFailingWrite(int32_t number)
+{
+    writeFault.failing = number;
+    writeFault.calls = 0;
+}
+
 int32_t FileWrite(FileHandle* file, const void* data, int32_t count)
 {
+    writeFault.calls++;
+    if (writeFault.failing != 0 && writeFault.calls == writeFault.failing) return 1;
     FILE* stream = static_cast<FILE*>(file->handle);
     if (!stream || count < 0) return 1;
     return std::fwrite(data, 1, static_cast<size_t>(count), stream) == static_cast<size_t>(count) ? 0 : 1;

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/game_state.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "presentation/drawing_seam.h"
 #include "presentation/skin_layout.h"
 

@@ -2,7 +2,7 @@
 #include "presentation/board_view.h"
 
 #include "engine/game_state.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "presentation/board_cursor.h"
 #include "presentation/skin_format.h"
 #include "presentation/skin_layout.h"

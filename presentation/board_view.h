@@ -1,4 +1,4 @@
-// board_view.h: drawing the board's cells and balls (the rest of the view calls are in engine/outward.h).
+// board_view.h: drawing the board's cells and balls (the rest of the view calls are in engine/seams.h).
 #pragma once
 
 #include <cstdint>

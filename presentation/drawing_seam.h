@@ -7,7 +7,7 @@
 
 // Called by presentation/ (skin_loader, board_view, status_displays) and, for the two releases, by the
 // shared flow's Shutdown. Supplied by a surface: the Windows front end's GDI surface, or the memory
-// surface (presentation/memory_surface) that the native tests, the render tool and the browser use.
+// surface (memory/memory_surface) that the native tests, the render tool and the browser use.
 
 // The back buffer every surface draws into starts at this size, which holds every background up to
 // 1024 x 768 (a 640 x 480 skin never changes it), and grows to hold the largest background loaded.

@@ -98,7 +98,7 @@ int32_t ParseSkin(const uint8_t* bytes, size_t size, ParsedSkin* out)
     std::memset(out->recordSize, 0, sizeof out->recordSize);
     std::memset(out->recordOffset, 0, sizeof out->recordOffset);
 
-    if (size < static_cast<size_t>(SkinMagicSize + 1) || std::memcmp(bytes, SkinMagic, SkinMagicSize) != 0) {
+    if (size < static_cast<size_t>(SkinMagicSize) + 1 || std::memcmp(bytes, SkinMagic, SkinMagicSize) != 0) {
         return SkinMessageNotValid;
     }
     if (bytes[SkinVersionOffset] != SkinVersion) {

@@ -6,17 +6,19 @@
 #include <vector>
 
 #include "engine/game_state.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "presentation/skin_format.h"
 #include "presentation/skin_layout.h"
 #include "presentation/drawing_seam.h"
+#include "presentation/message_text.h"
 #include "presentation/window_seam.h"
 
 const char SkinMessageCaption[] = "Skin open error";
 
 namespace {
 
-constexpr const char* SkinMessageTexts[] = {
+// Rows of characters rather than pointers: the table needs no relocation, so it stays read-only.
+constexpr char SkinMessageTexts[][64] = {
     "",
     "Unable to open Skin file \"%s\"!",
     "\"%s\" is not a valid Skin file!",
@@ -31,7 +33,7 @@ constexpr int32_t GameTypeCells = 3;
 
 int32_t Fail(int32_t message, const char* path)
 {
-    ShowSkinMessage(message, path);
+    ShowErrorMessage(SkinMessageText(message, path).c_str(), SkinMessageCaption);
     return 1;
 }
 
@@ -101,12 +103,7 @@ std::string SkinMessageText(int32_t message, const char* path)
     if (message <= 0 || message >= SkinMessageCount) {
         return std::string();
     }
-    std::string text = SkinMessageTexts[message];
-    size_t at = text.find("%s");
-    if (at != std::string::npos) {
-        text.replace(at, 2, path);
-    }
-    return text;
+    return SpliceMessagePath(SkinMessageTexts[message], path);
 }
 
 // The whole file is checked before anything of the current skin changes, so a refused skin leaves

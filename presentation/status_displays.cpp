@@ -2,7 +2,7 @@
 #include "presentation/status_displays.h"
 
 #include "engine/game_state.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "presentation/board_view.h"
 #include "presentation/skin_format.h"
 #include "presentation/drawing_seam.h"

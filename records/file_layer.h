@@ -14,8 +14,6 @@ struct FileHandle {
 int32_t FileOpenRead(const char* path, FileHandle* file);
 // Reads up to count bytes into buffer; the number of bytes delivered (0 at the end or on an error).
 int32_t FileRead(FileHandle* file, void* buffer, int32_t count);
-// The size in bytes, INT32_MAX for anything larger, -1 when it cannot be told.
-int32_t FileSize(FileHandle* file);
 void FileClose(FileHandle* file);
 
 // Writes length bytes to a new file beside path and moves it over path only once every byte is on
@@ -34,6 +32,6 @@ void FileDelete(const char* path);
 
 // Bytes per write call of FileReplace.
 constexpr int32_t FileWriteChunk = 512;
-// Test seam: from now on the write call with this number (counted from 1 over every FileReplace) fails
-// as a full disk would; 0 = no write fails.
+// Test seam of the POSIX file layer (posix/): from now on the FileWrite call with this number (counted
+// from 1, over every FileReplace) fails as a full disk would; 0 = no write fails.
 void SetFailingWrite(int32_t number);

@@ -8,24 +8,7 @@ namespace {
 constexpr const char* NewFileSuffix = ".new";
 constexpr int32_t NewPathSize = 1100;
 
-int32_t writeCalls;
-int32_t failingWriteNumber;
-
-// One write call, counted for the test seam.
-bool WriteChunk(FileHandle* file, const uint8_t* data, int32_t count)
-{
-    writeCalls++;
-    if (failingWriteNumber != 0 && writeCalls == failingWriteNumber) return false;
-    return FileWrite(file, data, count) == 0;
-}
-
 }  // namespace
-
-void SetFailingWrite(int32_t number)
-{
-    failingWriteNumber = number;
-    writeCalls = 0;
-}
 
 // The bytes go to "<path>.new" first and replace path only once every byte is on disk, so a failed
 // write leaves the old file whole; a new file that failed is removed.
@@ -42,7 +25,7 @@ int32_t FileReplace(const char* path, const void* data, int32_t length)
     bool whole = true;
     for (int32_t done = 0; whole && done < length; done += FileWriteChunk) {
         int32_t count = length - done < FileWriteChunk ? length - done : FileWriteChunk;
-        whole = WriteChunk(&file, bytes + done, count);
+        whole = FileWrite(&file, bytes + done, count) == 0;
     }
     whole = FileCommit(&file) == 0 && whole;
     if (whole && FileMoveOver(newPath, path) == 0) return 0;

@@ -7,8 +7,6 @@
 #include "engine/game_state.h"
 
 HighScoreEntry highScoreTables[GameTypeCount][HighScoreRows];
-int32_t finalSeconds;
-int32_t insertRow;
 
 namespace {
 constexpr const char* DefaultName = "brimlode";
@@ -48,20 +46,19 @@ void FillDefaultHighScores(HighScoreEntry (&tables)[GameTypeCount][HighScoreRows
     }
 }
 
-int32_t InsertHighScore()
+int32_t InsertHighScore(int32_t seconds)
 {
     // A type beyond the tables has nowhere to go.
-    if (game.gameType >= GameTypeCount) return 0;
+    if (game.gameType >= GameTypeCount) return -1;
     HighScoreEntry* table = highScoreTables[game.gameType];
     int32_t score = game.score;
-    if (table[HighScoreRows - 1].score >= score) return 0;
+    if (table[HighScoreRows - 1].score >= score) return -1;
     int32_t row = 0;
     while (table[row].score >= score) row++;
     for (int32_t r = HighScoreRows - 1; r > row; r--) table[r] = table[r - 1];
     table[row].score = score;
-    table[row].seconds = finalSeconds;
-    insertRow = row;
-    return 1;
+    table[row].seconds = seconds;
+    return row;
 }
 
 void FormatLeaderTime(int32_t seconds, char* text, int32_t size)

@@ -18,14 +18,13 @@ struct HighScoreEntry {
 
 // Indexed by game type, best row first; rows with equal scores oldest first.
 extern HighScoreEntry highScoreTables[GameTypeCount][HighScoreRows];
-extern int32_t finalSeconds;
-extern int32_t insertRow;
 
 // Every row of every table: "brimlode", 100 points, 60 seconds.
 void ResetHighScores();
 void FillDefaultHighScores(HighScoreEntry (&tables)[GameTypeCount][HighScoreRows]);
-// Enters the running game's score and finalSeconds into its type's table when it beats row 9.
-int32_t InsertHighScore();
+// Enters the running game's score and seconds into its type's table when it beats row 9: the row it took
+// (0..9), or -1 when the score is not among the ten best (or the type has no table).
+int32_t InsertHighScore(int32_t seconds);
 
 // Room for the longest leaders-table time: an eleven-character hour count, ":MM:SS" and the NUL.
 constexpr int32_t LeaderTimeTextSize = 18;

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "engine/turn.h"
 #include "records/file_layer.h"
 
@@ -35,7 +35,6 @@ constexpr QuickSaveSlot DefaultSlot()
 
 // Built at compile time, so the slot holds the default picture before any code runs.
 QuickSaveSlot quickSaveSlot = DefaultSlot();
-uint32_t resumeSeconds;
 
 QuickSaveSlot FirstRunSlot() { return DefaultSlot(); }
 void ResetQuickSaveSlot() { quickSaveSlot = DefaultSlot(); }
@@ -95,8 +94,9 @@ int32_t ReadSavedGameFile(const char* path, uint8_t bytes[SavedGameSize])
     return length;
 }
 
-// 0 = the slot's game is now the running game; 1 = the slot holds a value or position the game cannot hold.
-int32_t RestoreSlot(const QuickSaveSlot& slot)
+// 0 = the slot's game is now the running game and *seconds its time; 1 = the slot holds a value or
+// position the game cannot hold.
+int32_t RestoreSlot(const QuickSaveSlot& slot, uint32_t* seconds)
 {
     if (!IsValidQuickSaveSlot(slot)) return 1;
     std::memcpy(game.board, slot.board, sizeof game.board);
@@ -104,7 +104,7 @@ int32_t RestoreSlot(const QuickSaveSlot& slot)
     game.gameType = static_cast<uint8_t>(slot.next[0] / SlotTypeFactor);
     game.next[0] = UnpackNextBall(slot.next[0] % SlotTypeFactor);
     for (int32_t i = 1; i < NextBallCount; i++) game.next[i] = UnpackNextBall(slot.next[i]);
-    resumeSeconds = slot.seconds;
+    *seconds = slot.seconds;
     return 0;
 }
 
@@ -118,7 +118,7 @@ int32_t StartResume()
 }
 
 // The rest of a resume once the source was read (refused 1 = the running game stays).
-void FinishResume(int32_t refused, int32_t wasRunning)
+void FinishResume(int32_t refused, int32_t wasRunning, uint32_t seconds)
 {
     // At start-up there is no game to stay with: a refused source starts a new game instead.
     if (refused && !wasRunning) {
@@ -126,7 +126,7 @@ void FinishResume(int32_t refused, int32_t wasRunning)
         return;
     }
     SetStepBackAvailable(0);
-    StartClock(static_cast<int32_t>(resumeSeconds));
+    StartClock(static_cast<int32_t>(seconds));
 
     DrawBackground();
     DrawNextPreview();
@@ -165,7 +165,7 @@ int32_t SaveGameFile(const char* path)
     return FileReplace(path, bytes, SavedGameSize) == 0 ? 0 : 1;
 }
 
-int32_t LoadGameBytes(const uint8_t* bytes, int32_t length)
+int32_t LoadGameBytes(const uint8_t* bytes, int32_t length, uint32_t* seconds)
 {
     SavedGameRecord record;
     if (DecodeSavedGame(bytes, length, &record) != 0) return 1;
@@ -173,14 +173,15 @@ int32_t LoadGameBytes(const uint8_t* bytes, int32_t length)
     game.score = record.score;
     for (int32_t i = 0; i < NextBallCount; i++) game.next[i] = UnpackNextBall(record.next[i]);
     std::memcpy(game.board, record.board, sizeof game.board);
-    resumeSeconds = record.seconds;
+    *seconds = record.seconds;
     return 0;
 }
 
 void LoadGameFile(const char* path)
 {
     uint8_t bytes[SavedGameSize];
-    LoadGameBytes(bytes, ReadSavedGameFile(path, bytes));
+    uint32_t seconds = 0;
+    LoadGameBytes(bytes, ReadSavedGameFile(path, bytes), &seconds);
 }
 
 QuickSaveSlot RunningGameSlot()
@@ -196,37 +197,36 @@ QuickSaveSlot RunningGameSlot()
 
 void QuickSave() { quickSaveSlot = RunningGameSlot(); }
 
-void RestoreQuickSave() { RestoreSlot(quickSaveSlot); }
-
 int32_t ResumeGame(const char* source)
 {
     int32_t wasRunning = StartResume();
     if (!source) return 0;
     // A source that is refused leaves the game as it was, its clock included.
-    resumeSeconds = ElapsedSeconds();
+    uint32_t seconds = ElapsedSeconds();
     int32_t refused = 1;
     if (source[0] == '*') {
-        refused = RestoreSlot(quickSaveSlot);
+        refused = RestoreSlot(quickSaveSlot, &seconds);
     } else {
         uint8_t bytes[SavedGameSize];
-        refused = LoadGameBytes(bytes, ReadSavedGameFile(source, bytes));
+        refused = LoadGameBytes(bytes, ReadSavedGameFile(source, bytes), &seconds);
     }
-    FinishResume(refused, wasRunning);
+    FinishResume(refused, wasRunning, seconds);
     return refused;
 }
 
 int32_t ResumeGameSlot(const QuickSaveSlot& slot)
 {
     int32_t wasRunning = StartResume();
-    resumeSeconds = ElapsedSeconds();
-    int32_t refused = RestoreSlot(slot);
-    FinishResume(refused, wasRunning);
+    uint32_t seconds = ElapsedSeconds();
+    int32_t refused = RestoreSlot(slot, &seconds);
+    FinishResume(refused, wasRunning, seconds);
     return refused;
 }
 
 void ResumeSavedGameBytes(const uint8_t* bytes, int32_t length)
 {
     int32_t wasRunning = StartResume();
-    resumeSeconds = ElapsedSeconds();
-    FinishResume(LoadGameBytes(bytes, length), wasRunning);
+    uint32_t seconds = ElapsedSeconds();
+    int32_t refused = LoadGameBytes(bytes, length, &seconds);
+    FinishResume(refused, wasRunning, seconds);
 }

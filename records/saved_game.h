@@ -18,9 +18,6 @@ struct QuickSaveSlot {
 
 // The one quick-save slot; it starts as the default slot and the settings file carries it.
 extern QuickSaveSlot quickSaveSlot;
-// The time ResumeGame restarts the clock from. It is its own field, so loading a saved-game file never
-// changes the slot's seconds; LoadGameFile and RestoreQuickSave set it when they change the game.
-extern uint32_t resumeSeconds;
 
 // The running game as a saved-game file holds it. A game whose next balls were chosen on a board without
 // room keeps them on the cells just filled until its next turn picks new ones; once there is room again
@@ -30,18 +27,16 @@ void EncodeRunningGame(uint8_t bytes[SavedGameSize]);
 // 0 = written; 1 = not written: no path (a cancelled dialog, which the caller tells apart before), or the
 // write failed, and then the old file, if any, stays whole and no temp file is left.
 int32_t SaveGameFile(const char* path);
-// 0 = the saved game in bytes is now the running game's board, score, next balls and type, and
-// resumeSeconds holds its time; 1 = refused (see DecodeSavedGame), nothing changed.
-int32_t LoadGameBytes(const uint8_t* bytes, int32_t length);
+// 0 = the saved game in bytes is now the running game's board, score, next balls and type, and *seconds
+// holds its time (the clock a resume restarts from; the slot's seconds stay); 1 = refused (see
+// DecodeSavedGame), nothing changed.
+int32_t LoadGameBytes(const uint8_t* bytes, int32_t length, uint32_t* seconds);
 // Leaves the running game as it was when the file cannot be opened, is shorter than 100 bytes or holds a
 // value or position the game cannot hold.
 void LoadGameFile(const char* path);
 // Next balls that a running game left on balls for want of room are kept on free cells (see
-// EncodeRunningGame), so the slot never holds what RestoreQuickSave refuses.
+// EncodeRunningGame), so the slot never holds what a resume of the slot refuses.
 void QuickSave();
-// Refuses a slot holding a value or position the game cannot hold (from a settings file); the game then
-// stays.
-void RestoreQuickSave();
 // source: "*..." = the quick-save slot, a path = a saved-game file, nullptr = a cancelled dialog.
 // A refused source keeps the running game; before the first game (start-up) it starts a new one.
 // 1 = the source was refused; 0 = resumed, or no source.

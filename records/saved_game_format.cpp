@@ -3,6 +3,13 @@
 
 #include "records/byte_order.h"
 
+namespace {
+
+// A board byte as the file means it: a two's-complement byte, so 0xFF is EmptyCell (-1).
+int32_t SignedByte(uint8_t byte) { return byte < 0x80 ? byte : byte - 0x100; }
+
+}  // namespace
+
 bool IsValidGameType(int32_t type) { return type >= 0 && type < GameTypeCount; }
 bool IsValidBoardCell(int32_t cell) { return cell == EmptyCell || (cell >= 0 && cell < ColorCount); }
 
@@ -44,7 +51,7 @@ int32_t DecodeSavedGame(const uint8_t* bytes, int32_t length, SavedGameRecord* r
     for (int32_t i = 0; i < NextBallCount; i++) read.next[i] = GetInt32(bytes + SavedGameNextOffset + 4 * i);
     read.seconds = GetUint16(bytes + SavedGameSecondsOffset);
     // A cell byte is a signed 8-bit value, so 255 reads back as EmptyCell.
-    for (int32_t i = 0; i < CellCount; i++) read.board[i] = static_cast<int8_t>(bytes[SavedGameBoardOffset + i]);
+    for (int32_t i = 0; i < CellCount; i++) read.board[i] = SignedByte(bytes[SavedGameBoardOffset + i]);
 
     if (!IsValidGameType(read.gameType) || read.score < 0) return 1;
     for (int32_t i = 0; i < NextBallCount; i++)

@@ -10,10 +10,6 @@
 #include "records/saved_game.h"
 #include "records/settings_format.h"
 
-uint8_t formatByte = DefaultFormatByte;
-int32_t storedSum;
-int32_t reservedWord;
-
 namespace {
 constexpr int32_t MaxHintMode = 3;
 constexpr int32_t DefaultHintMode = 3;
@@ -23,7 +19,7 @@ constexpr int32_t SettingsReadLimit = SettingsFixedSize + SettingsSkinPathMaxRea
 // The file's view of the records in memory.
 void GatherSettings(SettingsImage* image)
 {
-    image->formatByte = formatByte;
+    image->formatByte = settings.formatByte;
     image->windowX = settings.windowX;
     image->windowY = settings.windowY;
     image->hintWord = settings.hintMode + HintWordTypeFactor * settings.defaultGameType;
@@ -38,8 +34,9 @@ void GatherSettings(SettingsImage* image)
     image->appearDelay = settings.appearDelay;
     image->moveDelay = settings.moveDelay;
     image->explodeDelay = settings.explodeDelay;
-    image->storedSum = storedSum;
-    image->reservedWord = reservedWord;
+    // The sum is the file's to bring: a file too short to hold it is tested against 0.
+    image->storedSum = 0;
+    image->reservedWord = settings.reservedWord;
     image->idleSeconds = settings.idleSeconds;
     std::memcpy(image->skinPath, settings.skinPath, sizeof image->skinPath);
 }
@@ -58,7 +55,7 @@ void SplitHintWord(int32_t hintWord)
 // The records from an image that passed: scores plain, tables tidy.
 void ApplySettings(const SettingsImage& image)
 {
-    formatByte = image.formatByte;
+    settings.formatByte = image.formatByte;
     settings.windowX = image.windowX;
     settings.windowY = image.windowY;
     quickSaveSlot.score = image.slotScore;
@@ -72,8 +69,7 @@ void ApplySettings(const SettingsImage& image)
     settings.appearDelay = image.appearDelay;
     settings.moveDelay = image.moveDelay;
     settings.explodeDelay = image.explodeDelay;
-    storedSum = image.storedSum;
-    reservedWord = image.reservedWord;
+    settings.reservedWord = image.reservedWord;
     settings.idleSeconds = image.idleSeconds;
     std::memcpy(settings.skinPath, image.skinPath, sizeof settings.skinPath);
     SplitHintWord(image.hintWord);
@@ -139,9 +135,8 @@ void SetFirstStartRecords()
     ResetSettings();
     ResetQuickSaveSlot();
     ResetHighScores();
-    formatByte = DefaultFormatByte;
-    storedSum = 0;
-    reservedWord = CurrentDateWord();
+    settings.formatByte = DefaultFormatByte;
+    settings.reservedWord = CurrentDateWord();
 }
 
 // The file at path as another copy of the game (or the player) left it, tested as at start-up from a first
@@ -218,13 +213,13 @@ int32_t ReadSettingsBytes(const uint8_t* bytes, int32_t length)
     return 0;
 }
 
-int32_t WriteSettings(const char* path)
+int32_t WriteSettingsFileAtEnd(const char* path)
 {
     if (settings.autoSave) QuickSave();
-    return StoreSettings(path);
+    return WriteSettingsFile(path);
 }
 
-int32_t StoreSettings(const char* path)
+int32_t WriteSettingsFile(const char* path)
 {
     GetMainWindowPosition(&settings.windowX, &settings.windowY);
     MergeTablesOnDisk(path);
@@ -240,7 +235,3 @@ int32_t EncodeRunningSettings(uint8_t* bytes)
     image.storedSum = ScrambleImageScores(&image.slotScore, image.tables);
     return EncodeSettings(image, bytes);
 }
-
-void ScrambleScores() { storedSum = ScrambleImageScores(&quickSaveSlot.score, highScoreTables); }
-
-int32_t ScoreSumMismatch() { return SettingsScoreSum(quickSaveSlot.score, highScoreTables) != storedSum ? 1 : 0; }

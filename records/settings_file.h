@@ -9,34 +9,27 @@ constexpr uint32_t ScoreWordMask = 0x5A3C96E1u;
 constexpr uint8_t ScoreByteMask = 0xA7u;
 constexpr uint8_t DefaultFormatByte = 10;
 
-// Words that live only for the file: carried from reading to writing unchanged.
-extern uint8_t formatByte;
-extern int32_t storedSum;
-extern int32_t reservedWord;
-
 // Sets the records to a first start's values and reads the file at path into them.
 // 1 = the file failed its tamper test (the first-start values stay); 0 = read, or no file at path.
 int32_t ReadSettings(const char* path);
 // The same on a settings file's bytes in memory (the file's reader and the fuzzer use it); at most the
 // fixed part and SettingsSkinPathMaxRead bytes of skin path are looked at.
 int32_t ReadSettingsBytes(const uint8_t* bytes, int32_t length);
-// The write at the end of a run: with Auto Save on, QuickSave first; then StoreSettings.
-int32_t WriteSettings(const char* path);
+// The write at the end of a run: with Auto Save on, QuickSave first; then WriteSettingsFile.
+int32_t WriteSettingsFileAtEnd(const char* path);
 // The write at any other moment (no quick save, so the slot the player saved stays): takes the window
 // position, merges the high-score tables of a file at path that passes the tamper test into the running
 // ones, and replaces the file. 0 = written; 1 = not written (the old file, if any, stays whole and no
 // temp file is left). Options and the slot are the running copy's. A merge may move rows, so a write
 // belongs after a new score's name has been stored, never between InsertHighScore and the name.
-int32_t StoreSettings(const char* path);
+int32_t WriteSettingsFile(const char* path);
 // Whether the file at path would be refused at start-up: 1 = no file, or one that fails its tamper test.
 int32_t SettingsFileRefused(const char* path);
 // Another copy's file at path taken into the running records while the program runs: its high-score
-// tables merge into the running ones (as StoreSettings merges them) and, with takeOptions, its options
+// tables merge into the running ones (as WriteSettingsFile merges them) and, with takeOptions, its options
 // (default game type, hint mode, Auto Save and Auto Load, the delays, the idle time) replace the running
 // ones; the slot, the skin path and the window position stay the running copy's. 0 = taken; 1 = no file,
 // or one that fails its tamper test, and nothing changed.
 int32_t TakeSettingsOnDisk(const char* path, int32_t takeOptions);
 // The running records as the file's bytes (room for SettingsFileMaxSize); the number of bytes.
 int32_t EncodeRunningSettings(uint8_t* bytes);
-void ScrambleScores();
-int32_t ScoreSumMismatch();

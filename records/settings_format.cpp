@@ -8,57 +8,57 @@
 namespace {
 int32_t RowOffset(int32_t table, int32_t row) { return SettingsTablesOffset + SettingsTableStride * table + SettingsRowStride * row; }
 
-// A cursor over a buffer that skips any field not wholly inside it.
-struct FieldReader {
-    const uint8_t* bytes;
-    int32_t length;
-};
+// The one table of the fixed part's fields, in file order: visit(offset, field) for each, field a
+// reference into image (const for encoding). A field's width is its type's: 1, 2 or 4 bytes, or the
+// 10 bytes of a name.
+template <typename Image, typename Visit>
+void VisitSettingsFields(Image& image, Visit visit)
+{
+    visit(SettingsFormatByteOffset, image.formatByte);
+    visit(SettingsWindowXOffset, image.windowX);
+    visit(SettingsWindowYOffset, image.windowY);
+    visit(SettingsHintWordOffset, image.hintWord);
+    visit(SettingsSlotScoreOffset, image.slotScore);
+    visit(SettingsAutoSaveOffset, image.autoSave);
+    visit(SettingsAutoLoadOffset, image.autoLoad);
+    visit(SettingsSlotSecondsOffset, image.slotSeconds);
+    for (int32_t i = 0; i < NextBallCount; i++) visit(SettingsSlotNextOffset + 4 * i, image.slotNext[i]);
+    for (int32_t i = 0; i < CellCount; i++) visit(SettingsSlotBoardOffset + 4 * i, image.slotBoard[i]);
+    for (int32_t t = 0; t < GameTypeCount; t++) {
+        for (int32_t r = 0; r < HighScoreRows; r++) {
+            auto& entry = image.tables[t][r];
+            int32_t at = RowOffset(t, r);
+            visit(at, entry.score);
+            visit(at + SettingsRowNameOffset, entry.name);
+            visit(at + SettingsRowSecondsOffset, entry.seconds);
+        }
+    }
+    visit(SettingsJumpDelayOffset, image.jumpDelay);
+    visit(SettingsAppearDelayOffset, image.appearDelay);
+    visit(SettingsMoveDelayOffset, image.moveDelay);
+    visit(SettingsExplodeDelayOffset, image.explodeDelay);
+    visit(SettingsStoredSumOffset, image.storedSum);
+    visit(SettingsReservedWordOffset, image.reservedWord);
+    visit(SettingsIdleSecondsOffset, image.idleSeconds);
+}
 
-bool Holds(const FieldReader& reader, int32_t offset, int32_t size) { return offset + size <= reader.length; }
+void PutField(uint8_t* at, uint8_t value) { *at = value; }
+void PutField(uint8_t* at, int16_t value) { PutInt16(at, value); }
+void PutField(uint8_t* at, int32_t value) { PutInt32(at, value); }
+void PutField(uint8_t* at, uint32_t value) { PutUint32(at, value); }
+void PutField(uint8_t* at, const char (&name)[HighScoreNameSize]) { std::memcpy(at, name, HighScoreNameSize); }
 
-void ReadInt32(const FieldReader& reader, int32_t offset, int32_t* value)
-{
-    if (Holds(reader, offset, 4)) *value = GetInt32(reader.bytes + offset);
-}
-void ReadUint32(const FieldReader& reader, int32_t offset, uint32_t* value)
-{
-    if (Holds(reader, offset, 4)) *value = GetUint32(reader.bytes + offset);
-}
-void ReadInt16(const FieldReader& reader, int32_t offset, int16_t* value)
-{
-    if (Holds(reader, offset, 2)) *value = GetInt16(reader.bytes + offset);
-}
+void GetField(const uint8_t* at, uint8_t& value) { value = *at; }
+void GetField(const uint8_t* at, int16_t& value) { value = GetInt16(at); }
+void GetField(const uint8_t* at, int32_t& value) { value = GetInt32(at); }
+void GetField(const uint8_t* at, uint32_t& value) { value = GetUint32(at); }
+void GetField(const uint8_t* at, char (&name)[HighScoreNameSize]) { std::memcpy(name, at, HighScoreNameSize); }
 }
 
 int32_t EncodeSettings(const SettingsImage& image, uint8_t* bytes)
 {
     std::memset(bytes, 0, SettingsFixedSize);
-    bytes[SettingsFormatByteOffset] = image.formatByte;
-    PutInt32(bytes + SettingsWindowXOffset, image.windowX);
-    PutInt32(bytes + SettingsWindowYOffset, image.windowY);
-    PutInt32(bytes + SettingsHintWordOffset, image.hintWord);
-    PutInt32(bytes + SettingsSlotScoreOffset, image.slotScore);
-    PutInt32(bytes + SettingsAutoSaveOffset, image.autoSave);
-    PutInt32(bytes + SettingsAutoLoadOffset, image.autoLoad);
-    PutUint32(bytes + SettingsSlotSecondsOffset, image.slotSeconds);
-    for (int32_t i = 0; i < NextBallCount; i++) PutInt32(bytes + SettingsSlotNextOffset + 4 * i, image.slotNext[i]);
-    for (int32_t i = 0; i < CellCount; i++) PutInt32(bytes + SettingsSlotBoardOffset + 4 * i, image.slotBoard[i]);
-    for (int32_t t = 0; t < GameTypeCount; t++) {
-        for (int32_t r = 0; r < HighScoreRows; r++) {
-            const HighScoreEntry& entry = image.tables[t][r];
-            uint8_t* at = bytes + RowOffset(t, r);
-            PutInt32(at, entry.score);
-            std::memcpy(at + SettingsRowNameOffset, entry.name, HighScoreNameSize);
-            PutInt32(at + SettingsRowSecondsOffset, entry.seconds);
-        }
-    }
-    PutInt16(bytes + SettingsJumpDelayOffset, image.jumpDelay);
-    PutInt16(bytes + SettingsAppearDelayOffset, image.appearDelay);
-    PutInt16(bytes + SettingsMoveDelayOffset, image.moveDelay);
-    PutInt16(bytes + SettingsExplodeDelayOffset, image.explodeDelay);
-    PutInt32(bytes + SettingsStoredSumOffset, image.storedSum);
-    PutInt32(bytes + SettingsReservedWordOffset, image.reservedWord);
-    PutInt32(bytes + SettingsIdleSecondsOffset, image.idleSeconds);
+    VisitSettingsFields(image, [bytes](int32_t offset, const auto& field) { PutField(bytes + offset, field); });
 
     // The path is bounded by its buffer even if the buffer lost its NUL.
     int32_t pathLength = 0;
@@ -70,34 +70,11 @@ int32_t EncodeSettings(const SettingsImage& image, uint8_t* bytes)
 
 void DecodeSettingsFixed(const uint8_t* bytes, int32_t length, SettingsImage* image)
 {
-    FieldReader reader{bytes, bytes ? length : 0};
-    if (Holds(reader, SettingsFormatByteOffset, 1)) image->formatByte = bytes[SettingsFormatByteOffset];
-    ReadInt32(reader, SettingsWindowXOffset, &image->windowX);
-    ReadInt32(reader, SettingsWindowYOffset, &image->windowY);
-    ReadInt32(reader, SettingsHintWordOffset, &image->hintWord);
-    ReadInt32(reader, SettingsSlotScoreOffset, &image->slotScore);
-    ReadInt32(reader, SettingsAutoSaveOffset, &image->autoSave);
-    ReadInt32(reader, SettingsAutoLoadOffset, &image->autoLoad);
-    ReadUint32(reader, SettingsSlotSecondsOffset, &image->slotSeconds);
-    for (int32_t i = 0; i < NextBallCount; i++) ReadInt32(reader, SettingsSlotNextOffset + 4 * i, &image->slotNext[i]);
-    for (int32_t i = 0; i < CellCount; i++) ReadInt32(reader, SettingsSlotBoardOffset + 4 * i, &image->slotBoard[i]);
-    for (int32_t t = 0; t < GameTypeCount; t++) {
-        for (int32_t r = 0; r < HighScoreRows; r++) {
-            HighScoreEntry& entry = image->tables[t][r];
-            int32_t at = RowOffset(t, r);
-            ReadInt32(reader, at, &entry.score);
-            if (Holds(reader, at + SettingsRowNameOffset, HighScoreNameSize))
-                std::memcpy(entry.name, bytes + at + SettingsRowNameOffset, HighScoreNameSize);
-            ReadInt32(reader, at + SettingsRowSecondsOffset, &entry.seconds);
-        }
-    }
-    ReadInt16(reader, SettingsJumpDelayOffset, &image->jumpDelay);
-    ReadInt16(reader, SettingsAppearDelayOffset, &image->appearDelay);
-    ReadInt16(reader, SettingsMoveDelayOffset, &image->moveDelay);
-    ReadInt16(reader, SettingsExplodeDelayOffset, &image->explodeDelay);
-    ReadInt32(reader, SettingsStoredSumOffset, &image->storedSum);
-    ReadInt32(reader, SettingsReservedWordOffset, &image->reservedWord);
-    ReadInt32(reader, SettingsIdleSecondsOffset, &image->idleSeconds);
+    const int32_t held = bytes ? length : 0;
+    // A field not wholly inside the bytes keeps the value image holds.
+    VisitSettingsFields(*image, [bytes, held](int32_t offset, auto& field) {
+        if (offset + static_cast<int32_t>(sizeof field) <= held) GetField(bytes + offset, field);
+    });
 }
 
 void DecodeSettingsSkinPath(const uint8_t* bytes, int32_t length, SettingsImage* image)

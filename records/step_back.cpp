@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "engine/redraw.h"
 #include "records/records_seam.h"
 

@@ -34,9 +34,6 @@ mergeInto(LibraryManager.library, {
   WebGameFinished: function () {
     Module['page'].gameFinished();
   },
-  WebSettingsWritten: function () {
-    Module['page'].settingsWritten();
-  },
   WebFetchStoredRecord: function (path) {
     return Module['page'].fetchStoredRecord(path);
   },

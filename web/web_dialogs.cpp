@@ -46,12 +46,15 @@ const char* ChooseGameFile(int32_t)
     return TakeChosenFile();
 }
 
-void ShowScoreDialog(int32_t templateId)
+void ShowScoreDialog(int32_t templateId, char* name)
 {
     PresentCanvas();
     switch (templateId) {
-    case IDD_ENTER_NAME: WebAskName(nameBuffer, HighScoreNameSize); break;
-    case IDD_LEADERS: WebShowLeadersAndWait(); break;
+    case IDD_ENTER_NAME:
+        if (name) {
+            WebAskName(name, HighScoreNameSize);
+        }
+        break;
     case IDD_PLAY_AGAIN:
         // The game-over flow has stored a new score's name and written the file already.
         if (!WebAskPlayAgain()) {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -17,7 +18,7 @@
 
 #include "engine/game_state.h"
 #include "engine/move.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "game/board_input.h"
 #include "game/commands.h"
 #include "game/data_paths.h"
@@ -27,7 +28,7 @@
 #include "game/shutdown.h"
 #include "game/start_up.h"
 #include "game/turn_text.h"
-#include "presentation/memory_surface.h"
+#include "memory/memory_surface.h"
 #include "presentation/skin_loader.h"
 #include "presentation/status_seam.h"
 #include "records/high_scores.h"
@@ -38,36 +39,21 @@
 #include "web/web_canvas.h"
 #include "web/web_run.h"
 
+WebFrontEnd frontEnd;
+
 namespace {
 
 constexpr int32_t StartOk = 0;
 constexpr int32_t StartSettingsRefused = 1;
 constexpr int32_t StartSkinFailed = 2;
 
-char settingsPath[PathSize];
-char chosenFile[PathSize];
-int32_t chosenSet;
-std::string reply;
-// The default skin's file as the page fetched it, held until the start loads it (and frees it).
-std::vector<uint8_t> defaultSkinBytes;
-// What the last input did, in words, until the page takes it for its live region.
-std::string spokenText;
-// Set while options the player has just chosen in this tab (Options OK, an import they let replace
-// them) are written: those are the newest, so another tab's stored options do not replace them.
-int32_t ownOptionsChosen;
-
-// The running game as the page keeps it between visits (records/slot_bytes.h).
-uint8_t keptGameOut[SlotBytesSize];
-// The kept game the page found at its start, held until the first game is chosen.
-std::vector<uint8_t> keptGameIn;
-
 // The first game of a run: the game this browser was playing when the page was left, when it kept one;
 // otherwise as the Windows program starts (Auto Load's slot, or a new game).
 void StartFirstGameOrKept()
 {
     QuickSaveSlot kept{};
-    int32_t refused = DecodeSlotBytes(keptGameIn.data(), static_cast<int32_t>(keptGameIn.size()), &kept);
-    keptGameIn.clear();
+    int32_t refused = DecodeSlotBytes(frontEnd.keptGameIn.data(), static_cast<int32_t>(frontEnd.keptGameIn.size()), &kept);
+    frontEnd.keptGameIn.clear();
     if (refused) {
         StartFirstGame();
         return;
@@ -82,8 +68,8 @@ void StartFirstGameOrKept()
 // its own older ones. The slot, skin and window stay this tab's. 1 = something was taken.
 int32_t TakeRecordOfOtherTabs()
 {
-    if (!WebFetchStoredRecord(settingsPath)) return 0;
-    return TakeSettingsOnDisk(settingsPath, ownOptionsChosen ? 0 : 1) == 0 ? 1 : 0;
+    if (!WebFetchStoredRecord(frontEnd.settingsPath)) return 0;
+    return TakeSettingsOnDisk(frontEnd.settingsPath, frontEnd.ownOptionsChosen ? 0 : 1) == 0 ? 1 : 0;
 }
 
 void RestartJumpTimer(uint32_t period);
@@ -122,8 +108,8 @@ void UseDefaultSkinWhenMissing(const char* defaultSkin)
 // The start's skin: the default skin from the bytes the page handed over, or the player's own from its file.
 int32_t LoadFirstSkin(const char* defaultSkin)
 {
-    if (!defaultSkinBytes.empty() && std::strcmp(settings.skinPath, defaultSkin) == 0) {
-        return LoadSkinBytes(std::move(defaultSkinBytes), defaultSkin);
+    if (!frontEnd.defaultSkinBytes.empty() && std::strcmp(settings.skinPath, defaultSkin) == 0) {
+        return LoadSkinBytes(std::move(frontEnd.defaultSkinBytes), defaultSkin);
     }
     return LoadStartSkin("", "");
 }
@@ -140,15 +126,78 @@ void TellClick(const TurnView& before, int32_t onBoard, int32_t col, int32_t row
     if (!onBoard || game.score < before.score || !game.running) {
         return;
     }
-    spokenText = DescribeClick(before, ViewOfGame(), col, row, game.gameType);
+    frontEnd.spokenText = DescribeClick(before, ViewOfGame(), col, row, game.gameType);
 }
 
-void Append(const char* name, uint32_t value)
+// The checked radio button of a group as its index (-1 when none is), and back.
+template <int32_t Count>
+int64_t CheckedIndex(const int32_t (&checked)[Count])
 {
-    reply += name;
-    reply += '=';
-    reply += std::to_string(value);
-    reply += ';';
+    int64_t index = -1;
+    for (int32_t i = 0; i < Count; ++i) {
+        if (checked[i]) index = i;
+    }
+    return index;
+}
+template <int32_t Count>
+void CheckIndex(int32_t (&checked)[Count], int64_t index)
+{
+    if (index >= 0 && index < Count) checked[index] = 1;
+}
+template <int32_t OptionsControls::*Flag>
+int64_t GetFlag(const OptionsControls& controls) { return controls.*Flag; }
+template <int32_t OptionsControls::*Flag>
+void SetFlag(OptionsControls& controls, int64_t value) { controls.*Flag = value != 0; }
+template <uint32_t OptionsControls::*Entry>
+int64_t GetEntry(const OptionsControls& controls) { return controls.*Entry; }
+template <uint32_t OptionsControls::*Entry>
+void SetEntry(OptionsControls& controls, int64_t value) { controls.*Entry = static_cast<uint32_t>(value); }
+
+// The Options dialog's controls as they cross to the page and back, one named field each: this table is
+// the one list of the names, for both ways. The page keeps the names it was given ("name=value;" text).
+struct OptionsField {
+    const char* name;
+    int64_t (*get)(const OptionsControls&);
+    void (*set)(OptionsControls&, int64_t);
+};
+const OptionsField OptionsFields[] = {
+    {"type", [](const OptionsControls& c) { return CheckedIndex(c.typeChecked); },
+     [](OptionsControls& c, int64_t v) { CheckIndex(c.typeChecked, v); }},
+    {"hint", [](const OptionsControls& c) { return CheckedIndex(c.hintChecked); },
+     [](OptionsControls& c, int64_t v) { CheckIndex(c.hintChecked, v); }},
+    {"autoSave", GetFlag<&OptionsControls::autoSave>, SetFlag<&OptionsControls::autoSave>},
+    {"autoLoad", GetFlag<&OptionsControls::autoLoad>, SetFlag<&OptionsControls::autoLoad>},
+    {"jump", GetEntry<&OptionsControls::jumpEntry>, SetEntry<&OptionsControls::jumpEntry>},
+    {"explode", GetEntry<&OptionsControls::explodeEntry>, SetEntry<&OptionsControls::explodeEntry>},
+    {"move", GetEntry<&OptionsControls::moveEntry>, SetEntry<&OptionsControls::moveEntry>},
+    {"appear", GetEntry<&OptionsControls::appearEntry>, SetEntry<&OptionsControls::appearEntry>},
+    {"idle", GetEntry<&OptionsControls::idleEntry>, SetEntry<&OptionsControls::idleEntry>},
+    {"jumpSound", GetFlag<&OptionsControls::jumpSound>, SetFlag<&OptionsControls::jumpSound>},
+    {"explodeSound", GetFlag<&OptionsControls::explodeSound>, SetFlag<&OptionsControls::explodeSound>},
+    {"moveSound", GetFlag<&OptionsControls::moveSound>, SetFlag<&OptionsControls::moveSound>},
+};
+
+// "name=value;" text onto controls: a field the text does not name keeps its value, an unknown name or a
+// value that is no number is passed over.
+void ReadOptionsText(const std::string& text, OptionsControls* controls)
+{
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find(';', at);
+        if (end == std::string::npos) end = text.size();
+        std::string pair = text.substr(at, end - at);
+        at = end + 1;
+        size_t equals = pair.find('=');
+        if (equals == std::string::npos) continue;
+        std::string name = pair.substr(0, equals);
+        const char* value = pair.c_str() + equals + 1;
+        char* rest = nullptr;
+        long long number = std::strtoll(value, &rest, 10);
+        if (rest == value || *rest != '\0') continue;
+        for (const OptionsField& field : OptionsFields) {
+            if (name == field.name) field.set(*controls, number);
+        }
+    }
 }
 
 }  // namespace
@@ -156,13 +205,13 @@ void Append(const char* name, uint32_t value)
 const char* WebSettingsPath()
 {
     TakeRecordOfOtherTabs();
-    return settingsPath;
+    return frontEnd.settingsPath;
 }
 
 const char* TakeChosenFile()
 {
-    const char* path = chosenSet && chosenFile[0] != '\0' ? chosenFile : nullptr;
-    chosenSet = 0;
+    const char* path = frontEnd.chosenSet && frontEnd.chosenFile[0] != '\0' ? frontEnd.chosenFile : nullptr;
+    frontEnd.chosenSet = 0;
     return path;
 }
 
@@ -170,10 +219,10 @@ const char* TakeChosenFile()
 // (with Auto Save, the running game goes into the slot first).
 void WriteSettingsOnHide()
 {
-    if (!startupComplete || shutdownDone) {
+    if (!flow.startupComplete || flow.shutdownDone) {
         return;
     }
-    WriteSettings(WebSettingsPath());
+    WriteSettingsFileAtEnd(WebSettingsPath());
 }
 
 extern "C" {
@@ -183,18 +232,18 @@ extern "C" {
 // 0 = read (or none); 1 = the record failed its check (nothing is written; the page says so and asks).
 EMSCRIPTEN_KEEPALIVE int32_t OrvantaReadSettings(const char* path)
 {
-    std::snprintf(settingsPath, sizeof settingsPath, "%s", path);
+    std::snprintf(frontEnd.settingsPath, sizeof frontEnd.settingsPath, "%s", path);
     // The window's drawing surface, as the Windows program makes it with its window.
     ResetMemorySurface();
-    return ReadSettings(settingsPath) ? StartSettingsRefused : StartOk;
+    return ReadSettings(frontEnd.settingsPath) ? StartSettingsRefused : StartOk;
 }
 
 // Room for the default skin's file of `size` bytes, which the page copies in before OrvantaStart;
 // nullptr for 0 bytes.
 EMSCRIPTEN_KEEPALIVE uint8_t* OrvantaSkinBuffer(uint32_t size)
 {
-    defaultSkinBytes.assign(size, 0);
-    return size == 0 ? nullptr : defaultSkinBytes.data();
+    frontEnd.defaultSkinBytes.assign(size, 0);
+    return size == 0 ? nullptr : frontEnd.defaultSkinBytes.data();
 }
 
 // Then the skin and the first game: the settings' skin when the page has it, else the default skin
@@ -206,7 +255,7 @@ EMSCRIPTEN_KEEPALIVE int32_t OrvantaStart(const char* defaultSkin)
     if (LoadFirstSkin(defaultSkin)) {
         return StartSkinFailed;
     }
-    startupComplete = 1;
+    flow.startupComplete = 1;
     SeedFromUtcTime();
     StartFirstGameOrKept();
     PresentCanvas();
@@ -231,7 +280,7 @@ EMSCRIPTEN_KEEPALIVE uint32_t OrvantaJumpPeriod()
 // A press on the canvas at a skin pixel.
 EMSCRIPTEN_KEEPALIVE void OrvantaClick(int32_t x, int32_t y)
 {
-    if (shutdownDone || x < 0 || y < 0) {
+    if (flow.shutdownDone || x < 0 || y < 0) {
         return;
     }
     TurnView before = ViewOfGame();
@@ -246,16 +295,16 @@ EMSCRIPTEN_KEEPALIVE void OrvantaClick(int32_t x, int32_t y)
 // A key of the board, in game/ids.h's codes (the page sends only those).
 EMSCRIPTEN_KEEPALIVE void OrvantaKey(int32_t key)
 {
-    if (shutdownDone) {
+    if (flow.shutdownDone) {
         return;
     }
     TurnView before = ViewOfGame();
-    int32_t shown = keyboardCursor.shown;
+    int32_t shown = flow.cursor.shown;
     HandleKey(key);
     if (key == KEY_SPACE || key == KEY_ENTER) {
-        TellClick(before, shown, keyboardCursor.col, keyboardCursor.row);
-    } else if (keyboardCursor.shown) {
-        spokenText = DescribeCell(ViewOfGame(), keyboardCursor.col, keyboardCursor.row);
+        TellClick(before, shown, flow.cursor.col, flow.cursor.row);
+    } else if (flow.cursor.shown) {
+        frontEnd.spokenText = DescribeCell(ViewOfGame(), flow.cursor.col, flow.cursor.row);
     }
     PresentCanvas();
 }
@@ -263,21 +312,21 @@ EMSCRIPTEN_KEEPALIVE void OrvantaKey(int32_t key)
 // What the last click or key did, in words, once (then ""): the page's live region says it.
 EMSCRIPTEN_KEEPALIVE const char* OrvantaTakeSpokenText()
 {
-    reply = spokenText;
-    spokenText.clear();
-    return reply.c_str();
+    frontEnd.reply = frontEnd.spokenText;
+    frontEnd.spokenText.clear();
+    return frontEnd.reply.c_str();
 }
 
 // The score, the best score and the next balls as far as the hint option shows them.
 EMSCRIPTEN_KEEPALIVE const char* OrvantaStatusText()
 {
-    reply = DescribeStatus(ViewOfGame(), BestScoreOfType(game.gameType), settings.hintMode);
-    return reply.c_str();
+    frontEnd.reply = DescribeStatus(ViewOfGame(), BestScoreOfType(game.gameType), settings.hintMode);
+    return frontEnd.reply.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void OrvantaCommand(int32_t id)
 {
-    if (shutdownDone) {
+    if (flow.shutdownDone) {
         return;
     }
     RunCommand(static_cast<uint32_t>(id));
@@ -286,7 +335,7 @@ EMSCRIPTEN_KEEPALIVE void OrvantaCommand(int32_t id)
 
 EMSCRIPTEN_KEEPALIVE void OrvantaTimer(int32_t id)
 {
-    if (shutdownDone) {
+    if (flow.shutdownDone) {
         return;
     }
     TurnView before = ViewOfGame();
@@ -294,7 +343,7 @@ EMSCRIPTEN_KEEPALIVE void OrvantaTimer(int32_t id)
     // Only the clock's tick can drop the announced balls; a drop that ended the game says nothing here.
     if (id == TIMER_CLOCK && game.running && game.score >= before.score) {
         std::string drop = DescribeDrop(before, ViewOfGame(), game.gameType);
-        if (!drop.empty()) spokenText = drop;
+        if (!drop.empty()) frontEnd.spokenText = drop;
     }
     PresentCanvas();
 }
@@ -302,8 +351,8 @@ EMSCRIPTEN_KEEPALIVE void OrvantaTimer(int32_t id)
 // The file the next command's chooser returns; "" = the player cancelled.
 EMSCRIPTEN_KEEPALIVE void OrvantaChoose(const char* path)
 {
-    std::snprintf(chosenFile, sizeof chosenFile, "%s", path);
-    chosenSet = 1;
+    std::snprintf(frontEnd.chosenFile, sizeof frontEnd.chosenFile, "%s", path);
+    frontEnd.chosenSet = 1;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* OrvantaSkinPath()
@@ -316,60 +365,32 @@ EMSCRIPTEN_KEEPALIVE void OrvantaWriteSettings()
     WriteSettingsOnHide();
 }
 
-// The Options dialog's controls as it opens: "name=value;" for each, the checked radio button of
-// each group as its index (-1 when none is).
+// The Options dialog's controls as it opens: "name=value;" for each (OptionsFields), the checked radio
+// button of each group as its index (-1 when none is).
 EMSCRIPTEN_KEEPALIVE const char* OrvantaOptionsText()
 {
     OptionsControls controls = ControlsFromSettings();
-    int32_t type = -1;
-    for (int32_t i = 0; i < GameTypeCount; ++i) {
-        if (controls.typeChecked[i]) type = i;
+    frontEnd.reply.clear();
+    for (const OptionsField& field : OptionsFields) {
+        frontEnd.reply += std::string(field.name) + "=" + std::to_string(field.get(controls)) + ";";
     }
-    int32_t hint = -1;
-    for (int32_t i = 0; i < HintModeCount; ++i) {
-        if (controls.hintChecked[i]) hint = i;
-    }
-    reply.clear();
-    reply += "type=" + std::to_string(type) + ";hint=" + std::to_string(hint) + ";";
-    Append("autoSave", static_cast<uint32_t>(controls.autoSave));
-    Append("autoLoad", static_cast<uint32_t>(controls.autoLoad));
-    Append("jump", controls.jumpEntry);
-    Append("explode", controls.explodeEntry);
-    Append("move", controls.moveEntry);
-    Append("appear", controls.appearEntry);
-    Append("idle", controls.idleEntry);
-    Append("jumpSound", static_cast<uint32_t>(controls.jumpSound));
-    Append("explodeSound", static_cast<uint32_t>(controls.explodeSound));
-    Append("moveSound", static_cast<uint32_t>(controls.moveSound));
-    return reply.c_str();
+    return frontEnd.reply.c_str();
 }
 
-// OK in the Options dialog: the controls as the player left them (entries as read from the edits).
-EMSCRIPTEN_KEEPALIVE void OrvantaStoreOptions(int32_t type, int32_t hint, int32_t autoSave, int32_t autoLoad,
-                                              uint32_t jump, uint32_t explode, uint32_t move, uint32_t appear,
-                                              uint32_t idle, int32_t jumpSound, int32_t explodeSound,
-                                              int32_t moveSound)
+// OK in the Options dialog: the controls as the player left them, as the same "name=value;" text
+// (entries as read from the edits).
+EMSCRIPTEN_KEEPALIVE void OrvantaStoreOptions(const char* text)
 {
-    if (shutdownDone) {
+    if (flow.shutdownDone || text == nullptr) {
         return;
     }
     OptionsControls controls{};
-    if (type >= 0 && type < GameTypeCount) controls.typeChecked[type] = 1;
-    if (hint >= 0 && hint < HintModeCount) controls.hintChecked[hint] = 1;
-    controls.autoSave = autoSave != 0;
-    controls.autoLoad = autoLoad != 0;
-    controls.jumpEntry = jump;
-    controls.explodeEntry = explode;
-    controls.moveEntry = move;
-    controls.appearEntry = appear;
-    controls.idleEntry = idle;
-    controls.jumpSound = jumpSound != 0;
-    controls.explodeSound = explodeSound != 0;
-    controls.moveSound = moveSound != 0;
+    // A copy first: the text lies on the page's call stack.
+    ReadOptionsText(std::string(text), &controls);
     // StoreOptions writes the settings file too, so they are kept however the page is left.
-    ownOptionsChosen = 1;
+    frontEnd.ownOptionsChosen = 1;
     StoreOptions(controls, RestartJumpTimer);
-    ownOptionsChosen = 0;
+    frontEnd.ownOptionsChosen = 0;
     PresentCanvas();
 }
 
@@ -377,9 +398,9 @@ EMSCRIPTEN_KEEPALIVE void OrvantaStoreOptions(int32_t type, int32_t hint, int32_
 // two hex digits each (a name may hold any byte).
 EMSCRIPTEN_KEEPALIVE const char* OrvantaLeadersText()
 {
-    reply.clear();
+    frontEnd.reply.clear();
     if (game.gameType >= GameTypeCount) {
-        return reply.c_str();
+        return frontEnd.reply.c_str();
     }
     for (const HighScoreEntry& row : highScoreTables[game.gameType]) {
         char name[HighScoreNameSize];
@@ -387,13 +408,13 @@ EMSCRIPTEN_KEEPALIVE const char* OrvantaLeadersText()
         for (const char* at = name; *at != '\0'; ++at) {
             char hex[3];
             std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned>(static_cast<uint8_t>(*at)));
-            reply += hex;
+            frontEnd.reply += hex;
         }
         char time[LeaderTimeTextSize];
         FormatLeaderTime(row.seconds, time, LeaderTimeTextSize);
-        reply += '\t' + std::to_string(row.score) + '\t' + time + '\n';
+        frontEnd.reply += '\t' + std::to_string(row.score) + '\t' + time + '\n';
     }
-    return reply.c_str();
+    return frontEnd.reply.c_str();
 }
 
 // A settings file the player picked: 1 = it would be refused at a start (nothing is taken from it).
@@ -407,15 +428,15 @@ EMSCRIPTEN_KEEPALIVE int32_t OrvantaSettingsFileRefused(const char* path)
 // and the result is stored. 1 = taken; 0 = it failed its check and nothing changed.
 EMSCRIPTEN_KEEPALIVE int32_t OrvantaImportSettings(const char* path, int32_t replaceOptions)
 {
-    if (!startupComplete || shutdownDone) {
+    if (!flow.startupComplete || flow.shutdownDone) {
         return 0;
     }
     if (TakeSettingsOnDisk(path, replaceOptions)) {
         return 0;
     }
-    ownOptionsChosen = replaceOptions;
-    StoreSettingsNow();
-    ownOptionsChosen = 0;
+    frontEnd.ownOptionsChosen = replaceOptions;
+    WriteSettingsNow();
+    frontEnd.ownOptionsChosen = 0;
     DrawTakenSettings();
     return 1;
 }
@@ -424,7 +445,7 @@ EMSCRIPTEN_KEEPALIVE int32_t OrvantaImportSettings(const char* path, int32_t rep
 // copy at once, so the tables and the best score are current when shown.
 EMSCRIPTEN_KEEPALIVE void OrvantaTakeStoredRecord()
 {
-    if (!startupComplete || shutdownDone) {
+    if (!flow.startupComplete || flow.shutdownDone) {
         return;
     }
     if (TakeRecordOfOtherTabs()) {
@@ -436,11 +457,11 @@ EMSCRIPTEN_KEEPALIVE void OrvantaTakeStoredRecord()
 // when no game is running (before the start, a finished game, the run's end): then nothing is kept.
 EMSCRIPTEN_KEEPALIVE const uint8_t* OrvantaRunningGame()
 {
-    if (!startupComplete || shutdownDone || !game.running) {
+    if (!flow.startupComplete || flow.shutdownDone || !game.running) {
         return nullptr;
     }
-    EncodeSlotBytes(RunningGameSlot(), keptGameOut);
-    return keptGameOut;
+    EncodeSlotBytes(RunningGameSlot(), frontEnd.keptGameOut);
+    return frontEnd.keptGameOut;
 }
 
 EMSCRIPTEN_KEEPALIVE int32_t OrvantaKeptGameSize()
@@ -451,8 +472,8 @@ EMSCRIPTEN_KEEPALIVE int32_t OrvantaKeptGameSize()
 // Room for the kept game's bytes, which the page copies in before OrvantaStart; nullptr for 0 bytes.
 EMSCRIPTEN_KEEPALIVE uint8_t* OrvantaKeptGameBuffer(uint32_t size)
 {
-    keptGameIn.assign(size > static_cast<uint32_t>(SlotBytesSize) ? 0 : size, 0);
-    return keptGameIn.empty() ? nullptr : keptGameIn.data();
+    frontEnd.keptGameIn.assign(size > static_cast<uint32_t>(SlotBytesSize) ? 0 : size, 0);
+    return frontEnd.keptGameIn.empty() ? nullptr : frontEnd.keptGameIn.data();
 }
 
 }  // extern "C"

@@ -1,5 +1,39 @@
-// web_run.h: the browser's run: where its settings file is and the file the player chose.
+// web_run.h: the browser's run: the browser front end's one record, where its settings file is and the
+// file the player chose.
 #pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/data_paths.h"
+#include "records/slot_bytes.h"
+
+struct WebFrontEnd {
+    // The settings file in the page's memory file system, as OrvantaReadSettings was given it.
+    char settingsPath[PathSize];
+    // The file the page had the player choose, and whether one waits to be taken.
+    char chosenFile[PathSize];
+    int32_t chosenSet;
+    // The text an entry point hands back to the page (valid until the next such call).
+    std::string reply;
+    // The default skin's file as the page fetched it, held until the start loads it (and frees it).
+    std::vector<uint8_t> defaultSkinBytes;
+    // The window's pixels as the page's canvas takes them: the bytes red, green, blue, alpha, each pixel
+    // one word of the little-endian wasm memory.
+    std::vector<uint32_t> canvasPixels;
+    // What the last input did, in words, until the page takes it for its live region.
+    std::string spokenText;
+    // Set while options the player has just chosen in this tab (Options OK, an import they let replace
+    // them) are written: those are the newest, so another tab's stored options do not replace them.
+    int32_t ownOptionsChosen;
+    // The running game as the page keeps it between visits (records/slot_bytes.h).
+    uint8_t keptGameOut[SlotBytesSize];
+    // The kept game the page found at its start, held until the first game is chosen.
+    std::vector<uint8_t> keptGameIn;
+};
+
+extern WebFrontEnd frontEnd;
 
 // The settings file in the page's memory file system, as OrvantaReadSettings was given it, with what
 // other tabs stored since this one last read or wrote it taken in first (every write goes there).

@@ -8,7 +8,7 @@
 #include "game/file_choice_seam.h"
 #include "windows/late_functions.h"
 #include "windows/main_window.h"
-#include "windows/shell_items.h"
+#include "windows/front_end.h"
 #include "windows/visual_styles.h"
 
 namespace {
@@ -24,13 +24,6 @@ constexpr const char* SaveTitle = "Save File";
 constexpr DWORD OpenFlags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
 constexpr DWORD SaveFlags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
 
-// The dialogs' library is loaded on the first Save..., Load... or Change Skin..., not at start, where
-// it and what it pulls in cost 35-50 ms before the first frame under Wine for dialogs that many runs
-// never open. Loaded late it costs about 30 ms once, small beside the time the first dialog takes to
-// open; loading it just after the first frame instead would hold the window then, when the first
-// click may come, and on every run.
-LateFunction openFunction = {"comdlg32.dll", "GetOpenFileNameA", nullptr, 0};
-LateFunction saveFunction = {"comdlg32.dll", "GetSaveFileNameA", nullptr, 0};
 using FileDialogFunction = decltype(&GetOpenFileNameA);
 static_assert(std::is_same_v<FileDialogFunction, decltype(&GetSaveFileNameA)>, "both dialogs take the same call");
 
@@ -38,24 +31,24 @@ static_assert(std::is_same_v<FileDialogFunction, decltype(&GetSaveFileNameA)>, "
 // path last chosen in any of them. Without the dialogs' library the choice ends as a cancelled one.
 const char* ChooseFile(const char* filter, const char* extension, const char* title, DWORD flags, int32_t save)
 {
-    FARPROC found = FindLateFunction(save ? &saveFunction : &openFunction);
+    FARPROC found = FindLateFunction(save ? &frontEnd.saveFunction : &frontEnd.openFunction);
     if (found == nullptr) {
         return nullptr;
     }
     LoadCommonControls();
     OPENFILENAMEA dialog = {};
     dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = mainWindow;
+    dialog.hwndOwner = frontEnd.mainWindow;
     dialog.lpstrFilter = filter;
     dialog.nFilterIndex = 1;
-    dialog.lpstrFile = shellItems.fileDialogPath;
+    dialog.lpstrFile = frontEnd.fileDialogPath;
     dialog.nMaxFile = PathSize;
-    dialog.lpstrInitialDir = shellItems.startDirectory;
+    dialog.lpstrInitialDir = frontEnd.startDirectory;
     dialog.lpstrTitle = title;
     dialog.Flags = flags;
     dialog.lpstrDefExt = extension;
     BOOL chosen = LateCast<FileDialogFunction>(found)(&dialog);
-    return chosen == 1 ? shellItems.fileDialogPath : nullptr;
+    return chosen == 1 ? frontEnd.fileDialogPath : nullptr;
 }
 
 }  // namespace

@@ -21,16 +21,6 @@ int32_t FileRead(FileHandle* file, void* buffer, int32_t count)
     return static_cast<int32_t>(done);
 }
 
-int32_t FileSize(FileHandle* file)
-{
-    if (!file->handle) return -1;
-    DWORD high = 0;
-    DWORD low = GetFileSize(static_cast<HANDLE>(file->handle), &high);
-    if (low == INVALID_FILE_SIZE && GetLastError() != NO_ERROR) return -1;
-    if (high != 0 || low > static_cast<DWORD>(INT32_MAX)) return INT32_MAX;
-    return static_cast<int32_t>(low);
-}
-
 void FileClose(FileHandle* file)
 {
     if (file->handle) CloseHandle(static_cast<HANDLE>(file->handle));

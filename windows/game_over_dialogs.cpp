@@ -1,4 +1,4 @@
-// game_over_dialogs.cpp: the game-over dialogs 123, 124 and 126 and their procedure.
+// game_over_dialogs.cpp: the game-over dialogs 123, 124 and 126, one procedure each.
 #include <windows.h>
 
 #include "engine/game_state.h"
@@ -9,18 +9,14 @@
 #include "windows/main_window.h"
 #include "windows/visual_styles.h"
 
-INT_PTR CALLBACK ScoreDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-
 namespace {
 
-int32_t fillLeaders;
-
-void FillLeaders(HWND dialog)
+// The leaders table of dialog 126 (lParam: the game type's ten rows, or none for a type beyond the tables).
+void FillLeaders(HWND dialog, const HighScoreEntry* table)
 {
-    if (game.gameType >= GameTypeCount) {
+    if (table == nullptr) {
         return;
     }
-    const HighScoreEntry* table = highScoreTables[game.gameType];
     for (int32_t row = 0; row < HighScoreRows; ++row) {
         char name[HighScoreNameSize];
         CopyHighScoreName(table[row], name, HighScoreNameSize);
@@ -32,48 +28,88 @@ void FillLeaders(HWND dialog)
     }
 }
 
-}  // namespace
+// Enter and Esc both close a dialog; the command, or 0 when it is neither.
+uint16_t ClosingCommand(UINT message, WPARAM wParam)
+{
+    if (message != WM_COMMAND) {
+        return 0;
+    }
+    uint16_t command = static_cast<uint16_t>(LOWORD(wParam));
+    return command == IDOK || command == IDCANCEL ? command : 0;
+}
 
-INT_PTR CALLBACK ScoreDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+// Dialog 124: lParam is the name's buffer (HighScoreNameSize bytes), kept on the window while it is open.
+INT_PTR CALLBACK NameDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_INITDIALOG) {
-        if (fillLeaders) {
-            FillLeaders(dialog);
-        }
+        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
         return TRUE;
     }
-    if (message != WM_COMMAND) {
+    if (!ClosingCommand(message, wParam)) {
         return FALSE;
     }
-    switch (static_cast<uint16_t>(LOWORD(wParam))) {
-    case IDC_PLAY_AGAIN_NO:
+    // Enter and Esc both keep what was typed, cut to 9 characters.
+    char* name = reinterpret_cast<char*>(GetWindowLongPtrA(dialog, DWLP_USER));
+    if (name != nullptr) {
+        GetDlgItemTextA(dialog, IDC_NAME_EDIT, name, HighScoreNameSize);
+    }
+    EndDialog(dialog, 1);
+    return TRUE;
+}
+
+// Dialog 126: lParam is the table it shows.
+INT_PTR CALLBACK LeadersDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) {
+        FillLeaders(dialog, reinterpret_cast<const HighScoreEntry*>(lParam));
+        return TRUE;
+    }
+    if (!ClosingCommand(message, wParam)) {
+        return FALSE;
+    }
+    EndDialog(dialog, 1);
+    return TRUE;
+}
+
+// Dialog 123: "Play again?"; its "No" ends the run.
+INT_PTR CALLBACK PlayAgainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+{
+    if (message == WM_INITDIALOG) {
+        return TRUE;
+    }
+    if (message == WM_COMMAND && static_cast<uint16_t>(LOWORD(wParam)) == IDC_PLAY_AGAIN_NO) {
         Shutdown();
         // The quit message would end the dialog's loop too; closing it here does not depend on that.
         EndDialog(dialog, 0);
         return TRUE;
-    case IDOK:
-    case IDCANCEL:
-        // Enter and Esc both keep what was typed, cut to 9 characters. Dialogs 123 and 126 have no
-        // edit box; there only the closing matters.
-        if (GetDlgItem(dialog, IDC_NAME_EDIT) != nullptr) {
-            GetDlgItemTextA(dialog, IDC_NAME_EDIT, nameBuffer, HighScoreNameSize);
-        }
-        EndDialog(dialog, 1);
-        return TRUE;
-    default:
+    }
+    if (!ClosingCommand(message, wParam)) {
         return FALSE;
     }
+    EndDialog(dialog, 1);
+    return TRUE;
 }
 
-void ShowScoreDialog(int32_t templateId)
+void ShowDialog(int32_t templateId, DLGPROC procedure, LPARAM what)
 {
     LoadCommonControls();
-    DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId), mainWindow, ScoreDialogProc, 0);
+    DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId), frontEnd.mainWindow, procedure, what);
+}
+
+}  // namespace
+
+void ShowScoreDialog(int32_t templateId, char* name)
+{
+    if (templateId == IDD_ENTER_NAME) {
+        ShowDialog(templateId, NameDialogProc, reinterpret_cast<LPARAM>(name));
+    } else if (templateId == IDD_PLAY_AGAIN) {
+        ShowDialog(templateId, PlayAgainDialogProc, 0);
+    }
 }
 
 void ShowHighScores()
 {
-    fillLeaders = 1;
-    ShowScoreDialog(IDD_LEADERS);
-    fillLeaders = 0;
+    // A type beyond the tables has none to show: the dialog stays empty.
+    const HighScoreEntry* table = game.gameType < GameTypeCount ? highScoreTables[game.gameType] : nullptr;
+    ShowDialog(IDD_LEADERS, LeadersDialogProc, reinterpret_cast<LPARAM>(table));
 }

@@ -3,10 +3,10 @@
 
 #include "presentation/skin_format.h"
 #include "presentation/skin_layout.h"
+#include "presentation/clip_rect.h"
 #include "presentation/drawing_seam.h"
+#include "windows/front_end.h"
 
-DrawingSurface drawingSurface;
-SkinPictures skinPictures;
 
 namespace {
 
@@ -17,18 +17,15 @@ constexpr int ZoomStretchMode = COLORONCOLOR;
 // because a stretched copy whose source reaches past its bitmap has no defined result.
 void CopyBackRect(HDC target, int32_t x, int32_t y, int32_t width, int32_t height)
 {
-    DrawingSurface& s = drawingSurface;
-    int32_t left = x > 0 ? x : 0;
-    int32_t top = y > 0 ? y : 0;
-    int64_t right = static_cast<int64_t>(x) + width;
-    int64_t bottom = static_cast<int64_t>(y) + height;
-    if (right > s.backWidth) right = s.backWidth;
-    if (bottom > s.backHeight) bottom = s.backHeight;
-    if (left >= right || top >= bottom) {
+    DrawingSurface& s = frontEnd.drawingSurface;
+    ClippedRect clipped = ClipToArea(x, y, width, height, s.backWidth, s.backHeight);
+    if (IsEmptyRect(clipped)) {
         return;
     }
-    int32_t w = static_cast<int32_t>(right - left);
-    int32_t h = static_cast<int32_t>(bottom - top);
+    int32_t left = static_cast<int32_t>(clipped.left);
+    int32_t top = static_cast<int32_t>(clipped.top);
+    int32_t w = static_cast<int32_t>(clipped.right - clipped.left);
+    int32_t h = static_cast<int32_t>(clipped.bottom - clipped.top);
     int32_t z = s.zoom;
     if (z == 1) {
         BitBlt(target, left, top, w, h, s.backDC, left, top, SRCCOPY);
@@ -51,27 +48,27 @@ void ReleasePicture(HBITMAP* picture)
 HBITMAP* PictureOfRole(int32_t role)
 {
     switch (role) {
-    case RoleBackground: return &skinPictures.background;
-    case RoleBalls: return &skinPictures.balls;
-    case RoleScoreDigits: return &skinPictures.scoreDigits;
-    case RoleNextColors: return &skinPictures.nextColors;
-    case RoleClockDigits: return &skinPictures.clockDigits;
-    case RoleGameTypes: return &skinPictures.gameTypes;
+    case RoleBackground: return &frontEnd.skinPictures.background;
+    case RoleBalls: return &frontEnd.skinPictures.balls;
+    case RoleScoreDigits: return &frontEnd.skinPictures.scoreDigits;
+    case RoleNextColors: return &frontEnd.skinPictures.nextColors;
+    case RoleClockDigits: return &frontEnd.skinPictures.clockDigits;
+    case RoleGameTypes: return &frontEnd.skinPictures.gameTypes;
     default: return nullptr;
     }
 }
 
 void DeselectSheet()
 {
-    if (drawingSurface.live && drawingSurface.sheetOriginal != nullptr) {
-        SelectObject(drawingSurface.sheetDC, drawingSurface.sheetOriginal);
+    if (frontEnd.drawingSurface.live && frontEnd.drawingSurface.sheetOriginal != nullptr) {
+        SelectObject(frontEnd.drawingSurface.sheetDC, frontEnd.drawingSurface.sheetOriginal);
     }
-    drawingSurface.selectedSheet = nullptr;
+    frontEnd.drawingSurface.selectedSheet = nullptr;
 }
 
 void CreateDrawingSurface(HWND window)
 {
-    DrawingSurface& s = drawingSurface;
+    DrawingSurface& s = frontEnd.drawingSurface;
     s.window = window;
     s.windowDC = GetDC(window);
     s.backDC = CreateCompatibleDC(s.windowDC);
@@ -91,7 +88,7 @@ void CreateDrawingSurface(HWND window)
 
 int32_t ReserveBackBuffer(int32_t width, int32_t height)
 {
-    DrawingSurface& s = drawingSurface;
+    DrawingSurface& s = frontEnd.drawingSurface;
     if (!s.live) {
         return 1;
     }
@@ -126,7 +123,7 @@ int32_t ReserveBackBuffer(int32_t width, int32_t height)
 
 void SelectSheet(int32_t role)
 {
-    DrawingSurface& s = drawingSurface;
+    DrawingSurface& s = frontEnd.drawingSurface;
     HBITMAP* picture = PictureOfRole(role);
     s.selectedSheet = nullptr;
     if (!s.live || picture == nullptr || *picture == nullptr) {
@@ -145,7 +142,7 @@ void SelectSheet(int32_t role)
 
 void Blit(int32_t x, int32_t y, int32_t width, int32_t height, int32_t sourceX, int32_t sourceY)
 {
-    DrawingSurface& s = drawingSurface;
+    DrawingSurface& s = frontEnd.drawingSurface;
     if (!s.live || s.selectedSheet == nullptr) {
         return;
     }
@@ -155,7 +152,7 @@ void Blit(int32_t x, int32_t y, int32_t width, int32_t height, int32_t sourceX, 
 
 void XorRectangle(int32_t x, int32_t y, int32_t width, int32_t height)
 {
-    DrawingSurface& s = drawingSurface;
+    DrawingSurface& s = frontEnd.drawingSurface;
     if (!s.live) {
         return;
     }
@@ -168,7 +165,7 @@ void XorRectangle(int32_t x, int32_t y, int32_t width, int32_t height)
 
 void ShowBackRect(int32_t x, int32_t y, int32_t width, int32_t height)
 {
-    CopyBackRect(drawingSurface.windowDC, x, y, width, height);
+    CopyBackRect(frontEnd.drawingSurface.windowDC, x, y, width, height);
     ShowWindowWritesNow();
 }
 
@@ -186,7 +183,7 @@ void PaintFromBackBuffer(HWND window)
 {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
-    if (dc != nullptr && drawingSurface.live) {
+    if (dc != nullptr && frontEnd.drawingSurface.live) {
         // The whole background-sized rectangle; the platform clips it to the update region.
         CopyBackRect(dc, 0, 0, skinLayout.backgroundWidth, skinLayout.backgroundHeight);
     }
@@ -196,17 +193,17 @@ void PaintFromBackBuffer(HWND window)
 void ReleaseSkinPictures()
 {
     DeselectSheet();
-    ReleasePicture(&skinPictures.balls);
-    ReleasePicture(&skinPictures.background);
-    ReleasePicture(&skinPictures.scoreDigits);
-    ReleasePicture(&skinPictures.clockDigits);
-    ReleasePicture(&skinPictures.nextColors);
-    ReleasePicture(&skinPictures.gameTypes);
+    ReleasePicture(&frontEnd.skinPictures.balls);
+    ReleasePicture(&frontEnd.skinPictures.background);
+    ReleasePicture(&frontEnd.skinPictures.scoreDigits);
+    ReleasePicture(&frontEnd.skinPictures.clockDigits);
+    ReleasePicture(&frontEnd.skinPictures.nextColors);
+    ReleasePicture(&frontEnd.skinPictures.gameTypes);
 }
 
 void ReleaseDrawingSurface()
 {
-    DrawingSurface& s = drawingSurface;
+    DrawingSurface& s = frontEnd.drawingSurface;
     if (!s.live) {
         return;
     }

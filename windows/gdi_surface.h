@@ -30,9 +30,6 @@ struct SkinPictures {
     HBITMAP gameTypes;
 };
 
-extern DrawingSurface drawingSurface;
-extern SkinPictures skinPictures;
-
 // WM_CREATE: the window DC, the back buffer and the sheet context.
 void CreateDrawingSurface(HWND window);
 // WM_PAINT: copies the back buffer to the window, at the zoom.

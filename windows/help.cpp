@@ -4,12 +4,11 @@
 #include "game/data_paths.h"
 #include "game/dialogs_seam.h"
 #include "windows/main_window.h"
-#include "windows/shell_items.h"
+#include "windows/front_end.h"
 
 namespace {
 
 // Set once the viewer was asked for a topic, so that Shutdown only closes a viewer we opened.
-int32_t helpOpened = 0;
 
 }  // namespace
 
@@ -18,19 +17,19 @@ int32_t helpOpened = 0;
 void ShowHelpTopic(int32_t contextNumber)
 {
     char path[DataPathSize];
-    if (BuildHelpPath(path, sizeof path, shellItems.startDirectory) != 0) {
+    if (BuildHelpPath(path, sizeof path, frontEnd.startDirectory) != 0) {
         return;
     }
-    helpOpened = 1;
-    WinHelpA(mainWindow, path, HELP_CONTEXT, static_cast<ULONG_PTR>(contextNumber));
+    frontEnd.helpOpened = 1;
+    WinHelpA(frontEnd.mainWindow, path, HELP_CONTEXT, static_cast<ULONG_PTR>(contextNumber));
 }
 
 void CloseHelp()
 {
     char path[DataPathSize];
-    if (!helpOpened || BuildHelpPath(path, sizeof path, shellItems.startDirectory) != 0) {
+    if (!frontEnd.helpOpened || BuildHelpPath(path, sizeof path, frontEnd.startDirectory) != 0) {
         return;
     }
-    helpOpened = 0;
-    WinHelpA(mainWindow, path, HELP_QUIT, 0);
+    frontEnd.helpOpened = 0;
+    WinHelpA(frontEnd.mainWindow, path, HELP_QUIT, 0);
 }

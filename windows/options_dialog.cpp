@@ -29,7 +29,7 @@ uint32_t ReadEntry(HWND dialog, int32_t id)
 
 void RestartJumpTimer(uint32_t period)
 {
-    SetTimer(mainWindow, TIMER_JUMP, period, nullptr);
+    SetTimer(frontEnd.mainWindow, TIMER_JUMP, period, nullptr);
 }
 
 void FillOptionsDialog(HWND dialog)
@@ -106,5 +106,5 @@ INT_PTR CALLBACK OptionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
 void ShowOptionsDialog()
 {
     LoadCommonControls();
-    DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_OPTIONS), mainWindow, OptionsDialogProc, 0);
+    DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_OPTIONS), frontEnd.mainWindow, OptionsDialogProc, 0);
 }

@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "engine/game_state.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "game/ids.h"
 #include "game/tick_counter.h"
 #include "records/records_seam.h"
@@ -11,7 +11,6 @@
 namespace {
 
 // 0 until TickCount first asks; then the counter's ticks per second, or -1 where there is none.
-LONGLONG counterFrequency = 0;
 
 }  // namespace
 
@@ -25,15 +24,15 @@ LONGLONG counterFrequency = 0;
 // Windows XP) GetTickCount is the coarse stand-in.
 uint32_t TickCount()
 {
-    if (counterFrequency == 0) {
+    if (frontEnd.counterFrequency == 0) {
         LARGE_INTEGER frequency;
-        counterFrequency = QueryPerformanceFrequency(&frequency) && frequency.QuadPart > 0 ? frequency.QuadPart : -1;
+        frontEnd.counterFrequency = QueryPerformanceFrequency(&frequency) && frequency.QuadPart > 0 ? frequency.QuadPart : -1;
     }
     LARGE_INTEGER count;
-    if (counterFrequency < 0 || !QueryPerformanceCounter(&count) || count.QuadPart < 0) {
+    if (frontEnd.counterFrequency < 0 || !QueryPerformanceCounter(&count) || count.QuadPart < 0) {
         return GetTickCount();
     }
-    return MillisecondsFromCounter(static_cast<uint64_t>(count.QuadPart), static_cast<uint64_t>(counterFrequency));
+    return MillisecondsFromCounter(static_cast<uint64_t>(count.QuadPart), static_cast<uint64_t>(frontEnd.counterFrequency));
 }
 
 // Delay spins on the tick: the message loop stands still for an animation step, as it always has.
@@ -48,17 +47,17 @@ void GetFullScreenClientSize(int32_t* width, int32_t* height)
 void GetMainWindowPosition(int32_t* x, int32_t* y)
 {
     // A minimised window stands at (-32000, -32000); its restored place is the one worth keeping.
-    if (IsIconic(mainWindow)) {
+    if (IsIconic(frontEnd.mainWindow)) {
         WINDOWPLACEMENT placement{};
         placement.length = sizeof placement;
-        if (GetWindowPlacement(mainWindow, &placement)) {
+        if (GetWindowPlacement(frontEnd.mainWindow, &placement)) {
             *x = placement.rcNormalPosition.left;
             *y = placement.rcNormalPosition.top;
             return;
         }
     }
     RECT rect;
-    if (GetWindowRect(mainWindow, &rect)) {
+    if (GetWindowRect(frontEnd.mainWindow, &rect)) {
         *x = rect.left;
         *y = rect.top;
         return;
@@ -76,5 +75,5 @@ int32_t CurrentDateWord()
 
 void EnableStepBackItem(int32_t enabled)
 {
-    EnableMenuItem(mainMenu, IDM_STEP_BACK, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+    EnableMenuItem(frontEnd.mainMenu, IDM_STEP_BACK, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
 }

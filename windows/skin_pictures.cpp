@@ -11,7 +11,7 @@
 #include "presentation/window_seam.h"
 #include "windows/gdi_surface.h"
 #include "windows/main_window.h"
-#include "windows/shell_items.h"
+#include "windows/front_end.h"
 
 namespace {
 
@@ -20,11 +20,10 @@ constexpr WORD BitsPerPixel = 32;
 constexpr int32_t GreenShift = 8;
 constexpr int32_t RedShift = 16;
 
-HBITMAP pendingPictures[SkinRecordCount];
 
 void DiscardPending()
 {
-    for (HBITMAP& picture : pendingPictures) {
+    for (HBITMAP& picture : frontEnd.pendingPictures) {
         if (picture != nullptr) {
             DeleteObject(picture);
             picture = nullptr;
@@ -52,7 +51,7 @@ HBITMAP CreateSkinPicture(const SkinImage& image)
     header.biClrUsed = 0;
     header.biClrImportant = 0;
     void* bits = nullptr;
-    HBITMAP picture = CreateDIBSection(drawingSurface.windowDC, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP picture = CreateDIBSection(frontEnd.drawingSurface.windowDC, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (picture == nullptr || bits == nullptr) {
         if (picture != nullptr) {
             DeleteObject(picture);
@@ -72,24 +71,18 @@ HBITMAP CreateSkinPicture(const SkinImage& image)
 
 }  // namespace
 
-void ShowSkinMessage(int32_t message, const char* path)
-{
-    std::string text = SkinMessageText(message, path);
-    ShowErrorMessage(text.c_str(), SkinMessageCaption);
-}
-
 int32_t PrepareSkinPictures(const ParsedSkin& skin)
 {
     DiscardPending();
-    if (!drawingSurface.live) {
+    if (!frontEnd.drawingSurface.live) {
         return 1;
     }
     for (int32_t role = 0; role < SkinRecordCount; ++role) {
         if (!skin.images[role].present) {
             continue;
         }
-        pendingPictures[role] = CreateSkinPicture(skin.images[role]);
-        if (pendingPictures[role] == nullptr) {
+        frontEnd.pendingPictures[role] = CreateSkinPicture(skin.images[role]);
+        if (frontEnd.pendingPictures[role] == nullptr) {
             DiscardPending();
             return 1;
         }
@@ -101,14 +94,14 @@ void CommitSkinPictures()
 {
     DeselectSheet();
     for (int32_t role = 0; role < SkinRecordCount; ++role) {
-        if (pendingPictures[role] == nullptr) {
+        if (frontEnd.pendingPictures[role] == nullptr) {
             continue;
         }
         HBITMAP* slot = PictureOfRole(role);
         if (*slot != nullptr) {
             DeleteObject(*slot);
         }
-        *slot = pendingPictures[role];
-        pendingPictures[role] = nullptr;
+        *slot = frontEnd.pendingPictures[role];
+        frontEnd.pendingPictures[role] = nullptr;
     }
 }

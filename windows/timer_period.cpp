@@ -8,30 +8,28 @@
 #include <cstdint>
 
 #include "windows/late_functions.h"
+#include "windows/front_end.h"
 
 namespace {
 
 constexpr UINT TimerPeriodMs = 1;
 
-LateFunction beginPeriod = {"winmm.dll", "timeBeginPeriod", nullptr, 0};
-LateFunction endPeriod = {"winmm.dll", "timeEndPeriod", nullptr, 0};
-int32_t raised;
 
 }  // namespace
 
 void RaiseTimerPeriod()
 {
-    auto begin = LateCast<decltype(&timeBeginPeriod)>(FindLateFunction(&beginPeriod));
-    raised = begin != nullptr && begin(TimerPeriodMs) == TIMERR_NOERROR ? 1 : 0;
+    auto begin = LateCast<decltype(&timeBeginPeriod)>(FindLateFunction(&frontEnd.beginPeriod));
+    frontEnd.timerPeriodRaised = begin != nullptr && begin(TimerPeriodMs) == TIMERR_NOERROR ? 1 : 0;
 }
 
 void RestoreTimerPeriod()
 {
-    if (!raised) {
+    if (!frontEnd.timerPeriodRaised) {
         return;
     }
-    raised = 0;
-    auto end = LateCast<decltype(&timeEndPeriod)>(FindLateFunction(&endPeriod));
+    frontEnd.timerPeriodRaised = 0;
+    auto end = LateCast<decltype(&timeEndPeriod)>(FindLateFunction(&frontEnd.endPeriod));
     if (end != nullptr) {
         end(TimerPeriodMs);
     }

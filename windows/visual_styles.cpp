@@ -8,19 +8,19 @@
 #include <cstdint>
 
 #include "windows/late_functions.h"
+#include "windows/front_end.h"
 
 namespace {
 
-int32_t loaded;
 
 }  // namespace
 
 void LoadCommonControls()
 {
-    if (loaded) {
+    if (frontEnd.stylesLoaded) {
         return;
     }
-    loaded = 1;
+    frontEnd.stylesLoaded = 1;
     // By its bare name, unlike the other late libraries: the manifest's dependency redirects that name to
     // version 6 in the side-by-side store, ahead of any file search; the system folder's copy by its path
     // would be version 5. A missing function leaves the dialogs as the system draws them.

@@ -20,13 +20,10 @@
 #include "windows/board_keys.h"
 #include "windows/gdi_surface.h"
 #include "windows/main_window.h"
-#include "windows/shell_items.h"
+#include "windows/front_end.h"
 #include "windows/timer_period.h"
 #include "windows/visual_styles.h"
 #include "windows/window_zoom.h"
-
-HWND mainWindow;
-HMENU mainMenu;
 
 namespace {
 
@@ -39,7 +36,6 @@ constexpr UINT ClockPeriodMs = 1000;
 constexpr int32_t ExitNormal = 0;
 constexpr int32_t ExitFailure = 1;
 
-HACCEL accelerators;
 
 void ReadCurrentDirectory(char* buffer)
 {
@@ -83,7 +79,7 @@ int32_t RunMessageLoop()
         if (got == -1) {
             return ExitNormal;
         }
-        if (!TranslateAcceleratorA(mainWindow, accelerators, &message)) {
+        if (!TranslateAcceleratorA(frontEnd.mainWindow, frontEnd.accelerators, &message)) {
             TranslateMessage(&message);
             DispatchMessageA(&message);
         }
@@ -96,47 +92,47 @@ int32_t RunProgram(HINSTANCE instance, const char* commandLine, int showCommand)
     if (!RegisterWindowClass(instance)) {
         return ExitNormal;
     }
-    ReadCurrentDirectory(shellItems.settingsPath);
-    ReadCurrentDirectory(shellItems.startDirectory);
+    ReadCurrentDirectory(frontEnd.settingsPath);
+    ReadCurrentDirectory(frontEnd.startDirectory);
     SetLastError(0);
-    AppendSettingsFileName(shellItems.settingsPath);
-    int32_t settingsFailed = ReadSettings(shellItems.settingsPath);
+    AppendSettingsFileName(frontEnd.settingsPath);
+    int32_t settingsFailed = ReadSettings(frontEnd.settingsPath);
 
-    shellItems.frameExtraHeight = 2 * GetSystemMetrics(SM_CYDLGFRAME) + GetSystemMetrics(SM_CYCAPTION) +
+    frontEnd.frameExtraHeight = 2 * GetSystemMetrics(SM_CYDLGFRAME) + GetSystemMetrics(SM_CYCAPTION) +
                        GetSystemMetrics(SM_CYMENU);
-    shellItems.frameExtraWidth = 2 * GetSystemMetrics(SM_CXDLGFRAME);
+    frontEnd.frameExtraWidth = 2 * GetSystemMetrics(SM_CXDLGFRAME);
 
-    mainWindow = CreateWindowExA(0, WindowClassName, WindowTitle, MainWindowStyle, settings.windowX,
-                                 settings.windowY, shellItems.frameExtraWidth, shellItems.frameExtraHeight, nullptr, nullptr,
+    frontEnd.mainWindow = CreateWindowExA(0, WindowClassName, WindowTitle, MainWindowStyle, settings.windowX,
+                                 settings.windowY, frontEnd.frameExtraWidth, frontEnd.frameExtraHeight, nullptr, nullptr,
                                  instance, nullptr);
     // Nothing can be shown or played without the window.
-    if (mainWindow == nullptr) {
+    if (frontEnd.mainWindow == nullptr) {
         return ExitFailure;
     }
     if (settingsFailed) {
         ShowErrorMessage(SettingsErrorText, SettingsErrorCaption);
         return ExitFailure;
     }
-    if (LoadStartSkin(commandLine, shellItems.startDirectory)) {
+    if (LoadStartSkin(commandLine, frontEnd.startDirectory)) {
         return ExitFailure;
     }
     StartZoom();
-    startupComplete = 1;
+    flow.startupComplete = 1;
 
-    accelerators = LoadAcceleratorsA(instance, MAIN_MENU_NAME);
+    frontEnd.accelerators = LoadAcceleratorsA(instance, MAIN_MENU_NAME);
     SeedFromSystemTime();
-    ShowWindow(mainWindow, showCommand);
-    UpdateWindow(mainWindow);
-    mainMenu = GetMenu(mainWindow);
+    ShowWindow(frontEnd.mainWindow, showCommand);
+    UpdateWindow(frontEnd.mainWindow);
+    frontEnd.mainMenu = GetMenu(frontEnd.mainWindow);
 
     StartFirstGame();
-    SetTimer(mainWindow, TIMER_JUMP, JumpTimerPeriod(), nullptr);
-    SetTimer(mainWindow, TIMER_CLOCK, ClockPeriodMs, nullptr);
+    SetTimer(frontEnd.mainWindow, TIMER_JUMP, JumpTimerPeriod(), nullptr);
+    SetTimer(frontEnd.mainWindow, TIMER_CLOCK, ClockPeriodMs, nullptr);
     RaiseTimerPeriod();
 
     int32_t exitCode = RunMessageLoop();
-    KillTimer(mainWindow, TIMER_JUMP);
-    KillTimer(mainWindow, TIMER_CLOCK);
+    KillTimer(frontEnd.mainWindow, TIMER_JUMP);
+    KillTimer(frontEnd.mainWindow, TIMER_CLOCK);
     RestoreTimerPeriod();
     return exitCode;
 }
@@ -146,7 +142,7 @@ int32_t RunProgram(HINSTANCE instance, const char* commandLine, int showCommand)
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     // After Shutdown the pictures and contexts are gone: paint, ticks, clicks and commands go nowhere.
-    if (shutdownDone && message != WM_DESTROY) {
+    if (flow.shutdownDone && message != WM_DESTROY) {
         return DefWindowProcA(window, message, wParam, lParam);
     }
     switch (message) {
@@ -167,14 +163,14 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     }
 }
 
-const char* SettingsLocation() { return shellItems.settingsPath; }
+const char* SettingsLocation() { return frontEnd.settingsPath; }
 
 void QuitProgram() { PostQuitMessage(0); }
 
 void ShowErrorMessage(const char* text, const char* caption)
 {
     LoadCommonControls();
-    MessageBoxA(mainWindow, text, caption, MB_OK | MB_ICONERROR);
+    MessageBoxA(frontEnd.mainWindow, text, caption, MB_OK | MB_ICONERROR);
 }
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand)

@@ -11,20 +11,17 @@
 #include "records/zoom_file.h"
 #include "windows/gdi_surface.h"
 #include "windows/main_window.h"
-#include "windows/shell_items.h"
+#include "windows/front_end.h"
 
 namespace {
 
-// The level the player chose (or a start picked); the level in effect is drawingSurface.zoom, which is
-// lower when a skin at the chosen level would not fit the screen, and returns to it with a smaller skin.
-int32_t chosenLevel = MinZoomLevel;
 
 // The client area and the whole window at a level, for the current skin.
 SIZE WindowSizeAt(int32_t level)
 {
     SIZE size;
-    size.cx = static_cast<LONG>(skinLayout.backgroundWidth) * level + shellItems.frameExtraWidth;
-    size.cy = static_cast<LONG>(skinLayout.backgroundHeight) * level + shellItems.frameExtraHeight;
+    size.cx = static_cast<LONG>(skinLayout.backgroundWidth) * level + frontEnd.frameExtraWidth;
+    size.cy = static_cast<LONG>(skinLayout.backgroundHeight) * level + frontEnd.frameExtraHeight;
     return size;
 }
 
@@ -33,7 +30,7 @@ RECT WorkArea()
     RECT area{};
     MONITORINFO info{};
     info.cbSize = sizeof info;
-    HMONITOR monitor = MonitorFromWindow(mainWindow, MONITOR_DEFAULTTONEAREST);
+    HMONITOR monitor = MonitorFromWindow(frontEnd.mainWindow, MONITOR_DEFAULTTONEAREST);
     if (monitor != nullptr && GetMonitorInfoA(monitor, &info)) {
         return info.rcWork;
     }
@@ -57,11 +54,11 @@ uint32_t FittingLevels()
 
 void UpdateViewMenu(uint32_t fits)
 {
-    HMENU menu = GetMenu(mainWindow);
+    HMENU menu = GetMenu(frontEnd.mainWindow);
     for (int32_t level = MinZoomLevel; level <= MaxZoomLevel; ++level) {
         UINT id = static_cast<UINT>(IDM_ZOOM_100 + level - 1);
         bool usable = level == MinZoomLevel || (fits & ZoomLevelBit(level)) != 0;
-        CheckMenuItem(menu, id, MF_BYCOMMAND | (level == drawingSurface.zoom ? MF_CHECKED : MF_UNCHECKED));
+        CheckMenuItem(menu, id, MF_BYCOMMAND | (level == frontEnd.drawingSurface.zoom ? MF_CHECKED : MF_UNCHECKED));
         EnableMenuItem(menu, id, MF_BYCOMMAND | (usable ? MF_ENABLED : MF_GRAYED));
     }
 }
@@ -72,10 +69,10 @@ void UpdateViewMenu(uint32_t fits)
 void SizeWindow(bool keepOnWorkArea)
 {
     RECT frame;
-    if (!GetWindowRect(mainWindow, &frame)) {
+    if (!GetWindowRect(frontEnd.mainWindow, &frame)) {
         return;
     }
-    int32_t z = drawingSurface.zoom;
+    int32_t z = frontEnd.drawingSurface.zoom;
     LONG clientWidth = static_cast<LONG>(skinLayout.backgroundWidth) * z;
     LONG clientHeight = static_cast<LONG>(skinLayout.backgroundHeight) * z;
     SIZE size = WindowSizeAt(z);
@@ -89,10 +86,10 @@ void SizeWindow(bool keepOnWorkArea)
         if (left < area.left) left = area.left;
         if (top < area.top) top = area.top;
     }
-    MoveWindow(mainWindow, left, top, size.cx, size.cy, TRUE);
+    MoveWindow(frontEnd.mainWindow, left, top, size.cx, size.cy, TRUE);
     RECT client;
-    if (GetClientRect(mainWindow, &client) && (client.right != clientWidth || client.bottom != clientHeight)) {
-        MoveWindow(mainWindow, left, top, size.cx + clientWidth - client.right, size.cy + clientHeight - client.bottom,
+    if (GetClientRect(frontEnd.mainWindow, &client) && (client.right != clientWidth || client.bottom != clientHeight)) {
+        MoveWindow(frontEnd.mainWindow, left, top, size.cx + clientWidth - client.right, size.cy + clientHeight - client.bottom,
                    TRUE);
     }
 }
@@ -100,12 +97,12 @@ void SizeWindow(bool keepOnWorkArea)
 // Puts a level in effect: the window sized, the whole picture drawn again from the back buffer at once.
 void ApplyLevel(int32_t level, uint32_t fits)
 {
-    bool changed = level != drawingSurface.zoom;
-    drawingSurface.zoom = level;
+    bool changed = level != frontEnd.drawingSurface.zoom;
+    frontEnd.drawingSurface.zoom = level;
     SizeWindow(changed);
     if (changed) {
-        InvalidateRect(mainWindow, nullptr, FALSE);
-        UpdateWindow(mainWindow);
+        InvalidateRect(frontEnd.mainWindow, nullptr, FALSE);
+        UpdateWindow(frontEnd.mainWindow);
     }
     UpdateViewMenu(fits);
 }
@@ -114,8 +111,8 @@ void KeepChosenLevel()
 {
     char path[DataPathSize];
     // A folder too long for the name keeps no level; the next start then begins at its default.
-    if (BuildZoomFilePath(path, sizeof path, shellItems.startDirectory) == 0) {
-        WriteZoomFile(path, chosenLevel);
+    if (BuildZoomFilePath(path, sizeof path, frontEnd.startDirectory) == 0) {
+        WriteZoomFile(path, frontEnd.chosenZoomLevel);
     }
 }
 
@@ -134,18 +131,18 @@ int32_t ScreenDpi()
 void StartZoom()
 {
     char path[DataPathSize];
-    int32_t kept = BuildZoomFilePath(path, sizeof path, shellItems.startDirectory) == 0 ? ReadZoomFile(path) : 0;
+    int32_t kept = BuildZoomFilePath(path, sizeof path, frontEnd.startDirectory) == 0 ? ReadZoomFile(path) : 0;
     uint32_t fits = FittingLevels();
     // The pick of a high-DPI screen is not written: only the player's own choice is kept.
-    chosenLevel = StartZoomLevel(kept, ScreenDpi(), fits);
-    ApplyLevel(FittingZoomLevel(chosenLevel, fits), fits);
+    frontEnd.chosenZoomLevel = StartZoomLevel(kept, ScreenDpi(), fits);
+    ApplyLevel(FittingZoomLevel(frontEnd.chosenZoomLevel, fits), fits);
 }
 
 int32_t RunZoomCommand(uint32_t wParam)
 {
     uint32_t id = wParam & 0xFFFFu;
     uint32_t fits = FittingLevels();
-    int32_t current = drawingSurface.zoom;
+    int32_t current = frontEnd.drawingSurface.zoom;
     int32_t level = 0;
     if (id >= IDM_ZOOM_100 && id <= IDM_ZOOM_300) {
         level = static_cast<int32_t>(id - IDM_ZOOM_100) + MinZoomLevel;
@@ -160,8 +157,8 @@ int32_t RunZoomCommand(uint32_t wParam)
     if (FittingZoomLevel(level, fits) != level) {
         return 1;
     }
-    if (level != chosenLevel || level != current) {
-        chosenLevel = level;
+    if (level != frontEnd.chosenZoomLevel || level != current) {
+        frontEnd.chosenZoomLevel = level;
         KeepChosenLevel();
     }
     ApplyLevel(level, fits);
@@ -170,7 +167,7 @@ int32_t RunZoomCommand(uint32_t wParam)
 
 void HandleZoomedPress(LPARAM lParam)
 {
-    uint32_t z = static_cast<uint32_t>(drawingSurface.zoom);
+    uint32_t z = static_cast<uint32_t>(frontEnd.drawingSurface.zoom);
     HandleBoardPress(LOWORD(lParam) / z, HIWORD(lParam) / z);
 }
 
@@ -179,5 +176,5 @@ void HandleZoomedPress(LPARAM lParam)
 void ResizeMainWindowClient(int32_t, int32_t)
 {
     uint32_t fits = FittingLevels();
-    ApplyLevel(FittingZoomLevel(chosenLevel, fits), fits);
+    ApplyLevel(FittingZoomLevel(frontEnd.chosenZoomLevel, fits), fits);
 }

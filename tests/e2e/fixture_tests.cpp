@@ -224,7 +224,7 @@ TEST_F(E2eSettingsFixture, TheDriverReadsBackWhatTheProgramWrites)
     highScoreTables[2][9].score = 777;
     std::strcpy(highScoreTables[2][9].name, "omega");
     quickSaveSlot.score = 42;
-    WriteSettings(path.c_str());
+    WriteSettingsFileAtEnd(path.c_str());
 
     SettingsImage seen;
     ASSERT_TRUE(DecodeIniFile(Read(), &seen));

@@ -17,7 +17,7 @@ class GameTest : public EngineTest {};
 
 void Click(int32_t cell)
 {
-    HandleBoardClick(static_cast<uint32_t>((cell % BoardSize) * Pitch + 5),
+    ClickCellAtPixel(static_cast<uint32_t>((cell % BoardSize) * Pitch + 5),
                      static_cast<uint32_t>((cell / BoardSize) * Pitch + 5));
 }
 
@@ -55,7 +55,8 @@ TEST_F(GameTest, RandomGamesKeepTheBoardAndTheNextBallsSound)
             int32_t from = static_cast<int32_t>(random() % CellCount);
             int32_t to = static_cast<int32_t>(random() % CellCount);
             if (game.board[from] == EmptyCell || game.board[to] != EmptyCell) continue;
-            if (FindPath(from % BoardSize, from / BoardSize, to % BoardSize, to / BoardSize) != 0) continue;
+            MovePathRecord path;
+            if (FindPath(from % BoardSize, from / BoardSize, to % BoardSize, to / BoardSize, path) != 0) continue;
             int32_t ballsBefore = CountBalls();
             int32_t scoreBefore = game.score;
             int32_t color = game.board[from];

@@ -28,7 +28,7 @@ protected:
 // The pixel in the middle of a cell.
 void ClickCell(int32_t col, int32_t row)
 {
-    HandleBoardClick(static_cast<uint32_t>(BoardX + col * Pitch + Tile / 2),
+    ClickCellAtPixel(static_cast<uint32_t>(BoardX + col * Pitch + Tile / 2),
                      static_cast<uint32_t>(BoardY + row * Pitch + Tile / 2));
 }
 
@@ -80,8 +80,8 @@ TEST_F(MoveTest, BoardWithoutCellPitchIgnoresClicks)
 {
     SetRecordedBoardGeometry(0, 0, 0, 0);
     game.board[0] = 2;
-    HandleBoardClick(0, 0);
-    HandleBoardClick(5, 5);
+    ClickCellAtPixel(0, 0);
+    ClickCellAtPixel(5, 5);
     EXPECT_EQ(game.selected, 0);
     EXPECT_EQ(recordedCount, 0);
 }
@@ -122,7 +122,7 @@ TEST_F(MoveTest, ClicksSelectMoveTheSelectionAndComplainAboutUnreachableCells)
 
     ResetRecorder();
     SetRecordedBoardGeometry(BoardX, BoardY, Pitch, Tile);
-    HandleBoardClick(0, 0);  // outside the board
+    ClickCellAtPixel(0, 0);  // outside the board
     ClickCell(7, 4);         // walled in
     EXPECT_EQ(game.selected, 1);
     EXPECT_EQ(game.selectedCol, 2);
@@ -231,8 +231,9 @@ TEST_F(MoveTest, AnimateMoveSetsTheBoardFirstThenStepsAlongThePath)
         game.board[CellIndex(0, 0)] = 5;
         settings.moveDelay = c.moveDelay;
         game.choosingNext = c.choosingNext;
-        ASSERT_EQ(FindPath(0, 0, 2, 1), 0);
-        AnimateMove();
+        MovePathRecord path;
+        ASSERT_EQ(FindPath(0, 0, 2, 1, path), 0);
+        AnimateMove(path);
         EXPECT_EQ(game.board[CellIndex(2, 1)], 5);
         EXPECT_EQ(game.board[CellIndex(0, 0)], EmptyCell);
         EXPECT_EQ(CountBalls(), 1);

@@ -15,6 +15,9 @@ namespace {
 
 using Cells = std::vector<std::pair<int32_t, int32_t>>;
 
+// The path the last search wrote.
+MovePathRecord movePath;
+
 Cells PathCells()
 {
     Cells cells;
@@ -48,7 +51,7 @@ TEST_F(PathTest, EqualRoutesFollowTheWalksPreference)
         SCOPED_TRACE(c.name);
         SetBoard(c.board);
         game.board[CellIndex(c.fromCol, c.fromRow)] = 3;
-        ASSERT_EQ(FindPath(c.fromCol, c.fromRow, c.toCol, c.toRow), 0);
+        ASSERT_EQ(FindPath(c.fromCol, c.fromRow, c.toCol, c.toRow, movePath), 0);
         EXPECT_EQ(PathCells(), c.path);
     }
 }
@@ -77,10 +80,10 @@ TEST_F(PathTest, NoMoveWhenTargetIsOffTakenOrCutOff)
     std::memcpy(before, game.board, sizeof before);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(FindPath(0, 0, c.toCol, c.toRow), 1);
+        EXPECT_EQ(FindPath(0, 0, c.toCol, c.toRow, movePath), 1);
     }
     EXPECT_EQ(0, std::memcmp(before, game.board, sizeof before));
-    ASSERT_EQ(FindPath(0, 0, 8, 8), 0);
+    ASSERT_EQ(FindPath(0, 0, 8, 8, movePath), 0);
     EXPECT_EQ(movePath.length, 17);
 }
 
@@ -93,7 +96,7 @@ void CompareWithReference(const int32_t* board, int32_t startStep, int64_t& path
             if (from == to) continue;
             int32_t fc = from % BoardSize, fr = from / BoardSize, tc = to % BoardSize, tr = to / BoardSize;
             ReferencePath ref = FindReferencePath(board, fc, fr, tc, tr);
-            int32_t answer = FindPath(fc, fr, tc, tr);
+            int32_t answer = FindPath(fc, fr, tc, tr, movePath);
             ASSERT_EQ(answer, ref.answer) << "from " << from << " to " << to;
             if (answer != 0) {
                 noMoves++;
@@ -189,7 +192,7 @@ TEST_F(PathTest, FindPathMatchesTheRecursiveWalk)
             for (int32_t to = 0; to < CellCount; to++) {
                 if (from == to) continue;
                 std::memcpy(game.board, board, sizeof game.board);
-                int32_t answer = FindPath(from % 9, from / 9, to % 9, to / 9);
+                int32_t answer = FindPath(from % 9, from / 9, to % 9, to / 9, movePath);
                 ReferencePath walked = FindReferencePathRecursive(board, from % 9, from / 9, to % 9, to / 9);
                 ReferencePath iterative = FindReferencePath(board, from % 9, from / 9, to % 9, to / 9);
                 ASSERT_EQ(answer, walked.answer) << "from " << from << " to " << to;

@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "engine/game_state.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace {

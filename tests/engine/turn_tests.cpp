@@ -187,10 +187,11 @@ TEST_F(TurnTest, ExplosionRunsThirteenStepsWithTheScoreOnTheEighth)
         game.choosingNext = c.choosingNext;
         game.score = 0;
         settings.explodeDelay = c.explodeDelay;
-        for (int32_t& entry : markGrid) entry = MarkNone;
-        markGrid[CellIndex(0, 0)] = MarkRemove;
-        markGrid[CellIndex(2, 8)] = MarkRemove;
-        ExplodeMarked(3);
+        int32_t marks[CellCount];
+        for (int32_t& entry : marks) entry = MarkNone;
+        marks[CellIndex(0, 0)] = MarkRemove;
+        marks[CellIndex(2, 8)] = MarkRemove;
+        ExplodeMarked(marks, 3);
         EXPECT_EQ(game.score, 6);
         EXPECT_EQ(BoardPicture(), Squeeze("......... .....4... ......... ......... ......... ......... ......... ......... "
                                           "22.2....."));

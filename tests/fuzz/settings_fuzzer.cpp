@@ -31,8 +31,8 @@ Records TakeRecords()
     records.options = settings;
     records.slot = quickSaveSlot;
     std::memcpy(records.tables, highScoreTables, sizeof records.tables);
-    records.format = formatByte;
-    records.reserved = reservedWord;
+    records.format = settings.formatByte;
+    records.reserved = settings.reservedWord;
     return records;
 }
 

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "engine/game_state.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "presentation/board_view.h"
-#include "presentation/memory_surface.h"
+#include "memory/memory_surface.h"
 #include "presentation/skin_format.h"
 #include "presentation/skin_layout.h"
 #include "presentation/skin_loader.h"

@@ -9,6 +9,7 @@
 #include "engine/game_state.h"
 #include "engine/move.h"
 #include "game/board_input.h"
+#include "game/flow_state.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace {
@@ -60,7 +61,7 @@ protected:
     {
         EngineTest::SetUp();
         SetRecordedBoardGeometry(BoardX, BoardY, Pitch, Tile);
-        keyboardCursor = KeyboardCursor{};
+        flow.cursor = KeyboardCursor{};
     }
 };
 
@@ -141,9 +142,9 @@ TEST_F(BoardInput, ArrowsAndTheKeypadMoveTheCursorAndStopAtTheEdges)
         for (int32_t key : c.keys) EXPECT_EQ(HandleKey(key), 1);
         EXPECT_EQ(Recorded(true), c.cursorCalls);
         EXPECT_EQ(Recorded(false), Calls{}) << "moving the cursor draws nothing else and clicks nothing";
-        EXPECT_EQ(keyboardCursor.shown, 1);
-        EXPECT_EQ(keyboardCursor.col, c.col);
-        EXPECT_EQ(keyboardCursor.row, c.row);
+        EXPECT_EQ(flow.cursor.shown, 1);
+        EXPECT_EQ(flow.cursor.col, c.col);
+        EXPECT_EQ(flow.cursor.row, c.row);
     }
 }
 
@@ -156,7 +157,7 @@ TEST_F(BoardInput, OtherKeysAndActionsWithoutACursorDoNothing)
     for (int32_t key : {0, -1, 11, 27, 65, 1000, INT32_MIN}) EXPECT_EQ(HandleKey(key), 0) << key;
     EXPECT_EQ(recordedCount, 0);
     EXPECT_EQ(game.selected, 0);
-    EXPECT_EQ(keyboardCursor.shown, 0);
+    EXPECT_EQ(flow.cursor.shown, 0);
 }
 
 // Each position is played twice from the same start: Space or Enter on the cursor's cell, and a press of
@@ -201,7 +202,7 @@ TEST_F(BoardInput, SpaceAndEnterDoExactlyWhatAClickOnTheCursorCellDoes)
                 Select(c.selectedCol, c.selectedRow);
                 game.jumpCounter = 5;
             }
-            keyboardCursor = KeyboardCursor{1, c.col, c.row};
+            flow.cursor = KeyboardCursor{1, c.col, c.row};
             if (byKey) {
                 EXPECT_EQ(HandleKey(c.key), 1);
                 afterKey = game;
@@ -215,19 +216,19 @@ TEST_F(BoardInput, SpaceAndEnterDoExactlyWhatAClickOnTheCursorCellDoes)
                 EXPECT_EQ(CountCalls(OpPlaySound, "cantmove"), c.cantMoves);
                 EXPECT_EQ(game.score, c.score);
             } else {
-                HandleBoardClick(PixelX(c.col), PixelY(c.row));
+                ClickCellAtPixel(PixelX(c.col), PixelY(c.row));
                 EXPECT_EQ(Recorded(false), keyCalls);
                 EXPECT_TRUE(SameGame(game, afterKey)) << "the same game after key and click";
             }
         }
-        EXPECT_EQ(keyboardCursor.shown, 1);
-        EXPECT_EQ(keyboardCursor.col, c.col);
+        EXPECT_EQ(flow.cursor.shown, 1);
+        EXPECT_EQ(flow.cursor.col, c.col);
     }
     // The move really went to the cursor's cell.
     SetUp();
     SetBoard(position);
     Select(3, 3);
-    keyboardCursor = KeyboardCursor{1, 6, 2};
+    flow.cursor = KeyboardCursor{1, 6, 2};
     HandleKey(KEY_SPACE);
     EXPECT_EQ(game.board[CellIndex(6, 2)], 2);
     EXPECT_EQ(game.board[CellIndex(3, 3)], EmptyCell);
@@ -244,12 +245,12 @@ TEST_F(BoardInput, APressOnTheBoardHidesTheCursorUntilTheNextArrow)
     HandleBoardPress(0, 0);
     HandleBoardPress(PixelX(2), PixelY(9) + Pitch);
     EXPECT_EQ(recordedCount, 0);
-    EXPECT_EQ(keyboardCursor.shown, 1);
+    EXPECT_EQ(flow.cursor.shown, 1);
 
     // On the board: hidden first, then the click selects.
     HandleBoardPress(PixelX(2), PixelY(2));
     EXPECT_EQ(Recorded(true), Calls{"HideBoardCursor"});
-    EXPECT_EQ(keyboardCursor.shown, 0);
+    EXPECT_EQ(flow.cursor.shown, 0);
     EXPECT_EQ(game.selected, 1);
     EXPECT_EQ(game.selectedCol, 2);
 
@@ -259,5 +260,5 @@ TEST_F(BoardInput, APressOnTheBoardHidesTheCursorUntilTheNextArrow)
     EXPECT_EQ(Recorded(true), Calls{"HideBoardCursor"});
     HandleKey(KEY_DOWN);
     EXPECT_EQ(Recorded(true), (Calls{"HideBoardCursor", "ShowBoardCursor 2 2"}));
-    EXPECT_EQ(keyboardCursor.row, 2);
+    EXPECT_EQ(flow.cursor.row, 2);
 }

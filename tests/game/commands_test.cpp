@@ -37,7 +37,7 @@ TEST_F(ShellCommands, EachCommandIdRunsItsOperation)
         {IDM_NEW_LINES, {"NewGame 0"}},
         {IDM_NEW_SQUARES, {"NewGame 1"}},
         {IDM_NEW_BLOCKS, {"NewGame 2"}},
-        {IDM_QUICK_SAVE, {"QuickSave", std::string("StoreSettings ") + FakeSettingsLocation}},
+        {IDM_QUICK_SAVE, {"QuickSave", std::string("WriteSettingsFile ") + FakeSettingsLocation}},
         {IDM_QUICK_LOAD, {"ResumeGame *"}},
         {IDM_END_GAME, {"GameOver"}},
         {IDM_HELP_CONTENTS, {"ShowHelpTopic 1"}},
@@ -53,7 +53,7 @@ TEST_F(ShellCommands, EachCommandIdRunsItsOperation)
     for (const CommandCase& c : cases) {
         ResetShellFakes();
         RunCommand(c.wParam);
-        EXPECT_EQ(shellCalls, c.expected) << "wParam " << c.wParam;
+        EXPECT_EQ(fakeCalls, c.expected) << "wParam " << c.wParam;
     }
 }
 
@@ -77,52 +77,52 @@ TEST_F(ShellCommands, SaveWritesOnlyWhenAFileWasChosenAndTellsAFailedWrite)
         fakeChosenGameFile = c.chosen;
         fakeSaveGameFileResult = c.writeResult;
         RunCommand(IDM_SAVE_FILE);
-        EXPECT_EQ(shellCalls, c.expected) << (c.chosen ? c.chosen : "(cancelled)");
+        EXPECT_EQ(fakeCalls, c.expected) << (c.chosen ? c.chosen : "(cancelled)");
     }
 
     ResetShellFakes();
     fakeChosenGameFile = "C:\\games\\b.orv";
     RunCommand(IDM_LOAD_FILE);
-    EXPECT_EQ(shellCalls, (Calls{"ChooseGameFile 0", "ResumeGame C:\\games\\b.orv"}));
+    EXPECT_EQ(fakeCalls, (Calls{"ChooseGameFile 0", "ResumeGame C:\\games\\b.orv"}));
 }
 
 TEST_F(ShellCommands, AFailingSettingsWriteIsToldOnceUntilOneSucceedsAndAlwaysAtTheEnd)
 {
-    const std::string store = std::string("StoreSettings ") + FakeSettingsLocation;
+    const std::string store = std::string("WriteSettingsFile ") + FakeSettingsLocation;
     fakeSettingsWriteResult = 1;
     RunCommand(IDM_QUICK_SAVE);
     RunCommand(IDM_QUICK_SAVE);
-    EXPECT_EQ(shellCalls, (Calls{"QuickSave", store, FakeSettingsMessage, "QuickSave", store}));
+    EXPECT_EQ(fakeCalls, (Calls{"QuickSave", store, FakeSettingsMessage, "QuickSave", store}));
 
     // A write that succeeds ends the failing stretch: the next failure is news again.
-    shellCalls.clear();
+    fakeCalls.clear();
     fakeSettingsWriteResult = 0;
     RunCommand(IDM_QUICK_SAVE);
     fakeSettingsWriteResult = 1;
     RunCommand(IDM_QUICK_SAVE);
-    EXPECT_EQ(shellCalls, (Calls{"QuickSave", store, "QuickSave", store, FakeSettingsMessage}));
+    EXPECT_EQ(fakeCalls, (Calls{"QuickSave", store, "QuickSave", store, FakeSettingsMessage}));
 
     // The end of the run tells its failure although the run was told before: what it changed is lost now.
     // The message comes right after the write, while the run still has its window, and the run ends.
-    shellCalls.clear();
+    fakeCalls.clear();
     RunCommand(IDM_EXIT);
     Calls expected = EndOfRunCalls();
     expected.insert(expected.begin() + 2, FakeSettingsMessage);
-    EXPECT_EQ(shellCalls, expected);
+    EXPECT_EQ(fakeCalls, expected);
     // Ended once: no second write, no second message, and no write after the end.
-    shellCalls.clear();
+    fakeCalls.clear();
     Shutdown();
     RunCommand(IDM_QUICK_SAVE);
-    EXPECT_EQ(shellCalls, (Calls{"QuickSave"}));
+    EXPECT_EQ(fakeCalls, (Calls{"QuickSave"}));
 }
 
 TEST_F(ShellCommands, StepBackRunsOnlyWhenAvailable)
 {
     RunCommand(0x10000u | IDM_STEP_BACK);
-    EXPECT_TRUE(shellCalls.empty());
+    EXPECT_TRUE(fakeCalls.empty());
     fakeStepBackAvailable = 1;
     RunCommand(0x10000u | IDM_STEP_BACK);
-    EXPECT_EQ(shellCalls, (Calls{"StepBack"}));
+    EXPECT_EQ(fakeCalls, (Calls{"StepBack"}));
 }
 
 TEST_F(ShellCommands, ChangeSkinRedrawsEverythingAndTheJumpingBallInItsFrame)
@@ -132,7 +132,7 @@ TEST_F(ShellCommands, ChangeSkinRedrawsEverythingAndTheJumpingBallInItsFrame)
     RunCommand(IDM_CHANGE_SKIN);
     Calls expected = {"ChooseSkinFile", "LoadSkin (none)"};
     expected.insert(expected.end(), displays.begin(), displays.end());
-    EXPECT_EQ(shellCalls, expected);
+    EXPECT_EQ(fakeCalls, expected);
 
     // A failing skin (the fake fails every path) with a selected ball in jump frame 7.
     ResetShellFakes();
@@ -146,7 +146,7 @@ TEST_F(ShellCommands, ChangeSkinRedrawsEverythingAndTheJumpingBallInItsFrame)
     expected = {"ChooseSkinFile", "LoadSkin broken.skn"};
     expected.insert(expected.end(), displays.begin(), displays.end());
     expected.push_back("DrawBall 3 8 6 107");
-    EXPECT_EQ(shellCalls, expected);
+    EXPECT_EQ(fakeCalls, expected);
     EXPECT_EQ(game.jumpCounter, 7);
 }
 
@@ -170,7 +170,7 @@ TEST_F(ShellCommands, TimerTicksGoToTheClockOnlyWhileAGameRuns)
         ResetShellFakes();
         game.running = c.running;
         RunTimerTick(c.timerId);
-        EXPECT_EQ(shellCalls, c.expected) << "timer " << c.timerId << " running " << c.running;
+        EXPECT_EQ(fakeCalls, c.expected) << "timer " << c.timerId << " running " << c.running;
     }
 }
 
@@ -210,7 +210,7 @@ TEST_F(ShellCommands, IdleDropTakesTheSnapshotEndsTheTurnAndRedrawsTheClock)
     game.lastActionTick = 1000;
     fakeNow = 6000;
     RunTimerTick(TIMER_CLOCK);
-    EXPECT_EQ(shellCalls, (Calls{"DrawClock"}));
+    EXPECT_EQ(fakeCalls, (Calls{"DrawClock"}));
 
     ResetShellFakes();
     game.running = 1;
@@ -218,7 +218,7 @@ TEST_F(ShellCommands, IdleDropTakesTheSnapshotEndsTheTurnAndRedrawsTheClock)
     game.lastActionTick = 1000;
     fakeNow = 6001;
     RunTimerTick(TIMER_CLOCK);
-    EXPECT_EQ(shellCalls, (Calls{"TakeUndoSnapshot", "EndTurn", "DrawClock"}));
+    EXPECT_EQ(fakeCalls, (Calls{"TakeUndoSnapshot", "EndTurn", "DrawClock"}));
 
     // A drop that fills the board ends the game from the timer; the clock is drawn after it.
     ResetShellFakes();
@@ -227,7 +227,7 @@ TEST_F(ShellCommands, IdleDropTakesTheSnapshotEndsTheTurnAndRedrawsTheClock)
     fakeNow = 60000;
     fakeEndTurnResult = 1;
     RunTimerTick(TIMER_CLOCK);
-    EXPECT_EQ(shellCalls, (Calls{"TakeUndoSnapshot", "EndTurn", "GameOver", "DrawClock"}));
+    EXPECT_EQ(fakeCalls, (Calls{"TakeUndoSnapshot", "EndTurn", "GameOver", "DrawClock"}));
 }
 
 TEST_F(ShellCommands, NothingIsDrawnAfterPlayAgainAnsweredNo)
@@ -240,28 +240,28 @@ TEST_F(ShellCommands, NothingIsDrawnAfterPlayAgainAnsweredNo)
     RunTimerTick(TIMER_CLOCK);
     Calls expected = {"TakeUndoSnapshot", "EndTurn", "GameOver"};
     for (const std::string& call : EndOfRunCalls()) expected.push_back(call);
-    EXPECT_EQ(shellCalls, expected);
-    EXPECT_EQ(shutdownDone, 1);
+    EXPECT_EQ(fakeCalls, expected);
+    EXPECT_EQ(flow.shutdownDone, 1);
 }
 
 // The real guard: a run ends once, and not at all before its skin is loaded.
 TEST_F(ShellCommands, ExitEndsTheRunOnceAndNotBeforeStartUpIsComplete)
 {
-    startupComplete = 0;
+    flow.startupComplete = 0;
     RunCommand(IDM_EXIT);
-    EXPECT_EQ(shellCalls, Calls{});
-    EXPECT_EQ(shutdownDone, 0);
+    EXPECT_EQ(fakeCalls, Calls{});
+    EXPECT_EQ(flow.shutdownDone, 0);
 
-    startupComplete = 1;
+    flow.startupComplete = 1;
     RunCommand(IDM_EXIT);
     RunCommand(IDM_EXIT);
     Shutdown();
-    EXPECT_EQ(shellCalls, EndOfRunCalls());
+    EXPECT_EQ(fakeCalls, EndOfRunCalls());
     // After the end nothing runs: a late timer tick draws nothing.
-    shellCalls.clear();
+    fakeCalls.clear();
     game.running = 1;
     RunTimerTick(TIMER_CLOCK);
-    EXPECT_EQ(shellCalls, Calls{});
+    EXPECT_EQ(fakeCalls, Calls{});
 }
 
 TEST_F(ShellCommands, IdleSecondsBeyondThirtyTwoBitsNeverDrop)
@@ -272,7 +272,7 @@ TEST_F(ShellCommands, IdleSecondsBeyondThirtyTwoBitsNeverDrop)
     game.lastActionTick = 0;
     fakeNow = 0xFFFFFFFFu;
     RunTimerTick(TIMER_CLOCK);
-    EXPECT_EQ(shellCalls, (Calls{"DrawClock"}));
+    EXPECT_EQ(fakeCalls, (Calls{"DrawClock"}));
 }
 
 }  // namespace

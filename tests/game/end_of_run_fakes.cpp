@@ -3,6 +3,7 @@
 
 #include "game/dialogs_seam.h"
 #include "game/program_seam.h"
+#include "game/flow_state.h"
 #include "game/settings_writes.h"
 #include "presentation/drawing_seam.h"
 #include "records/settings_file.h"
@@ -26,29 +27,29 @@ void ResetEndOfRunFakes()
 {
     fakeSettingsWriteResult = 0;
     onSettingsWrite = nullptr;
-    settingsWriteFailed = 0;
+    flow.settingsWriteFailed = 0;
 }
 
 std::vector<std::string> EndOfRunCalls()
 {
-    return {"ReleaseSkinPictures", std::string("WriteSettings ") + FakeSettingsLocation, "ReleaseDrawingSurface",
+    return {"ReleaseSkinPictures", std::string("WriteSettingsFileAtEnd ") + FakeSettingsLocation, "ReleaseDrawingSurface",
             "CloseHelp", "QuitProgram"};
 }
 
 void ReleaseSkinPictures() { Log("ReleaseSkinPictures"); }
 void ReleaseDrawingSurface() { Log("ReleaseDrawingSurface"); }
 const char* SettingsLocation() { return FakeSettingsLocation; }
-int32_t WriteSettings(const char* path)
+int32_t WriteSettingsFileAtEnd(const char* path)
 {
-    Log(std::string("WriteSettings ") + path);
+    Log(std::string("WriteSettingsFileAtEnd ") + path);
     if (onSettingsWrite != nullptr) {
         onSettingsWrite();
     }
     return fakeSettingsWriteResult;
 }
-int32_t StoreSettings(const char* path)
+int32_t WriteSettingsFile(const char* path)
 {
-    Log(std::string("StoreSettings ") + path);
+    Log(std::string("WriteSettingsFile ") + path);
     if (onSettingsWrite != nullptr) {
         onSettingsWrite();
     }

@@ -11,14 +11,14 @@ extern std::vector<std::string>* endOfRunLog;
 // The path SettingsLocation answers.
 constexpr const char* FakeSettingsLocation = "C:\\games\\orvanta.ini";
 
-// WriteSettings and StoreSettings answer this (0 = written, 1 = not written); ResetEndOfRunFakes sets 0.
+// WriteSettingsFileAtEnd and WriteSettingsFile answer this (0 = written, 1 = not written); ResetEndOfRunFakes sets 0.
 extern int32_t fakeSettingsWriteResult;
 // The message the settings writes show for FakeSettingsLocation, as ShowErrorMessage logs it.
 constexpr const char* FakeSettingsMessage =
     "ShowErrorMessage Settings save error: Unable to write file \"C:\\games\\orvanta.ini\"! The settings and high "
     "scores were not saved.";
 
-// Called by WriteSettings and StoreSettings before they answer, so a test sees the records as the file
+// Called by WriteSettingsFileAtEnd and WriteSettingsFile before they answer, so a test sees the records as the file
 // would get them; nullptr = nothing.
 extern void (*onSettingsWrite)();
 

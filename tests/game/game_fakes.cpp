@@ -5,7 +5,7 @@
 
 #include "engine/game_state.h"
 #include "engine/move.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "engine/redraw.h"
 #include "engine/turn.h"
 #include "game/dialogs_seam.h"
@@ -17,7 +17,7 @@
 #include "records/step_back.h"
 #include "tests/game/end_of_run_fakes.h"
 
-std::vector<std::string> shellCalls;
+std::vector<std::string> fakeCalls;
 const char* fakeChosenGameFile;
 const char* fakeChosenSkinFile;
 std::vector<std::string> fakeLoadableSkins;
@@ -34,14 +34,14 @@ const int32_t JumpFrames[JumpFrameCount] = {100, 101, 102, 103, 104, 105, 106, 1
 
 namespace {
 
-void Log(const std::string& text) { shellCalls.push_back(text); }
+void Log(const std::string& text) { fakeCalls.push_back(text); }
 std::string Text(const char* s) { return s == nullptr ? "(none)" : s; }
 
 }  // namespace
 
 void ResetShellFakes()
 {
-    shellCalls.clear();
+    fakeCalls.clear();
     fakeChosenGameFile = nullptr;
     fakeChosenSkinFile = nullptr;
     fakeLoadableSkins.clear();
@@ -52,9 +52,9 @@ void ResetShellFakes()
     fakeNow = 0;
     std::memset(&game, 0, sizeof game);
     std::memset(&settings, 0, sizeof settings);
-    startupComplete = 1;
-    shutdownDone = 0;
-    endOfRunLog = &shellCalls;
+    flow.startupComplete = 1;
+    flow.shutdownDone = 0;
+    endOfRunLog = &fakeCalls;
     ResetEndOfRunFakes();
 }
 
@@ -88,7 +88,7 @@ uint32_t TickCount() { return fakeNow; }
 void WaitInDelay(uint32_t) {}
 void GetBoardGeometry(int32_t* x, int32_t* y, int32_t* pitch, int32_t* tile) { *x = *y = *pitch = *tile = 0; }
 
-void HandleBoardClick(uint32_t, uint32_t) { Log("HandleBoardClick"); }
+void ClickCellAtPixel(uint32_t, uint32_t) { Log("ClickCellAtPixel"); }
 void AdvanceJump() { Log("AdvanceJump"); }
 int32_t EndTurn()
 {

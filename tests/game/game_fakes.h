@@ -6,7 +6,7 @@
 #include <vector>
 
 // One text per call, e.g. "NewGame 111" or "DrawBall 3 4 2 5", in call order.
-extern std::vector<std::string> shellCalls;
+extern std::vector<std::string> fakeCalls;
 
 // What the fakes answer.
 extern const char* fakeChosenGameFile;  // ChooseGameFile's result
@@ -18,5 +18,5 @@ extern int32_t fakeEndTurnResult;
 extern int32_t fakeGameOverShutsDown;  // GameOver answers "No": it runs the real Shutdown
 extern uint32_t fakeNow;               // TickCount's answer
 
-// Clears the calls, the answers and the game records; Shutdown's calls go to shellCalls too.
+// Clears the calls, the answers and the game records; Shutdown's calls go to fakeCalls too.
 void ResetShellFakes();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/game_state.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "engine/turn.h"
 #include "game/game_over_dialogs.h"
 #include "game/ids.h"
@@ -40,7 +40,7 @@ void NoteWatchedName()
 uint32_t ElapsedSeconds() { return elapsedSeconds; }
 void NewGame(int32_t typeCode) { calls.push_back("NewGame " + std::to_string(typeCode)); }
 void ShowHighScores() { calls.push_back("ShowHighScores"); }
-void ShowScoreDialog(int32_t templateId)
+void ShowScoreDialog(int32_t templateId, char* name)
 {
     calls.push_back("Dialog " + std::to_string(templateId));
     if (templateId == IDD_ENTER_NAME) {
@@ -50,8 +50,8 @@ void ShowScoreDialog(int32_t templateId)
             Shutdown();
             return;
         }
-        // As the dialog's OK/Esc handling does: the edit box read into nameBuffer, at most 9 characters.
-        std::strncpy(nameBuffer, typedName, HighScoreNameSize - 1);
+        // As the dialog's OK/Esc handling does: the edit box read into name, at most 9 characters.
+        std::strncpy(name, typedName, HighScoreNameSize - 1);
     }
     if (templateId == IDD_PLAY_AGAIN && answerNo) {
         Shutdown();
@@ -84,8 +84,8 @@ protected:
         elapsedSeconds = 0;
         std::memset(&game, 0, sizeof game);
         ResetHighScores();
-        startupComplete = 1;
-        shutdownDone = 0;
+        flow.startupComplete = 1;
+        flow.shutdownDone = 0;
         game.running = 1;
     }
 };
@@ -99,10 +99,9 @@ TEST_F(GameOverFlow, AHighScoreAsksForTheNameThenShowsTheTableThenStartsTheSameT
     GameOver();
     // The file is written once the name is in, before the table shows (which then holds what the write
     // merged in from the file on disk).
-    EXPECT_EQ(calls, (Calls{"Dialog 124", std::string("StoreSettings ") + FakeSettingsLocation, "ShowHighScores",
+    EXPECT_EQ(calls, (Calls{"Dialog 124", std::string("WriteSettingsFile ") + FakeSettingsLocation, "ShowHighScores",
                             "Dialog 123", "NewGame 1"}));
     EXPECT_EQ(namesWritten, (std::vector<std::string>{"Annabelle"}));
-    EXPECT_EQ(finalSeconds, 3725);
     const HighScoreEntry& row = highScoreTables[GameSquares][0];
     EXPECT_EQ(row.score, 250);
     EXPECT_EQ(row.seconds, 3725);
@@ -159,7 +158,7 @@ TEST_F(GameOverFlow, AFailedWriteAfterTheNameIsToldAndTheGameGoesOn)
     typedName = "Kim";
     fakeSettingsWriteResult = 1;
     GameOver();
-    EXPECT_EQ(calls, (Calls{"Dialog 124", std::string("StoreSettings ") + FakeSettingsLocation, FakeSettingsMessage,
+    EXPECT_EQ(calls, (Calls{"Dialog 124", std::string("WriteSettingsFile ") + FakeSettingsLocation, FakeSettingsMessage,
                             "ShowHighScores", "Dialog 123", "NewGame 0"}));
     EXPECT_STREQ(highScoreTables[GameLines][0].name, "Kim");
 }

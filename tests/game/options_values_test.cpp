@@ -117,7 +117,7 @@ TEST_F(OptionsValues, OkStoresEveryFieldAndRedrawsTheNextBalls)
     EXPECT_EQ(recordedCalls[0].op, OpDrawNextPreview);
     EXPECT_EQ(recordedCalls[1].op, OpDrawNextHints);
     // The settings file is written once, with every option already stored (the hint mode comes last).
-    EXPECT_EQ(writes, (std::vector<std::string>{std::string("StoreSettings ") + FakeSettingsLocation}));
+    EXPECT_EQ(writes, (std::vector<std::string>{std::string("WriteSettingsFile ") + FakeSettingsLocation}));
     EXPECT_EQ(hintModeWritten, 1);
     EXPECT_EQ(idleSecondsWritten, 12);
 }

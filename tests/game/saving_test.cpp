@@ -49,10 +49,10 @@ const char* ChooseGameFile(int32_t) { return chosenGameFile.empty() ? nullptr : 
 void ReleaseSkinPictures() {}
 void ReleaseDrawingSurface() {}
 void CloseHelp() {}
-void ShowScoreDialog(int32_t templateId)
+void ShowScoreDialog(int32_t templateId, char* name)
 {
     if (templateId == IDD_ENTER_NAME) {
-        std::strncpy(nameBuffer, typedName, HighScoreNameSize - 1);
+        std::strncpy(name, typedName, HighScoreNameSize - 1);
     }
 }
 void ShowHighScores()
@@ -83,9 +83,9 @@ protected:
         chosenGameFile.clear();
         typedName = "";
         leadersSeen.clear();
-        startupComplete = 1;
-        shutdownDone = 0;
-        settingsWriteFailed = 0;
+        flow.startupComplete = 1;
+        flow.shutdownDone = 0;
+        flow.settingsWriteFailed = 0;
         // A game in progress: three balls, a score, announced balls on free cells.
         game.board[CellIndex(0, 0)] = 3;
         game.board[CellIndex(4, 4)] = 5;
@@ -258,7 +258,7 @@ TEST_F(SavingFlow, ANewHighScoreIsOnDiskWithTheScoresAnotherCopyStoredMeanwhile)
     // Another copy of the game, started from the same folder, stored a 700 in the Squares table.
     highScoreTables[GameSquares][0].score = 700;
     StoreHighScoreName(&highScoreTables[GameSquares][0], "other");
-    ASSERT_EQ(StoreSettings(settingsFile.c_str()), 0);
+    ASSERT_EQ(WriteSettingsFile(settingsFile.c_str()), 0);
     // This copy read the file before that, so it holds the first-start tables.
     ResetHighScores();
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/game_state.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "game/command_line.h"
 #include "game/random_numbers.h"
 #include "game/start_up.h"
@@ -159,7 +159,7 @@ TEST(StartSkin, AStoredSkinThatFailsFallsBackOnTheSkinInTheStartFolder)
         std::strcpy(settings.skinPath, c.storedSkin);
         fakeLoadableSkins = c.loadable;
         EXPECT_EQ(LoadStartSkin(c.commandLine, c.startFolder), c.result) << c.storedSkin << " / " << c.commandLine;
-        EXPECT_EQ(shellCalls, c.loads) << c.storedSkin << " / " << c.commandLine;
+        EXPECT_EQ(fakeCalls, c.loads) << c.storedSkin << " / " << c.commandLine;
     }
 }
 

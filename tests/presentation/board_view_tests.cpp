@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/game_state.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "presentation/board_view.h"
 #include "presentation/drawing_seam.h"
-#include "presentation/memory_surface.h"
+#include "memory/memory_surface.h"
 #include "presentation/skin_layout.h"
 #include "presentation/skin_loader.h"
 #include "tests/presentation/test_skin.h"
@@ -206,8 +206,9 @@ TEST(BoardViewLarge, BackBufferBeyondTheLimitRefusesTheSkin)
     std::vector<uint32_t> window = memorySurface.window;
     TestSkin thin = MakeTestSkin();
     thin.pictures[RoleBackground] = MakePicture(21846, 1, BackgroundColor);
-    EXPECT_EQ(LoadSkin(WriteTestFile("thin.skn", EncodeTestSkin(thin)).c_str()), 1);
-    EXPECT_EQ(memorySurface.lastMessage, SkinMessageNotValid);
+    std::string thinPath = WriteTestFile("thin.skn", EncodeTestSkin(thin));
+    EXPECT_EQ(LoadSkin(thinPath.c_str()), 1);
+    EXPECT_EQ(memorySurface.lastMessageText, SkinMessageText(SkinMessageNotValid, thinPath.c_str()));
     EXPECT_EQ(memorySurface.backWidth, 1024);
     EXPECT_EQ(memorySurface.backHeight, 768);
     EXPECT_EQ(skinLayout.backgroundWidth, TestBackgroundWidth);

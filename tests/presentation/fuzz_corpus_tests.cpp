@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "presentation/memory_surface.h"
+#include "memory/memory_surface.h"
 #include "presentation/skin_format.h"
 #include "presentation/skin_loader.h"
 #include "tests/presentation/test_skin.h"
@@ -37,6 +37,6 @@ TEST(FuzzCorpus, EachCraftedSkinGivesTheResultItsNameSays)
 
         ResetPresentation();
         EXPECT_EQ(LoadSkin(path.c_str()), expected == 0 ? 0 : 1) << name;
-        EXPECT_EQ(memorySurface.lastMessage, expected) << name;
+        EXPECT_EQ(memorySurface.lastMessageText, SkinMessageText(expected, path.c_str())) << name;
     }
 }

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "engine/outward.h"
-#include "presentation/memory_surface.h"
-#include "presentation/pixel_zoom.h"
+#include "engine/seams.h"
+#include "memory/memory_surface.h"
+#include "memory/pixel_zoom.h"
 #include "presentation/skin_layout.h"
 #include "presentation/skin_loader.h"
 #include "tests/presentation/test_services.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/game_state.h"
-#include "presentation/memory_surface.h"
+#include "memory/memory_surface.h"
 #include "presentation/skin_layout.h"
 #include "presentation/skin_loader.h"
 #include "tests/presentation/test_skin.h"
@@ -179,7 +179,8 @@ TEST_F(SkinLoader, BytesInMemoryLoadAndRefuseAsTheirFileWould)
         memorySurface.messageCount = 0;
         EXPECT_EQ(LoadSkinBytes(c.bytes, c.path.c_str()), 1) << c.name;
         EXPECT_EQ(memorySurface.messageCount, 1) << c.name;
-        EXPECT_EQ(memorySurface.lastMessage, c.message) << c.name;
+        EXPECT_EQ(memorySurface.lastMessageCaption, "Skin open error") << c.name;
+        EXPECT_EQ(memorySurface.lastMessageText, SkinMessageText(c.message, c.path.c_str())) << c.name;
         if (c.message == 2) {
             EXPECT_EQ(memorySurface.lastMessageText, "\"" + c.path + "\" is not a valid Skin file!") << c.name;
         }
@@ -218,7 +219,6 @@ TEST_F(SkinLoader, RefusedFilesShowTheirMessageAndChangeNothing)
         memorySurface.messageCount = 0;
         EXPECT_EQ(LoadSkin(path.c_str()), 1) << c.name;
         EXPECT_EQ(memorySurface.messageCount, 1) << c.name;
-        EXPECT_EQ(memorySurface.lastMessage, c.message) << c.name;
         ExpectUnchanged(before, c.name);
         if (c.message == 2) {
             EXPECT_EQ(memorySurface.lastMessageText, "\"" + path + "\" is not a valid Skin file!") << c.name;
@@ -235,7 +235,6 @@ TEST_F(SkinLoader, MissingFileAndOverlongPathGiveMessage1)
     Snapshot before = TakeSnapshot();
     std::string missing = ::testing::TempDir() + "orvanta_no_such_file.skn";
     EXPECT_EQ(LoadSkin(missing.c_str()), 1);
-    EXPECT_EQ(memorySurface.lastMessage, 1);
     EXPECT_EQ(memorySurface.lastMessageText, "Unable to open Skin file \"" + missing + "\"!");
     ExpectUnchanged(before, "missing");
 
@@ -247,7 +246,6 @@ TEST_F(SkinLoader, MissingFileAndOverlongPathGiveMessage1)
     std::string longPath = PathOfLength(dir, name, SkinPathSize);
     ASSERT_EQ(longPath.size(), static_cast<size_t>(SkinPathSize));
     EXPECT_EQ(LoadSkin(longPath.c_str()), 1);
-    EXPECT_EQ(memorySurface.lastMessage, 1);
     EXPECT_EQ(memorySurface.lastMessageText, "Unable to open Skin file \"" + longPath + "\"!");
     ExpectUnchanged(before, "long path");
 
@@ -255,7 +253,7 @@ TEST_F(SkinLoader, MissingFileAndOverlongPathGiveMessage1)
     std::string notSkin = WriteTestFile("notskin.skn", {'x'});
     std::string longNotSkin = PathOfLength(dir, notSkin.substr(notSkin.rfind('/')), SkinPathSize + 10);
     EXPECT_EQ(LoadSkin(longNotSkin.c_str()), 1);
-    EXPECT_EQ(memorySurface.lastMessage, 1);
+    EXPECT_EQ(memorySurface.lastMessageText, "Unable to open Skin file \"" + longNotSkin + "\"!");
 
     // One byte shorter fits with its terminator and loads.
     std::string fits = PathOfLength(dir, name, SkinPathSize - 1);
@@ -347,6 +345,6 @@ TEST_F(SkinLoader, PlatformPictureFailureIsRefused)
     std::string path = WriteTestFile("other.skn", EncodeTestSkin(other));
     memorySurface.failNextPrepare = 1;
     EXPECT_EQ(LoadSkin(path.c_str()), 1);
-    EXPECT_EQ(memorySurface.lastMessage, 2);
+    EXPECT_EQ(memorySurface.lastMessageText, "\"" + path + "\" is not a valid Skin file!");
     ExpectUnchanged(before, "platform failure");
 }

@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "engine/game_state.h"
-#include "engine/outward.h"
-#include "presentation/memory_surface.h"
+#include "engine/seams.h"
+#include "memory/memory_surface.h"
 #include "presentation/skin_layout.h"
 #include "presentation/status_seam.h"
 #include "tests/presentation/test_services.h"

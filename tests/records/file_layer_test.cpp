@@ -24,7 +24,6 @@ TEST_F(FileLayer, ReplaceWritesEveryByteAndReadingGivesThemBack)
 
     FileHandle file;
     ASSERT_EQ(FileOpenRead(path.c_str(), &file), 0);
-    EXPECT_EQ(FileSize(&file), static_cast<int32_t>(data.size()));
     Bytes read(data.size() + 10);
     EXPECT_EQ(FileRead(&file, read.data(), static_cast<int32_t>(read.size())), static_cast<int32_t>(data.size()));
     EXPECT_EQ(FileRead(&file, read.data(), 4), 0);
@@ -43,7 +42,6 @@ TEST_F(FileLayer, MissingFileCannotBeOpenedAndAClosedHandleReadsNothing)
     EXPECT_EQ(FileOpenRead(nullptr, &file), 1);
     uint8_t byte = 0;
     EXPECT_EQ(FileRead(&file, &byte, 1), 0);
-    EXPECT_EQ(FileSize(&file), -1);
     FileClose(&file);
 }
 

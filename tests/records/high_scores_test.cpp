@@ -42,16 +42,12 @@ TEST_F(HighScores, AScoreEntersOnlyWhenItBeatsTheTenthRow)
 {
     game.gameType = GameSquares;
     game.score = 100;
-    finalSeconds = 5;
-    insertRow = -1;
-    EXPECT_EQ(InsertHighScore(), 0);
-    EXPECT_EQ(insertRow, -1);
+    EXPECT_EQ(InsertHighScore(5), -1);
     for (const HighScoreEntry& entry : highScoreTables[GameSquares]) EXPECT_EQ(entry.score, 100);
 
     SetRow(GameSquares, 9, 90, "last");
     game.score = 101;
-    ASSERT_EQ(InsertHighScore(), 1);
-    EXPECT_EQ(insertRow, 0);
+    ASSERT_EQ(InsertHighScore(5), 0);
     EXPECT_EQ(highScoreTables[GameSquares][0].score, 101);
     EXPECT_EQ(highScoreTables[GameSquares][0].seconds, 5);
     // The name is not touched: it still holds the copy of the row that moved down.
@@ -69,9 +65,7 @@ TEST_F(HighScores, ANewScoreGoesBehindEqualScoresAndWholeRowsMoveDown)
     const char* names[HighScoreRows] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"};
     for (int32_t r = 0; r < HighScoreRows; r++) SetRow(GameBlocks, r, scores[r], names[r]);
     game.score = 300;
-    finalSeconds = 999;
-    ASSERT_EQ(InsertHighScore(), 1);
-    EXPECT_EQ(insertRow, 3);
+    ASSERT_EQ(InsertHighScore(999), 3);
     const int32_t after[HighScoreRows] = {500, 300, 300, 300, 200, 150, 120, 110, 105, 104};
     const char* namesAfter[HighScoreRows] = {"a", "b", "c", "d", "d", "e", "f", "g", "h", "i"};
     const int32_t secondsAfter[HighScoreRows] = {0, 1, 2, 999, 3, 4, 5, 6, 7, 8};
@@ -86,7 +80,7 @@ TEST_F(HighScores, AGameTypeBeyondTheTablesEntersNothing)
 {
     game.gameType = 3;
     game.score = 1000000;
-    EXPECT_EQ(InsertHighScore(), 0);
+    EXPECT_EQ(InsertHighScore(0), -1);
 }
 
 TEST(LeaderTime, HoursAreNotLimitedAndTheTextStaysInItsBuffer)

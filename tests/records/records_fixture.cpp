@@ -88,10 +88,8 @@ void RecordsTest::SetUp()
     ResetQuickSaveSlot();
     ResetHighScores();
     std::memset(&undoSnapshot, 0, sizeof undoSnapshot);
-    formatByte = DefaultFormatByte;
-    storedSum = 0;
-    reservedWord = 0;
-    resumeSeconds = 0;
+    settings.formatByte = DefaultFormatByte;
+    settings.reservedWord = 0;
     SetFailingWrite(0);
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "." + info->name() + ".ini";

@@ -9,7 +9,7 @@
 
 using Bytes = std::vector<uint8_t>;
 
-// The settings file of the running test, handed to ReadSettings and WriteSettings.
+// The settings file of the running test, handed to ReadSettings and WriteSettingsFileAtEnd.
 extern std::string settingsFile;
 
 // A path in a folder of this test process; name tells the tests apart.

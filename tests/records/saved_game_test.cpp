@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "engine/game_state.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "records/file_layer.h"
 #include "records/saved_game.h"
 #include "records/step_back.h"

@@ -40,7 +40,7 @@ void Seal(Bytes& bytes) { PutLe32(bytes, 913, SumOfBytes(bytes)); }
 Bytes WrittenDefaultFile()
 {
     ReadSettings(settingsFile.c_str());
-    WriteSettings(settingsFile.c_str());
+    WriteSettingsFileAtEnd(settingsFile.c_str());
     return ReadFileBytes(settingsFile);
 }
 }
@@ -60,7 +60,7 @@ TEST_F(SettingsFile, WithoutAFileTheDefaultsStayAndA937ByteFileIsWritten)
     EXPECT_EQ(settings.explodeDelay, 30);
     EXPECT_EQ(settings.windowX, DefaultWindowPosition);
     EXPECT_STREQ(settings.skinPath, "orvanta.skn");
-    EXPECT_EQ(reservedWord, 1218);
+    EXPECT_EQ(settings.reservedWord, 1218);
     for (auto& table : highScoreTables) {
         for (const HighScoreEntry& entry : table) {
             EXPECT_EQ(entry.score, 100);
@@ -69,7 +69,7 @@ TEST_F(SettingsFile, WithoutAFileTheDefaultsStayAndA937ByteFileIsWritten)
         }
     }
 
-    WriteSettings(settingsFile.c_str());
+    WriteSettingsFileAtEnd(settingsFile.c_str());
     Bytes bytes = ReadFileBytes(settingsFile);
     ASSERT_EQ(bytes.size(), 937u);
     EXPECT_EQ(bytes[0], 10);
@@ -132,16 +132,16 @@ TEST_F(SettingsFile, WhatIsWrittenIsReadBackWithTheCarriedWords)
     // Bytes behind the NUL of a name are carried too.
     std::memcpy(highScoreTables[2][0].name, "ann\0tail\xF0\x81", 10);
     highScoreTables[2][0].seconds = 3725;
-    formatByte = 77;
-    reservedWord = -9;
+    settings.formatByte = 77;
+    settings.reservedWord = -9;
     scriptedWindowX = -8;
     scriptedWindowY = 700;
-    WriteSettings(settingsFile.c_str());
+    WriteSettingsFileAtEnd(settingsFile.c_str());
 
     ResetSettings();
     ResetQuickSaveSlot();
     ResetHighScores();
-    formatByte = 0;
+    settings.formatByte = 0;
     ASSERT_EQ(ReadSettings(settingsFile.c_str()), 0);
     EXPECT_EQ(settings.hintMode, 1);
     EXPECT_EQ(settings.defaultGameType, GameSquares);
@@ -163,8 +163,8 @@ TEST_F(SettingsFile, WhatIsWrittenIsReadBackWithTheCarriedWords)
     EXPECT_EQ(std::memcmp(highScoreTables[2][0].name, "ann\0tail\xF0\x81", 10), 0);
     EXPECT_EQ(highScoreTables[2][0].seconds, 3725);
     EXPECT_EQ(highScoreTables[2][1].score, 100);
-    EXPECT_EQ(formatByte, 77);
-    EXPECT_EQ(reservedWord, -9);
+    EXPECT_EQ(settings.formatByte, 77);
+    EXPECT_EQ(settings.reservedWord, -9);
 }
 
 TEST_F(SettingsFile, AutoSaveQuickSavesTheRunningGameIntoTheFile)
@@ -178,7 +178,7 @@ TEST_F(SettingsFile, AutoSaveQuickSavesTheRunningGameIntoTheFile)
     game.next[0] = NextBall{1, 2, 3};
     game.next[1] = NextBall{4, 5, 6};
     game.next[2] = NextBall{0, 8, 0};
-    EXPECT_EQ(WriteSettings(settingsFile.c_str()), 0);
+    EXPECT_EQ(WriteSettingsFileAtEnd(settingsFile.c_str()), 0);
     Bytes bytes = ReadFileBytes(settingsFile);
     ASSERT_EQ(bytes.size(), 937u);
     EXPECT_EQ(static_cast<uint32_t>(GetLe32(bytes, 13)), 55u ^ ScoreWordMask);
@@ -327,7 +327,7 @@ TEST_F(SettingsFile, AFailedSettingsWriteKeepsTheOldFile)
     settings.hintMode = 0;
     // 937 bytes take two write calls; the second fails as a full disk would.
     SetFailingWrite(2);
-    EXPECT_EQ(WriteSettings(settingsFile.c_str()), 1);
+    EXPECT_EQ(WriteSettingsFileAtEnd(settingsFile.c_str()), 1);
     EXPECT_EQ(ReadFileBytes(settingsFile), old);
     EXPECT_FALSE(FileExists(settingsFile + ".new"));
     ResetHighScores();
@@ -352,8 +352,8 @@ TEST_F(SettingsFile, AWriteThatCannotBeMadeSaysSoAndLeavesNoTempFile)
         std::string path = ScratchPath(c.name);
         if (c.folderAtPath) mkdir(path.c_str(), 0700);
         if (c.folderAtTemp) mkdir((path + ".new").c_str(), 0700);
-        EXPECT_EQ(WriteSettings(path.c_str()), 1) << c.what;
-        EXPECT_EQ(StoreSettings(path.c_str()), 1) << c.what;
+        EXPECT_EQ(WriteSettingsFileAtEnd(path.c_str()), 1) << c.what;
+        EXPECT_EQ(WriteSettingsFile(path.c_str()), 1) << c.what;
         if (!c.folderAtTemp) {
             EXPECT_FALSE(FileExists(path + ".new")) << c.what;
         }
@@ -367,7 +367,7 @@ TEST_F(SettingsFile, AWriteThatCannotBeMadeSaysSoAndLeavesNoTempFile)
     Bytes old = WrittenDefaultFile();
     mkdir((settingsFile + ".new").c_str(), 0700);
     highScoreTables[2][0].score = 900;
-    EXPECT_EQ(WriteSettings(settingsFile.c_str()), 1);
+    EXPECT_EQ(WriteSettingsFileAtEnd(settingsFile.c_str()), 1);
     EXPECT_EQ(ReadFileBytes(settingsFile), old);
     rmdir((settingsFile + ".new").c_str());
 }
@@ -380,7 +380,7 @@ TEST_F(SettingsFile, TwoCopiesSharingTheFileKeepBothScoresAndTheLastOptions)
     ReadSettings(settingsFile.c_str());
     highScoreTables[GameSquares][0] = HighScoreEntry{700, "bob", 42};
     settings.idleSeconds = 5;
-    ASSERT_EQ(WriteSettings(settingsFile.c_str()), 0);
+    ASSERT_EQ(WriteSettingsFileAtEnd(settingsFile.c_str()), 0);
 
     // Copy A, which read the file before B wrote it, entered a score of its own and changed an option.
     ResetHighScores();
@@ -390,7 +390,7 @@ TEST_F(SettingsFile, TwoCopiesSharingTheFileKeepBothScoresAndTheLastOptions)
     highScoreTables[GameLines][0] = HighScoreEntry{250, "ann", 9};
     settings.hintMode = 1;
     quickSaveSlot.score = 66;
-    ASSERT_EQ(WriteSettings(settingsFile.c_str()), 0);
+    ASSERT_EQ(WriteSettingsFileAtEnd(settingsFile.c_str()), 0);
     // The running tables now hold B's score too, so the window's best score is right at once.
     EXPECT_EQ(highScoreTables[GameSquares][0].score, 700);
 
@@ -412,7 +412,7 @@ TEST_F(SettingsFile, TwoCopiesSharingTheFileKeepBothScoresAndTheLastOptions)
 
     // Writing again without a new score changes no byte.
     Bytes once = ReadFileBytes(settingsFile);
-    ASSERT_EQ(WriteSettings(settingsFile.c_str()), 0);
+    ASSERT_EQ(WriteSettingsFileAtEnd(settingsFile.c_str()), 0);
     EXPECT_EQ(ReadFileBytes(settingsFile), once);
 }
 
@@ -422,7 +422,7 @@ TEST_F(SettingsFile, AFileOnDiskThatFailsItsTestBringsNoScores)
     PutLe32(bytes, RowAt(0, 0), static_cast<int32_t>(5000u ^ ScoreWordMask));
     WriteFileBytes(settingsFile, bytes);
     ResetHighScores();
-    ASSERT_EQ(WriteSettings(settingsFile.c_str()), 0);
+    ASSERT_EQ(WriteSettingsFileAtEnd(settingsFile.c_str()), 0);
     ASSERT_EQ(ReadSettings(settingsFile.c_str()), 0);
     for (const HighScoreEntry& entry : highScoreTables[0]) EXPECT_EQ(entry.score, 100);
 }
@@ -435,7 +435,7 @@ TEST_F(SettingsFile, AStoreDuringTheRunKeepsTheSlotThePlayerSaved)
     game.score = 55;
     game.next[1] = NextBall{0, 3, 0};
     game.next[2] = NextBall{0, 4, 0};
-    ASSERT_EQ(StoreSettings(settingsFile.c_str()), 0);
+    ASSERT_EQ(WriteSettingsFile(settingsFile.c_str()), 0);
     Bytes bytes = ReadFileBytes(settingsFile);
     ASSERT_EQ(bytes.size(), 937u);
     // The first-run slot, not the running game.
@@ -443,7 +443,7 @@ TEST_F(SettingsFile, AStoreDuringTheRunKeepsTheSlotThePlayerSaved)
     EXPECT_EQ(GetLe32(bytes, 41 + 4 * 10), 0);
     EXPECT_EQ(GetLe32(bytes, 1), 40);
     // The end of the run quick-saves first.
-    ASSERT_EQ(WriteSettings(settingsFile.c_str()), 0);
+    ASSERT_EQ(WriteSettingsFileAtEnd(settingsFile.c_str()), 0);
     bytes = ReadFileBytes(settingsFile);
     EXPECT_EQ(static_cast<uint32_t>(GetLe32(bytes, 13)), 55u ^ ScoreWordMask);
     EXPECT_EQ(GetLe32(bytes, 41 + 4 * 10), EmptyCell);
@@ -461,7 +461,7 @@ TEST_F(SettingsFile, AnotherCopysFileIsTakenInWithItsOptionsOnlyWhenAsked)
     settings.autoLoad = 1;
     quickSaveSlot.score = 66;
     std::snprintf(settings.skinPath, SkinPathSize, "%s", "theirs.skn");
-    ASSERT_EQ(StoreSettings(settingsFile.c_str()), 0);
+    ASSERT_EQ(WriteSettingsFile(settingsFile.c_str()), 0);
     const std::string other = ScratchPath("other.ini");
     WriteFileBytes(other, ReadFileBytes(settingsFile));
 

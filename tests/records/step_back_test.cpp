@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "engine/game_state.h"
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "engine/turn.h"
 #include "records/saved_game.h"
 #include "records/step_back.h"

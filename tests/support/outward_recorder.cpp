@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "engine/outward.h"
+#include "engine/seams.h"
 
 OutwardCall recordedCalls[MaxRecordedCalls];
 int32_t recordedCount;

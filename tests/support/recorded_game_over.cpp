@@ -1,5 +1,5 @@
 // recorded_game_over.cpp: GameOver of the test double.
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "tests/support/outward_recorder.h"
 
 void GameOver() { RecordCall(OpGameOver); }

@@ -1,5 +1,5 @@
 // recorded_sound.cpp: PlaySoundEffect of the test double.
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "tests/support/outward_recorder.h"
 
 int32_t PlaySoundEffect(const char* name, int32_t flags)

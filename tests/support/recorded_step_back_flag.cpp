@@ -1,5 +1,5 @@
 // recorded_step_back_flag.cpp: SetStepBackAvailable of the test double.
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "tests/support/outward_recorder.h"
 
 void SetStepBackAvailable(int32_t available) { RecordCall(OpSetStepBackAvailable, available); }

@@ -1,5 +1,5 @@
 // recorded_view.cpp: the view operations of the test double, recorded and otherwise doing nothing.
-#include "engine/outward.h"
+#include "engine/seams.h"
 #include "tests/support/outward_recorder.h"
 
 void DrawBall(int32_t col, int32_t row, int32_t color, int32_t frame) { RecordCall(OpDrawBall, col, row, color, frame); }

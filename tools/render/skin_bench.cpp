@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/game_state.h"
-#include "engine/outward.h"
-#include "presentation/memory_surface.h"
+#include "engine/seams.h"
+#include "memory/memory_surface.h"
 #include "presentation/skin_format.h"
 #include "presentation/skin_loader.h"
 #include "presentation/status_seam.h"

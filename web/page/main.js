@@ -165,8 +165,9 @@ const page = {
     );
     const chosen = await dialogs.editOptions(controls);
     if (!chosen) return;
-    const order = ['type', 'hint', 'autoSave', 'autoLoad', 'jump', 'explode', 'move', 'appear', 'idle', 'jumpSound', 'explodeSound', 'moveSound'];
-    await queue.post('OrvantaStoreOptions', order.map(() => 'number'), order.map((name) => chosen[name]));
+    // Back under the names the game gave them, so neither side lists them in an order of its own.
+    const fields = Object.entries(chosen).map(([name, value]) => `${name}=${value};`).join('');
+    await queue.post('OrvantaStoreOptions', ['string'], [fields]);
   },
   showHighScores() {
     dialogs.showLeaders(leaderRows());

@@ -1,5 +1,7 @@
 // pixel_zoom.cpp: the nearest-neighbour zoom of a rectangle, clipped to both pictures.
-#include "presentation/pixel_zoom.h"
+#include "memory/pixel_zoom.h"
+
+#include "presentation/clip_rect.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,19 +13,21 @@ void ZoomCopyRect(const uint32_t* source, int32_t sourceWidth, int32_t sourceHei
     if (zoom < 1 || width <= 0 || height <= 0) {
         return;
     }
-    // 64-bit bounds: a position and a size may each be anything an int32 holds.
-    int64_t left = std::max<int64_t>(x, 0);
-    int64_t top = std::max<int64_t>(y, 0);
-    int64_t right = std::min<int64_t>(static_cast<int64_t>(x) + width, sourceWidth);
-    int64_t bottom = std::min<int64_t>(static_cast<int64_t>(y) + height, sourceHeight);
-    // The same rectangle in target pixels, clipped to the target.
-    int64_t targetLeft = left * zoom;
-    int64_t targetTop = top * zoom;
-    int64_t targetRight = std::min<int64_t>(right * zoom, targetWidth);
-    int64_t targetBottom = std::min<int64_t>(bottom * zoom, targetHeight);
-    if (targetLeft >= targetRight || targetTop >= targetBottom) {
+    ClippedRect inSource = ClipToArea(x, y, width, height, sourceWidth, sourceHeight);
+    if (IsEmptyRect(inSource)) {
         return;
     }
+    // The same rectangle in target pixels, clipped to the target.
+    ClippedRect inTarget = ClipToArea(inSource.left * zoom, inSource.top * zoom,
+                                      (inSource.right - inSource.left) * zoom, (inSource.bottom - inSource.top) * zoom,
+                                      targetWidth, targetHeight);
+    if (IsEmptyRect(inTarget)) {
+        return;
+    }
+    const int64_t targetLeft = inTarget.left;
+    const int64_t targetTop = inTarget.top;
+    const int64_t targetRight = inTarget.right;
+    const int64_t targetBottom = inTarget.bottom;
     size_t rowBytes = static_cast<size_t>(targetRight - targetLeft) * sizeof(uint32_t);
     for (int64_t ty = targetTop; ty < targetBottom; ++ty) {
         uint32_t* to = target + ty * targetWidth;

@@ -1,10 +1,11 @@
 // memory_surface.cpp: the drawing seam over memory: pictures, Blit into both buffers, repaint, zoom, release.
-#include "presentation/memory_surface.h"
+#include "memory/memory_surface.h"
 
 #include <algorithm>
 
+#include "presentation/clip_rect.h"
 #include "presentation/drawing_seam.h"
-#include "presentation/pixel_zoom.h"
+#include "memory/pixel_zoom.h"
 #include "presentation/skin_layout.h"
 
 MemorySurface memorySurface;
@@ -26,20 +27,17 @@ void CopyRect(const uint32_t* source, int32_t sourceWidth, int32_t sourceHeight,
               int32_t targetWidth, int32_t targetHeight, int32_t x, int32_t y, int32_t width, int32_t height,
               int32_t sourceX, int32_t sourceY)
 {
-    // Work in 64 bits: positions and sizes may each be anything an int32 holds.
-    int64_t left = 0;
-    int64_t top = 0;
-    int64_t right = width;
-    int64_t bottom = height;
-    left = std::max<int64_t>({left, -static_cast<int64_t>(x), -static_cast<int64_t>(sourceX)});
-    top = std::max<int64_t>({top, -static_cast<int64_t>(y), -static_cast<int64_t>(sourceY)});
-    right = std::min<int64_t>({right, static_cast<int64_t>(targetWidth) - x, static_cast<int64_t>(sourceWidth) - sourceX});
-    bottom = std::min<int64_t>({bottom, static_cast<int64_t>(targetHeight) - y,
-                                static_cast<int64_t>(sourceHeight) - sourceY});
-    if (left >= right) {
+    // Cut in target pixels, then what is left in source pixels; then as offsets into the rectangle.
+    ClippedRect inTarget = ClipToArea(x, y, width, height, targetWidth, targetHeight);
+    ClippedRect inSource = ClipToArea(inTarget.left - x + sourceX, inTarget.top - y + sourceY,
+                                      inTarget.right - inTarget.left, inTarget.bottom - inTarget.top, sourceWidth,
+                                      sourceHeight);
+    if (IsEmptyRect(inTarget) || IsEmptyRect(inSource)) {
         return;
     }
-    for (int64_t dy = top; dy < bottom; ++dy) {
+    int64_t left = inSource.left - sourceX;
+    int64_t right = inSource.right - sourceX;
+    for (int64_t dy = inSource.top - sourceY; dy < inSource.bottom - sourceY; ++dy) {
         const uint32_t* from = source + (sourceY + dy) * sourceWidth + sourceX + left;
         uint32_t* to = target + (y + dy) * targetWidth + x + left;
         std::copy(from, from + (right - left), to);
@@ -58,13 +56,14 @@ uint32_t PixelOf(const std::vector<uint32_t>& pixels, int32_t width, int32_t hei
 void MarkWindowChanged(int64_t x, int64_t y, int64_t width, int64_t height)
 {
     MemorySurface& s = memorySurface;
-    int64_t left = std::max<int64_t>(x, 0);
-    int64_t top = std::max<int64_t>(y, 0);
-    int64_t right = std::min<int64_t>(x + width, s.windowWidth);
-    int64_t bottom = std::min<int64_t>(y + height, s.windowHeight);
-    if (left >= right || top >= bottom) {
+    ClippedRect clipped = ClipToArea(x, y, width, height, s.windowWidth, s.windowHeight);
+    if (IsEmptyRect(clipped)) {
         return;
     }
+    int64_t left = clipped.left;
+    int64_t top = clipped.top;
+    int64_t right = clipped.right;
+    int64_t bottom = clipped.bottom;
     WindowRect& c = s.changed;
     if (c.width > 0 && c.height > 0) {
         left = std::min<int64_t>(left, c.x);
@@ -109,7 +108,7 @@ void ResetMemorySurface()
     memorySurface.blitCount = 0;
     memorySurface.resizeCount = 0;
     memorySurface.messageCount = 0;
-    memorySurface.lastMessage = 0;
+    memorySurface.lastMessageCaption.clear();
     memorySurface.lastMessageText.clear();
     memorySurface.failNextPrepare = 0;
 }

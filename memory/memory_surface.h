@@ -44,8 +44,9 @@ struct MemorySurface {
     int32_t released;  // after ReleaseMemorySurface nothing is drawn
     int32_t blitCount;  // window writes: Blit calls that copied something, and XorRectangle calls
     int32_t resizeCount;
+    // The messages shown (ShowErrorMessage): how many, and the last one's caption and text.
     int32_t messageCount;
-    int32_t lastMessage;
+    std::string lastMessageCaption;
     std::string lastMessageText;
     // Fault injection for tests: PrepareSkinPictures fails when set.
     int32_t failNextPrepare;

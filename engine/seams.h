@@ -1,4 +1,4 @@
-// outward.h: every call the engine makes outwards, one seam header per concern.
+// seams.h: every call the engine makes outwards, one seam header per concern.
 #pragma once
 
 #include "engine/services_seam.h"

@@ -1,0 +1,27 @@
+// flow_state.h: the shared flow's one record: what a run carries from one call into the next.
+#pragma once
+
+#include <cstdint>
+
+// Where the keyboard's cursor stands; `shown` is clear until the first arrow key and after a press of the
+// pointer on the board. The view is told of every change (ShowBoardCursor, HideBoardCursor).
+struct KeyboardCursor {
+    int32_t shown;
+    int32_t col;
+    int32_t row;
+};
+
+struct FlowState {
+    // Set once the skin is loaded at start-up: from then on a run ends through Shutdown.
+    int32_t startupComplete;
+    // Set by the first Shutdown; afterwards nothing may draw, play or start a game.
+    int32_t shutdownDone;
+    // Set while the last settings write of the run failed and the player has been told; the next write
+    // that succeeds clears it, so a failure is told once and not again at every later write of its kind.
+    int32_t settingsWriteFailed;
+    KeyboardCursor cursor;
+    // The random generator's state (game/random_numbers); PCG's reference start until the front end seeds it.
+    uint64_t randomState;
+};
+
+extern FlowState flow;
