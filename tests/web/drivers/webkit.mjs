@@ -159,16 +159,31 @@ class Tab {
   }
 
   // The window is sized so that its page has the size asked for (WebKitGTK keeps a window at least
-  // 447 pixels wide).
+  // 447 pixels wide). The window takes a new size a moment after it is asked: each step waits until the
+  // sizes read the same twice.
   async setViewport({ width, height }) {
+    const sizes = 'return [innerWidth, innerHeight, outerWidth, outerHeight]';
     await this.run(async (driver) => {
-      for (let pass = 0; pass < 3; pass++) {
-        const [innerWidth, innerHeight] = await driver.executeScript('return [innerWidth, innerHeight]');
-        if (innerWidth === width && innerHeight === height) break;
-        const rect = await driver.manage().window().getRect();
-        await driver.manage().window().setRect({ width: rect.width + width - innerWidth, height: rect.height + height - innerHeight });
+      const settled = async () => {
+        let last = null;
+        for (let tries = 0; tries < 40; tries++) {
+          const size = await driver.executeScript(sizes);
+          if (last && size.join() === last.join()) return size;
+          last = size;
+          await new Promise((resolve) => setTimeout(resolve, 50));
+        }
+        return last;
+      };
+      let [innerWidth, innerHeight, outerWidth, outerHeight] = await settled();
+      for (let pass = 0; pass < 3 && (innerWidth !== width || innerHeight !== height); pass++) {
+        await driver.manage().window().setRect({ width: outerWidth + width - innerWidth, height: outerHeight + height - innerHeight });
+        for (let tries = 0; tries < 30; tries++) {
+          const [w, h] = await driver.executeScript(sizes);
+          if (w === width && h === height) break;
+          await new Promise((resolve) => setTimeout(resolve, 50));
+        }
+        [innerWidth, innerHeight, outerWidth, outerHeight] = await settled();
       }
-      const [innerWidth, innerHeight] = await driver.executeScript('return [innerWidth, innerHeight]');
       if (innerWidth !== width || innerHeight !== height) {
         throw new Error(`WebKitGTK shows a page of ${innerWidth} x ${innerHeight}, not ${width} x ${height} (its window is at least 447 pixels wide): tag the case @no-webkit`);
       }
