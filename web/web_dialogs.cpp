@@ -5,6 +5,8 @@
 // game-over dialogs stand inside a turn (GameOver runs before the click that ended the game returns),
 // so the C++ sleeps in them until the player answers; ticks that fall due meanwhile wait in the page's
 // queue, as nothing may enter the game while it sleeps.
+#include <string>
+
 #include "engine/game_state.h"
 #include "game/dialogs_seam.h"
 #include "game/file_choice_seam.h"
@@ -18,7 +20,7 @@
 
 void ShowOptionsDialog()
 {
-    WebShowOptions();
+    WebShowOptions(OptionsFieldsText().c_str());
 }
 
 void ShowAboutDialog()
@@ -68,10 +70,12 @@ void ShowScoreDialog(int32_t templateId, char* name)
 void ShowHighScores()
 {
     PresentCanvas();
+    // The page reads the table before the call returns or sleeps.
+    std::string leaders = LeadersText();
     // Inside a game's end (the game is not running) the flow waits for the table to be closed.
     if (!game.running) {
-        WebShowLeadersAndWait();
+        WebShowLeadersAndWait(leaders.c_str());
     } else {
-        WebShowHighScores();
+        WebShowHighScores(leaders.c_str());
     }
 }
