@@ -324,7 +324,7 @@ TEST_P(DefaultSkin, DisplayCellsMatchTheBackgroundUnderThem)
 // 360 CSS px: 0.865). A glyph there must be at least 18 CSS px tall, so at 1x its ink spans at least
 // 27 and 21 skin pixels (18 / 0.667 and 18 / 0.865, rounded up), and k times that at kx, where the
 // page shows the skin k times as small. Its ink is where it is light (red + green + blue above 3 x
-// 128, as the page's own measure reads it), well clear of the dark display and its faint glow.
+// 128, as the browser case on phones reads it), well clear of the dark display and its faint glow.
 constexpr int32_t LandscapeGlyphRows = 27;
 constexpr int32_t PortraitGlyphRows = 21;
 
