@@ -36,20 +36,20 @@ constexpr int32_t ColumnWidth = 188;
 constexpr int32_t ColumnCentre = ColumnX + ColumnWidth / 2;
 constexpr int32_t TitleBaseline = 50;
 constexpr int32_t FirstPanelY = 72;
-constexpr int32_t PanelSpacing = 7;
+constexpr int32_t PanelSpacing = 5;
 constexpr int32_t PanelLabelHeight = 26;  // from the panel's top to the top of its display
 constexpr int32_t PanelFoot = 10;         // from the bottom of the display to the panel's bottom
 constexpr int32_t WellMargin = 4;         // dark frame drawn around each display's cells
 
-constexpr int32_t ScoreDigitWidth = 26;
-constexpr int32_t ScoreDigitHeight = 38;
+constexpr int32_t ScoreDigitWidth = 30;
+constexpr int32_t ScoreDigitHeight = 40;
 constexpr int32_t ScoreDigitGap = 3;
 constexpr int32_t ScoreSpan = DigitPlaces * ScoreDigitWidth + (DigitPlaces - 1) * ScoreDigitGap;
 
-constexpr int32_t ClockDigitWidth = 20;
-constexpr int32_t ClockDigitHeight = 30;
-constexpr int32_t ClockDigitGap = 2;
-constexpr int32_t ClockGroupGap = 12;  // room for the ":" drawn in the background
+constexpr int32_t ClockDigitWidth = 29;
+constexpr int32_t ClockDigitHeight = 38;
+constexpr int32_t ClockDigitGap = 1;
+constexpr int32_t ClockGroupGap = 8;  // room for the ":" drawn in the background
 constexpr int32_t ClockSpan = DigitPlaces * ClockDigitWidth + (DigitPlaces - 1) * ClockDigitGap + 2 * ClockGroupGap;
 
 constexpr int32_t PreviewCell = SkinPreviewCell;
@@ -106,12 +106,12 @@ constexpr SkinDesign LandscapeDesign = {
     ScoreDigitWidth,
     ScoreDigitHeight,
     ScoreDigitGap,
-    34,
+    40,
     ClockDigitWidth,
     ClockDigitHeight,
     ClockDigitGap,
     ClockGroupGap,
-    24,
+    39,
     ScoreX,
     ScoreY,
     BestScoreY,
