@@ -18,35 +18,20 @@
 #include "web/web_canvas.h"
 #include "web/web_run.h"
 
-void ShowOptionsDialog()
-{
-    WebShowOptions(OptionsFieldsText().c_str());
-}
+void ShowOptionsDialog() { WebShowOptions(OptionsFieldsText().c_str()); }
 
-void ShowAboutDialog()
-{
-    WebShowAbout();
-}
+void ShowAboutDialog() { WebShowAbout(); }
 
-void ShowHelpTopic(int32_t contextNumber)
-{
-    WebShowHelp(contextNumber);
-}
+void ShowHelpTopic(int32_t contextNumber) { WebShowHelp(contextNumber); }
 
 // The help page is a tab of the player's own; the page leaves it to them.
 void CloseHelp() {}
 
 // The page asks for the file before it sends the command (a file chooser opens only within the
 // player's click or key), so the choice is already made when the command asks for it.
-const char* ChooseSkinFile()
-{
-    return TakeChosenFile();
-}
+const char* ChooseSkinFile() { return TakeChosenFile(); }
 
-const char* ChooseGameFile(int32_t)
-{
-    return TakeChosenFile();
-}
+const char* ChooseGameFile(int32_t) { return TakeChosenFile(); }
 
 void ShowScoreDialog(int32_t templateId, char* name)
 {

@@ -19,7 +19,6 @@
 
 namespace {
 
-
 // cairo and fontconfig keep caches for the whole process; give them back so the leak checker
 // sees only what the code under test leaves behind.
 struct ReleaseDrawingAtExit : testing::Environment {
@@ -161,7 +160,8 @@ TEST_P(DefaultSkin, IsCleanReproducibleAndSurvivesTheSkinTool)
     EXPECT_EQ(Parsed().images[RoleBackground].width, (portrait ? 416 : 640) * Scale());
     EXPECT_EQ(Parsed().images[RoleBackground].height, (portrait ? 536 : 480) * Scale());
 
-    std::string name = "default_skin_" + std::string(portrait ? "portrait" : "landscape") + "_x" + std::to_string(Scale());
+    std::string name =
+        "default_skin_" + std::string(portrait ? "portrait" : "landscape") + "_x" + std::to_string(Scale());
     std::string folder = testing::TempDir() + name + "_unpacked";
     std::string skin = testing::TempDir() + name + ".skn";
     ASSERT_EQ(WriteFileBytes(skin.c_str(), Bytes()), 0);
@@ -284,9 +284,13 @@ TEST_P(DefaultSkin, DisplayCellsMatchTheBackgroundUnderThem)
     const Display displays[] = {
         {"score", RoleScoreDigits, score, Layout(FieldScoreY)},
         {"best score", RoleScoreDigits, best, Layout(FieldBestScoreY)},
-        {"clock", RoleClockDigits, {clockX, clockX + w + g, clockX + 2 * w + g, clockX + 3 * w + 2 * g,
-                                    clockX + 4 * w + 2 * g}, Layout(FieldClockY)},
-        {"next colours", RoleNextColors, {Layout(FieldPreviewX0), Layout(FieldPreviewX1), Layout(FieldPreviewX2)},
+        {"clock",
+         RoleClockDigits,
+         {clockX, clockX + w + g, clockX + 2 * w + g, clockX + 3 * w + 2 * g, clockX + 4 * w + 2 * g},
+         Layout(FieldClockY)},
+        {"next colours",
+         RoleNextColors,
+         {Layout(FieldPreviewX0), Layout(FieldPreviewX1), Layout(FieldPreviewX2)},
          Layout(FieldPreviewY0)},
         {"game type", RoleGameTypes, {Layout(FieldGameTypeX)}, Layout(FieldGameTypeY)},
     };
@@ -442,8 +446,8 @@ TEST_P(LargeDefaultSkin, ShowsTheSmallSkinsDrawingWithEveryLengthScaled)
             for (int32_t x = 0; x < small.width; x += Patch) {
                 Region patch = {x, y, std::min(Patch, small.width - x), std::min(Patch, small.height - y)};
                 double distance = AveragedDistance(Large().images[role], small, patch, Scale());
-                ASSERT_LE(distance, MostDistance) << SkinRoleNames[role] << " patch at (" << x << ", " << y
-                                                  << ") in small pixels";
+                ASSERT_LE(distance, MostDistance)
+                    << SkinRoleNames[role] << " patch at (" << x << ", " << y << ") in small pixels";
             }
         }
     }
