@@ -14,16 +14,37 @@ namespace {
 
 // Serpentine walls with gaps at alternating ends: the path from the top-left corner to the bottom-left
 // corner runs the whole board, 41 cells.
-const char* const WindingMaze =
-    "........." "00000000." "........." ".00000000" "........." "00000000." "........." ".00000000" ".........";
+const char* const WindingMaze = "........."
+                                "00000000."
+                                "........."
+                                ".00000000"
+                                "........."
+                                "00000000."
+                                "........."
+                                ".00000000"
+                                ".........";
 
 // The same turns with corridors two cells wide, where routes branch and the depth-first flood relaxes cells
 // over and over.
-const char* const WideWindingMaze =
-    "........." "........." "0000000.." "........." "........." "..0000000" "........." "........." ".........";
+const char* const WideWindingMaze = "........."
+                                    "........."
+                                    "0000000.."
+                                    "........."
+                                    "........."
+                                    "..0000000"
+                                    "........."
+                                    "........."
+                                    ".........";
 
-const char* const EmptyBoard =
-    "........." "........." "........." "........." "........." "........." "........." "........." ".........";
+const char* const EmptyBoard = "........."
+                               "........."
+                               "........."
+                               "........."
+                               "........."
+                               "........."
+                               "........."
+                               "........."
+                               ".........";
 
 // A board picture with the moving ball at (fromCol, fromRow) and the target it is sent to.
 struct PathCase {

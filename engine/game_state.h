@@ -87,7 +87,10 @@ extern Settings settings;
 void ResetSettings();
 
 inline int32_t CellIndex(int32_t col, int32_t row) { return row * BoardSize + col; }
-inline bool IsInsideBoard(int32_t col, int32_t row) { return col >= 0 && col < BoardSize && row >= 0 && row < BoardSize; }
+inline bool IsInsideBoard(int32_t col, int32_t row)
+{
+    return col >= 0 && col < BoardSize && row >= 0 && row < BoardSize;
+}
 
 // PackedNextBall: color + 10 * col + 90 * row, 0..806.
 inline int32_t PackNextBall(const NextBall& ball) { return ball.color + 10 * ball.col + 90 * ball.row; }

@@ -54,8 +54,8 @@ void TracePath(const int32_t* distanceGrid, int32_t toCol, int32_t toRow, MovePa
         path.row[k - 1] = row;
         if (distanceGrid[CellIndex(col, row)] == DistanceStart) return;
         int32_t n = 0;
-        while (n < 4 && !(IsInsideBoard(col + dc[n], row + dr[n]) &&
-                          distanceGrid[CellIndex(col + dc[n], row + dr[n])] == k - 1))
+        while (n < 4 &&
+               !(IsInsideBoard(col + dc[n], row + dr[n]) && distanceGrid[CellIndex(col + dc[n], row + dr[n])] == k - 1))
             n++;
         if (n == 4) return;
         col += dc[n];

@@ -48,11 +48,11 @@
 /* Options dialog. */
 #define IDD_OPTIONS 1021
 #define IDC_GROUP_TYPE 10
-#define IDC_TYPE_LINES 102   /* IDC_TYPE_LINES + game type */
+#define IDC_TYPE_LINES 102 /* IDC_TYPE_LINES + game type */
 #define IDC_TYPE_SQUARES 103
 #define IDC_TYPE_BLOCKS 104
 #define IDC_GROUP_HINT 20
-#define IDC_HINT_NONE 106    /* IDC_HINT_NONE + hint mode */
+#define IDC_HINT_NONE 106 /* IDC_HINT_NONE + hint mode */
 #define IDC_HINT_FIELD 107
 #define IDC_HINT_TOP 108
 #define IDC_HINT_BOTH 109

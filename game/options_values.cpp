@@ -6,15 +6,9 @@
 
 namespace {
 
-int16_t DelayFromEntry(uint32_t entry)
-{
-    return static_cast<int16_t>(entry > MaxDelayEntry ? MaxDelayEntry : entry);
-}
+int16_t DelayFromEntry(uint32_t entry) { return static_cast<int16_t>(entry > MaxDelayEntry ? MaxDelayEntry : entry); }
 
-uint32_t Magnitude(int16_t delay)
-{
-    return static_cast<uint32_t>(delay < 0 ? -static_cast<int32_t>(delay) : delay);
-}
+uint32_t Magnitude(int16_t delay) { return static_cast<uint32_t>(delay < 0 ? -static_cast<int32_t>(delay) : delay); }
 
 }  // namespace
 

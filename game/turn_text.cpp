@@ -89,7 +89,8 @@ std::string DescribeEnd(const TurnView& before, const int32_t* moved, const Turn
         int32_t count = 0;
         for (int32_t i = 0; i < CellCount; i++) {
             if (moved[i] == EmptyCell && after.board[i] != EmptyCell) {
-                parts[count++] = std::string(ColorName(after.board[i])) + " at " + CellName(i % BoardSize, i / BoardSize);
+                parts[count++] =
+                    std::string(ColorName(after.board[i])) + " at " + CellName(i % BoardSize, i / BoardSize);
             }
         }
         cameInText = " New balls: " + ListOf(parts, count) + ".";

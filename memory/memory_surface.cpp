@@ -23,15 +23,15 @@ void ClearPicture(MemoryPicture* picture)
 }
 
 // Copies the rectangle, clipped to the source and to the target; never touches anything outside either.
-void CopyRect(const uint32_t* source, int32_t sourceWidth, int32_t sourceHeight, uint32_t* target,
-              int32_t targetWidth, int32_t targetHeight, int32_t x, int32_t y, int32_t width, int32_t height,
-              int32_t sourceX, int32_t sourceY)
+void CopyRect(const uint32_t* source, int32_t sourceWidth, int32_t sourceHeight, uint32_t* target, int32_t targetWidth,
+              int32_t targetHeight, int32_t x, int32_t y, int32_t width, int32_t height, int32_t sourceX,
+              int32_t sourceY)
 {
     // Cut in target pixels, then what is left in source pixels; then as offsets into the rectangle.
     ClippedRect inTarget = ClipToArea(x, y, width, height, targetWidth, targetHeight);
-    ClippedRect inSource = ClipToArea(inTarget.left - x + sourceX, inTarget.top - y + sourceY,
-                                      inTarget.right - inTarget.left, inTarget.bottom - inTarget.top, sourceWidth,
-                                      sourceHeight);
+    ClippedRect inSource =
+        ClipToArea(inTarget.left - x + sourceX, inTarget.top - y + sourceY, inTarget.right - inTarget.left,
+                   inTarget.bottom - inTarget.top, sourceWidth, sourceHeight);
     if (IsEmptyRect(inTarget) || IsEmptyRect(inSource)) {
         return;
     }
@@ -79,8 +79,8 @@ void MarkWindowChanged(int64_t x, int64_t y, int64_t width, int64_t height)
 void ShowBackRect(int32_t x, int32_t y, int32_t width, int32_t height)
 {
     MemorySurface& s = memorySurface;
-    ZoomCopyRect(s.back.data(), s.backWidth, s.backHeight, s.window.data(), s.windowWidth, s.windowHeight, x, y,
-                 width, height, s.zoom);
+    ZoomCopyRect(s.back.data(), s.backWidth, s.backHeight, s.window.data(), s.windowWidth, s.windowHeight, x, y, width,
+                 height, s.zoom);
     if (s.zoom > 0) {
         MarkWindowChanged(static_cast<int64_t>(x) * s.zoom, static_cast<int64_t>(y) * s.zoom,
                           static_cast<int64_t>(width) * s.zoom, static_cast<int64_t>(height) * s.zoom);
@@ -160,9 +160,9 @@ int32_t PrepareSkinPictures(const ParsedSkin& skin)
             const uint8_t* row = image.pixels.data() + static_cast<size_t>(image.height - 1 - y) * image.stride;
             for (int32_t x = 0; x < image.width; ++x) {
                 const uint8_t* bgr = row + 3 * x;
-                picture.pixels[static_cast<size_t>(y) * image.width + x] =
-                    static_cast<uint32_t>(bgr[0]) | static_cast<uint32_t>(bgr[1]) << 8 |
-                    static_cast<uint32_t>(bgr[2]) << 16;
+                picture.pixels[static_cast<size_t>(y) * image.width + x] = static_cast<uint32_t>(bgr[0]) |
+                                                                           static_cast<uint32_t>(bgr[1]) << 8 |
+                                                                           static_cast<uint32_t>(bgr[2]) << 16;
             }
         }
     }
@@ -191,15 +191,13 @@ void SizeMemoryWindow(int32_t width, int32_t height)
     PaintMemoryWindow();
 }
 
-void SelectSheet(int32_t role)
-{
-    memorySurface.selected = role;
-}
+void SelectSheet(int32_t role) { memorySurface.selected = role; }
 
 void Blit(int32_t x, int32_t y, int32_t width, int32_t height, int32_t sourceX, int32_t sourceY)
 {
     int32_t role = memorySurface.selected;
-    if (memorySurface.released || memorySurface.back.empty() || role < 0 || role >= PictureRoleCount || !memorySurface.pictures[role].present) {
+    if (memorySurface.released || memorySurface.back.empty() || role < 0 || role >= PictureRoleCount ||
+        !memorySurface.pictures[role].present) {
         return;
     }
     ++memorySurface.blitCount;

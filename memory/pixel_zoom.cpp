@@ -18,9 +18,9 @@ void ZoomCopyRect(const uint32_t* source, int32_t sourceWidth, int32_t sourceHei
         return;
     }
     // The same rectangle in target pixels, clipped to the target.
-    ClippedRect inTarget = ClipToArea(inSource.left * zoom, inSource.top * zoom,
-                                      (inSource.right - inSource.left) * zoom, (inSource.bottom - inSource.top) * zoom,
-                                      targetWidth, targetHeight);
+    ClippedRect inTarget =
+        ClipToArea(inSource.left * zoom, inSource.top * zoom, (inSource.right - inSource.left) * zoom,
+                   (inSource.bottom - inSource.top) * zoom, targetWidth, targetHeight);
     if (IsEmptyRect(inTarget)) {
         return;
     }

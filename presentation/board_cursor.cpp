@@ -120,7 +120,4 @@ void KeepCursorOverCell(int32_t col, int32_t row)
     }
 }
 
-void KeepCursorOverBackground()
-{
-    DrawFrame();
-}
+void KeepCursorOverBackground() { DrawFrame(); }

@@ -48,10 +48,7 @@ void EraseCell(int32_t col, int32_t row)
     KeepCursorOverCell(col, row);
 }
 
-void DrawBallAt(int32_t x, int32_t y, int32_t color, int32_t frame)
-{
-    BlitBall(x, y, color, frame);
-}
+void DrawBallAt(int32_t x, int32_t y, int32_t color, int32_t frame) { BlitBall(x, y, color, frame); }
 
 void DrawBall(int32_t col, int32_t row, int32_t color, int32_t frame)
 {

@@ -63,10 +63,7 @@ int32_t DecodeSkinImage(const uint8_t* record, uint32_t recordSize, SkinImage* i
     return SkinParsed;
 }
 
-int32_t SkinRowStride(int32_t width)
-{
-    return (width * SkinBytesPerPixel + 3) / 4 * 4;
-}
+int32_t SkinRowStride(int32_t width) { return (width * SkinBytesPerPixel + 3) / 4 * 4; }
 
 size_t SkinFileExtent(const uint8_t* bytes, size_t size)
 {
@@ -139,8 +136,7 @@ int32_t EncodeSkin(const int32_t layout[SkinLayoutFieldCount], const SkinImageSo
         if (image.width == 0 || image.pixels == nullptr) {
             continue;
         }
-        if (image.width < 0 || image.width > SkinMaxDimension || image.height <= 0 ||
-            image.height > SkinMaxDimension) {
+        if (image.width < 0 || image.width > SkinMaxDimension || image.height <= 0 || image.height > SkinMaxDimension) {
             return 1;
         }
         uint64_t recordSize =

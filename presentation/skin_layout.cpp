@@ -9,12 +9,12 @@ namespace {
 int32_t* LayoutFieldSlots(SkinLayout* layout, int32_t index)
 {
     int32_t* slots[SkinLayoutFieldCount] = {
-        &layout->tileSize,    &layout->cellPitch,     &layout->boardX,      &layout->boardY,
-        &layout->scoreDigitGap, &layout->scoreX,      &layout->scoreY,      &layout->bestScoreX,
-        &layout->bestScoreY,  &layout->clockDigitGap, &layout->clockGroupGap, &layout->clockX,
-        &layout->clockY,      &layout->gameTypeX,     &layout->gameTypeY,
-        &layout->previewX[0], &layout->previewY[0],   &layout->previewX[1], &layout->previewY[1],
-        &layout->previewX[2], &layout->previewY[2],
+        &layout->tileSize,      &layout->cellPitch,     &layout->boardX,        &layout->boardY,
+        &layout->scoreDigitGap, &layout->scoreX,        &layout->scoreY,        &layout->bestScoreX,
+        &layout->bestScoreY,    &layout->clockDigitGap, &layout->clockGroupGap, &layout->clockX,
+        &layout->clockY,        &layout->gameTypeX,     &layout->gameTypeY,     &layout->previewX[0],
+        &layout->previewY[0],   &layout->previewX[1],   &layout->previewY[1],   &layout->previewX[2],
+        &layout->previewY[2],
     };
     return slots[index];
 }

@@ -38,10 +38,7 @@ int32_t Fail(int32_t message, const char* path)
 }
 
 // A path that cannot be stored whole is refused rather than cut into another file's name.
-bool PathTooLong(const char* path)
-{
-    return std::strlen(path) >= static_cast<size_t>(SkinPathSize);
-}
+bool PathTooLong(const char* path) { return std::strlen(path) >= static_cast<size_t>(SkinPathSize); }
 
 // The sizes derived from each present record. An absent record keeps its picture, so it keeps the
 // sizes that belong to that picture too.

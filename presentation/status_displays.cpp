@@ -52,10 +52,7 @@ void DrawClockDigit(int32_t groupOffset, int32_t place, int32_t digit)
          skinLayout.clockDigitHeight, digit * width, 0);
 }
 
-void DrawScore()
-{
-    DrawFivePlaces(skinLayout.scoreX, skinLayout.scoreY, game.score);
-}
+void DrawScore() { DrawFivePlaces(skinLayout.scoreX, skinLayout.scoreY, game.score); }
 
 void DrawBestScore()
 {

@@ -30,7 +30,7 @@ void SortBestFirst(HighScoreEntry* rows, int32_t count)
         rows[j] = moving;
     }
 }
-}
+}  // namespace
 
 void ResetHighScores() { FillDefaultHighScores(highScoreTables); }
 

@@ -10,15 +10,7 @@
 namespace {
 // The default slot's picture, row 0 first; 'o' marks a ball of colour 0.
 constexpr const char* DefaultSlotPicture[BoardSize] = {
-    ".........",
-    ".oo..o..o",
-    "o..o.o..o",
-    "o..o.o..o",
-    "o..o.o..o",
-    "o..o.o..o",
-    "o..o..oo.",
-    ".oo...oo.",
-    ".........",
+    ".........", ".oo..o..o", "o..o.o..o", "o..o.o..o", "o..o.o..o", "o..o.o..o", "o..o..oo.", ".oo...oo.", ".........",
 };
 constexpr int32_t DefaultSlotNext[NextBallCount] = {0, 30, 40};
 
@@ -31,7 +23,7 @@ constexpr QuickSaveSlot DefaultSlot()
     for (int32_t i = 0; i < NextBallCount; i++) slot.next[i] = DefaultSlotNext[i];
     return slot;
 }
-}
+}  // namespace
 
 // Built at compile time, so the slot holds the default picture before any code runs.
 QuickSaveSlot quickSaveSlot = DefaultSlot();
@@ -144,7 +136,7 @@ void FinishResume(int32_t refused, int32_t wasRunning, uint32_t seconds)
     }
     DrawClock();
 }
-}
+}  // namespace
 
 void EncodeRunningGame(uint8_t bytes[SavedGameSize])
 {

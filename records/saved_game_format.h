@@ -18,8 +18,8 @@ struct SavedGameRecord {
     uint8_t gameType;
     int32_t score;
     int32_t next[NextBallCount];  // PackedNextBall, without a game type
-    uint16_t seconds;             // elapsed seconds modulo 65536
-    int32_t board[CellCount];     // EmptyCell or a colour
+    uint16_t seconds;  // elapsed seconds modulo 65536
+    int32_t board[CellCount];  // EmptyCell or a colour
 };
 
 void EncodeSavedGame(const SavedGameRecord& record, uint8_t bytes[SavedGameSize]);

@@ -156,7 +156,8 @@ int32_t ReadSettingsOnDisk(const char* path, SettingsImage* stored)
 
 void MergeTables(const SettingsImage& stored)
 {
-    for (int32_t t = 0; t < GameTypeCount; t++) MergeHighScoreTables(stored.tables[t], highScoreTables[t], highScoreTables[t]);
+    for (int32_t t = 0; t < GameTypeCount; t++)
+        MergeHighScoreTables(stored.tables[t], highScoreTables[t], highScoreTables[t]);
 }
 
 // Another copy of the game may have written the file since this one read it: its scores join ours.
@@ -166,7 +167,7 @@ void MergeTablesOnDisk(const char* path)
     if (ReadSettingsOnDisk(path, &stored) != 0) return;
     MergeTables(stored);
 }
-}
+}  // namespace
 
 int32_t SettingsFileRefused(const char* path)
 {

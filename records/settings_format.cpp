@@ -6,7 +6,10 @@
 #include "records/byte_order.h"
 
 namespace {
-int32_t RowOffset(int32_t table, int32_t row) { return SettingsTablesOffset + SettingsTableStride * table + SettingsRowStride * row; }
+int32_t RowOffset(int32_t table, int32_t row)
+{
+    return SettingsTablesOffset + SettingsTableStride * table + SettingsRowStride * row;
+}
 
 // The one table of the fixed part's fields, in file order: visit(offset, field) for each, field a
 // reference into image (const for encoding). A field's width is its type's: 1, 2 or 4 bytes, or the
@@ -53,7 +56,7 @@ void GetField(const uint8_t* at, int16_t& value) { value = GetInt16(at); }
 void GetField(const uint8_t* at, int32_t& value) { value = GetInt32(at); }
 void GetField(const uint8_t* at, uint32_t& value) { value = GetUint32(at); }
 void GetField(const uint8_t* at, char (&name)[HighScoreNameSize]) { std::memcpy(name, at, HighScoreNameSize); }
-}
+}  // namespace
 
 int32_t EncodeSettings(const SettingsImage& image, uint8_t* bytes)
 {

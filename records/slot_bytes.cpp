@@ -8,7 +8,7 @@ constexpr int32_t ScoreWord = CellCount;
 constexpr int32_t SecondsWord = CellCount + 1;
 constexpr int32_t FirstNextWord = CellCount + 2;
 constexpr int32_t WordSize = 4;
-}
+}  // namespace
 
 void EncodeSlotBytes(const QuickSaveSlot& slot, uint8_t bytes[SlotBytesSize])
 {

@@ -16,8 +16,9 @@ void WebEnableStepBack(int32_t enabled);
 void WebSetJumpTimer(uint32_t period);
 void WebShowHelp(int32_t contextNumber);
 void WebShowAbout();
-void WebShowOptions();
-void WebShowHighScores();
+// The dialogs get what they show: web_run.h's OptionsFieldsText and LeadersText.
+void WebShowOptions(const char* fields);
+void WebShowHighScores(const char* leaders);
 // The run has ended ("No" after a game): the page keeps the finished board and offers a new start.
 void WebGameFinished();
 // Puts the record another tab stored at path, when it is not the one this tab last read or wrote: 1 = it
@@ -25,6 +26,6 @@ void WebGameFinished();
 int32_t WebFetchStoredRecord(const char* path);
 // The game-over dialogs: each returns only once the player has answered (the C++ sleeps meanwhile).
 void WebAskName(char* name, int32_t size);
-void WebShowLeadersAndWait();
+void WebShowLeadersAndWait(const char* leaders);
 int32_t WebAskPlayAgain();
 }

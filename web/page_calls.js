@@ -25,11 +25,11 @@ mergeInto(LibraryManager.library, {
   WebShowAbout: function () {
     Module['page'].showAbout();
   },
-  WebShowOptions: function () {
-    Module['page'].showOptions();
+  WebShowOptions: function (fields) {
+    Module['page'].showOptions(fields);
   },
-  WebShowHighScores: function () {
-    Module['page'].showHighScores();
+  WebShowHighScores: function (leaders) {
+    Module['page'].showHighScores(leaders);
   },
   WebGameFinished: function () {
     Module['page'].gameFinished();
@@ -45,9 +45,9 @@ mergeInto(LibraryManager.library, {
     });
   },
   WebShowLeadersAndWait__deps: ['$Asyncify'],
-  WebShowLeadersAndWait: function () {
+  WebShowLeadersAndWait: function (leaders) {
     return Asyncify.handleAsync(function () {
-      return Module['page'].showLeadersAndWait().then(function () { return 0; });
+      return Module['page'].showLeadersAndWait(leaders).then(function () { return 0; });
     });
   },
   WebAskPlayAgain__deps: ['$Asyncify'],

@@ -13,7 +13,6 @@
 
 namespace {
 
-
 // The colour around the canvas: the background's top-left pixel, the skin's own edge.
 uint32_t EdgeColor()
 {

@@ -5,6 +5,8 @@
 // game-over dialogs stand inside a turn (GameOver runs before the click that ended the game returns),
 // so the C++ sleeps in them until the player answers; ticks that fall due meanwhile wait in the page's
 // queue, as nothing may enter the game while it sleeps.
+#include <string>
+
 #include "engine/game_state.h"
 #include "game/dialogs_seam.h"
 #include "game/file_choice_seam.h"
@@ -16,35 +18,20 @@
 #include "web/web_canvas.h"
 #include "web/web_run.h"
 
-void ShowOptionsDialog()
-{
-    WebShowOptions();
-}
+void ShowOptionsDialog() { WebShowOptions(OptionsFieldsText().c_str()); }
 
-void ShowAboutDialog()
-{
-    WebShowAbout();
-}
+void ShowAboutDialog() { WebShowAbout(); }
 
-void ShowHelpTopic(int32_t contextNumber)
-{
-    WebShowHelp(contextNumber);
-}
+void ShowHelpTopic(int32_t contextNumber) { WebShowHelp(contextNumber); }
 
 // The help page is a tab of the player's own; the page leaves it to them.
 void CloseHelp() {}
 
 // The page asks for the file before it sends the command (a file chooser opens only within the
 // player's click or key), so the choice is already made when the command asks for it.
-const char* ChooseSkinFile()
-{
-    return TakeChosenFile();
-}
+const char* ChooseSkinFile() { return TakeChosenFile(); }
 
-const char* ChooseGameFile(int32_t)
-{
-    return TakeChosenFile();
-}
+const char* ChooseGameFile(int32_t) { return TakeChosenFile(); }
 
 void ShowScoreDialog(int32_t templateId, char* name)
 {
@@ -68,10 +55,12 @@ void ShowScoreDialog(int32_t templateId, char* name)
 void ShowHighScores()
 {
     PresentCanvas();
+    // The page reads the table before the call returns or sleeps.
+    std::string leaders = LeadersText();
     // Inside a game's end (the game is not running) the flow waits for the table to be closed.
     if (!game.running) {
-        WebShowLeadersAndWait();
+        WebShowLeadersAndWait(leaders.c_str());
     } else {
-        WebShowHighScores();
+        WebShowHighScores(leaders.c_str());
     }
 }

@@ -387,18 +387,6 @@ EMSCRIPTEN_KEEPALIVE void OrvantaWriteSettings()
     WriteSettingsOnHide();
 }
 
-// The Options dialog's controls as it opens: "name=value;" for each (OptionsFields), the checked radio
-// button of each group as its index (-1 when none is).
-EMSCRIPTEN_KEEPALIVE const char* OrvantaOptionsText()
-{
-    OptionsControls controls = ControlsFromSettings();
-    frontEnd.reply.clear();
-    for (const OptionsField& field : OptionsFields) {
-        frontEnd.reply += std::string(field.name) + "=" + std::to_string(field.get(controls)) + ";";
-    }
-    return frontEnd.reply.c_str();
-}
-
 // OK in the Options dialog: the controls as the player left them, as the same "name=value;" text
 // (entries as read from the edits).
 EMSCRIPTEN_KEEPALIVE void OrvantaStoreOptions(const char* text)
@@ -414,29 +402,6 @@ EMSCRIPTEN_KEEPALIVE void OrvantaStoreOptions(const char* text)
     StoreOptions(controls, RestartJumpTimer);
     frontEnd.ownOptionsChosen = 0;
     PresentCanvas();
-}
-
-// The leaders table of the running game's type: ten lines "name\tscore\ttime", the name's 8-bit bytes as
-// two hex digits each (a name may hold any byte).
-EMSCRIPTEN_KEEPALIVE const char* OrvantaLeadersText()
-{
-    frontEnd.reply.clear();
-    if (game.gameType >= GameTypeCount) {
-        return frontEnd.reply.c_str();
-    }
-    for (const HighScoreEntry& row : highScoreTables[game.gameType]) {
-        char name[HighScoreNameSize];
-        CopyHighScoreName(row, name, HighScoreNameSize);
-        for (const char* at = name; *at != '\0'; ++at) {
-            char hex[3];
-            std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned>(static_cast<uint8_t>(*at)));
-            frontEnd.reply += hex;
-        }
-        char time[LeaderTimeTextSize];
-        FormatLeaderTime(row.seconds, time, LeaderTimeTextSize);
-        frontEnd.reply += '\t' + std::to_string(row.score) + '\t' + time + '\n';
-    }
-    return frontEnd.reply.c_str();
 }
 
 // A settings file the player picked: 1 = it would be refused at a start (nothing is taken from it).
@@ -499,3 +464,38 @@ EMSCRIPTEN_KEEPALIVE uint8_t* OrvantaKeptGameBuffer(uint32_t size)
 }
 
 }  // extern "C"
+
+// The Options dialog's controls as it opens: "name=value;" for each (OptionsFields), the checked radio
+// button of each group as its index (-1 when none is).
+std::string OptionsFieldsText()
+{
+    OptionsControls controls = ControlsFromSettings();
+    std::string text;
+    for (const OptionsField& field : OptionsFields) {
+        text += std::string(field.name) + "=" + std::to_string(field.get(controls)) + ";";
+    }
+    return text;
+}
+
+// The leaders table of the running game's type: ten lines "name\tscore\ttime", the name's 8-bit bytes as
+// two hex digits each (a name may hold any byte).
+std::string LeadersText()
+{
+    std::string text;
+    if (game.gameType >= GameTypeCount) {
+        return text;
+    }
+    for (const HighScoreEntry& row : highScoreTables[game.gameType]) {
+        char name[HighScoreNameSize];
+        CopyHighScoreName(row, name, HighScoreNameSize);
+        for (const char* at = name; *at != '\0'; ++at) {
+            char hex[3];
+            std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned>(static_cast<uint8_t>(*at)));
+            text += hex;
+        }
+        char time[LeaderTimeTextSize];
+        FormatLeaderTime(row.seconds, time, LeaderTimeTextSize);
+        text += '\t' + std::to_string(row.score) + '\t' + time + '\n';
+    }
+    return text;
+}

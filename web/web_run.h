@@ -40,4 +40,8 @@ extern WebFrontEnd frontEnd;
 const char* WebSettingsPath();
 // The file the page had the player choose for the command under way (nullptr: cancelled); taken once.
 const char* TakeChosenFile();
-
+// What the Options dialog shows as it opens ("name=value;" for each control), and the leaders table of
+// the running game's type (lines "name\tscore\ttime", the name's bytes in hex): the game hands both to
+// the page with the call that opens the dialog.
+std::string OptionsFieldsText();
+std::string LeadersText();

@@ -36,10 +36,7 @@ void WaitInDelay(uint32_t remaining)
     }
 }
 
-int32_t PlaySoundEffect(const char* name, int32_t flags)
-{
-    return WebPlaySound(name, flags);
-}
+int32_t PlaySoundEffect(const char* name, int32_t flags) { return WebPlaySound(name, flags); }
 
 // A page has no screen position: a stored one is kept as it is (no limit to exceed) and written back
 // unchanged, so the Windows program finds its window where it left it.
@@ -65,23 +62,11 @@ int32_t CurrentDateWord()
     return utc.tm_mday + DateWordMonthFactor * (utc.tm_mon + 1);
 }
 
-void EnableStepBackItem(int32_t enabled)
-{
-    WebEnableStepBack(enabled);
-}
+void EnableStepBackItem(int32_t enabled) { WebEnableStepBack(enabled); }
 
-const char* SettingsLocation()
-{
-    return WebSettingsPath();
-}
+const char* SettingsLocation() { return WebSettingsPath(); }
 
 // Shutdown's last step: a page cannot close itself, so it keeps the finished board and offers a new start.
-void QuitProgram()
-{
-    WebGameFinished();
-}
+void QuitProgram() { WebGameFinished(); }
 
-void ShowErrorMessage(const char* text, const char* caption)
-{
-    WebShowMessage(caption, text);
-}
+void ShowErrorMessage(const char* text, const char* caption) { WebShowMessage(caption, text); }

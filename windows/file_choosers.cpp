@@ -53,10 +53,7 @@ const char* ChooseFile(const char* filter, const char* extension, const char* ti
 
 }  // namespace
 
-const char* ChooseSkinFile()
-{
-    return ChooseFile(SkinFilter, SkinExtension, SkinDialogTitle, OpenFlags, 0);
-}
+const char* ChooseSkinFile() { return ChooseFile(SkinFilter, SkinExtension, SkinDialogTitle, OpenFlags, 0); }
 
 const char* ChooseGameFile(int32_t save)
 {

@@ -7,7 +7,8 @@ int32_t FileOpenRead(const char* path, FileHandle* file)
 {
     file->handle = nullptr;
     if (!path) return 1;
-    HANDLE handle = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE handle =
+        CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return 1;
     file->handle = handle;
     return 0;
@@ -29,7 +30,8 @@ void FileClose(FileHandle* file)
 
 int32_t FileCreateNew(const char* path, FileHandle* file)
 {
-    HANDLE handle = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE handle =
+        CreateFileA(path, GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     file->handle = handle == INVALID_HANDLE_VALUE ? nullptr : handle;
     return file->handle ? 0 : 1;
 }

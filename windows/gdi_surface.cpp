@@ -7,7 +7,6 @@
 #include "presentation/drawing_seam.h"
 #include "windows/front_end.h"
 
-
 namespace {
 
 // A zoomed copy repeats pixels (nearest neighbour) and never blends them.
@@ -79,8 +78,8 @@ void CreateDrawingSurface(HWND window)
     s.sheetDC = CreateCompatibleDC(s.backDC);
     s.sheetOriginal = nullptr;
     s.selectedSheet = nullptr;
-    s.xorBrush = CreateSolidBrush(
-        RGB((XorRectangleMask >> 16) & 0xFF, (XorRectangleMask >> 8) & 0xFF, XorRectangleMask & 0xFF));
+    s.xorBrush =
+        CreateSolidBrush(RGB((XorRectangleMask >> 16) & 0xFF, (XorRectangleMask >> 8) & 0xFF, XorRectangleMask & 0xFF));
     s.zoom = 1;
     s.live = s.windowDC != nullptr && s.backDC != nullptr && s.backBitmap != nullptr && s.sheetDC != nullptr &&
              s.xorBrush != nullptr;

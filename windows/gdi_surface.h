@@ -10,15 +10,15 @@ struct DrawingSurface {
     HDC windowDC;
     HDC backDC;
     HBITMAP backBitmap;
-    int32_t backWidth;      // the back buffer's size: the minimum, or the largest background loaded
+    int32_t backWidth;  // the back buffer's size: the minimum, or the largest background loaded
     int32_t backHeight;
     HDC sheetDC;
-    HGDIOBJ backOriginal;   // what backDC held before backBitmap
+    HGDIOBJ backOriginal;  // what backDC held before backBitmap
     HGDIOBJ sheetOriginal;  // what sheetDC held before any sheet: selected back before a sheet is released
     HBITMAP selectedSheet;  // the picture Blit copies from, or nullptr
-    HBRUSH xorBrush;        // XorRectangleMask as a brush, for XorRectangle's PATINVERT
-    int32_t zoom;           // every back-buffer pixel shows as zoom x zoom window pixels
-    int32_t live;           // from CreateDrawingSurface to ReleaseDrawingSurface
+    HBRUSH xorBrush;  // XorRectangleMask as a brush, for XorRectangle's PATINVERT
+    int32_t zoom;  // every back-buffer pixel shows as zoom x zoom window pixels
+    int32_t live;  // from CreateDrawingSurface to ReleaseDrawingSurface
 };
 
 struct SkinPictures {

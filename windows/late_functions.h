@@ -10,8 +10,8 @@
 struct LateFunction {
     const char* library;  // a file name in the system folder
     const char* name;
-    FARPROC address;      // nullptr until found, and for good when not found
-    int32_t looked;       // set by the first look, found or not
+    FARPROC address;  // nullptr until found, and for good when not found
+    int32_t looked;  // set by the first look, found or not
 };
 
 // The function's address, or nullptr when its library or the function is missing: the caller then

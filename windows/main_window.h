@@ -5,5 +5,4 @@
 
 #include "windows/front_end.h"
 
-
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

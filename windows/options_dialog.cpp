@@ -16,10 +16,7 @@ void CheckIf(HWND dialog, int32_t id, int32_t checked)
     CheckDlgButton(dialog, id, checked ? BST_CHECKED : BST_UNCHECKED);
 }
 
-int32_t IsChecked(HWND dialog, int32_t id)
-{
-    return IsDlgButtonChecked(dialog, id) == BST_CHECKED;
-}
+int32_t IsChecked(HWND dialog, int32_t id) { return IsDlgButtonChecked(dialog, id) == BST_CHECKED; }
 
 uint32_t ReadEntry(HWND dialog, int32_t id)
 {
@@ -27,10 +24,7 @@ uint32_t ReadEntry(HWND dialog, int32_t id)
     return GetDlgItemInt(dialog, id, nullptr, FALSE);
 }
 
-void RestartJumpTimer(uint32_t period)
-{
-    SetTimer(frontEnd.mainWindow, TIMER_JUMP, period, nullptr);
-}
+void RestartJumpTimer(uint32_t period) { SetTimer(frontEnd.mainWindow, TIMER_JUMP, period, nullptr); }
 
 void FillOptionsDialog(HWND dialog)
 {
@@ -93,11 +87,8 @@ INT_PTR CALLBACK OptionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
         StoreOptions(ReadOptionsDialog(dialog), RestartJumpTimer);
         EndDialog(dialog, 1);
         return TRUE;
-    case IDCANCEL:
-        EndDialog(dialog, 1);
-        return TRUE;
-    default:
-        return FALSE;
+    case IDCANCEL: EndDialog(dialog, 1); return TRUE;
+    default: return FALSE;
     }
 }
 
@@ -106,5 +97,6 @@ INT_PTR CALLBACK OptionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
 void ShowOptionsDialog()
 {
     LoadCommonControls();
-    DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_OPTIONS), frontEnd.mainWindow, OptionsDialogProc, 0);
+    DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_OPTIONS), frontEnd.mainWindow, OptionsDialogProc,
+                    0);
 }

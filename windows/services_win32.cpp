@@ -26,13 +26,15 @@ uint32_t TickCount()
 {
     if (frontEnd.counterFrequency == 0) {
         LARGE_INTEGER frequency;
-        frontEnd.counterFrequency = QueryPerformanceFrequency(&frequency) && frequency.QuadPart > 0 ? frequency.QuadPart : -1;
+        frontEnd.counterFrequency =
+            QueryPerformanceFrequency(&frequency) && frequency.QuadPart > 0 ? frequency.QuadPart : -1;
     }
     LARGE_INTEGER count;
     if (frontEnd.counterFrequency < 0 || !QueryPerformanceCounter(&count) || count.QuadPart < 0) {
         return GetTickCount();
     }
-    return MillisecondsFromCounter(static_cast<uint64_t>(count.QuadPart), static_cast<uint64_t>(frontEnd.counterFrequency));
+    return MillisecondsFromCounter(static_cast<uint64_t>(count.QuadPart),
+                                   static_cast<uint64_t>(frontEnd.counterFrequency));
 }
 
 // Delay spins on the tick: the message loop stands still for an animation step, as it always has.

@@ -20,7 +20,6 @@ constexpr WORD BitsPerPixel = 32;
 constexpr int32_t GreenShift = 8;
 constexpr int32_t RedShift = 16;
 
-
 void DiscardPending()
 {
     for (HBITMAP& picture : frontEnd.pendingPictures) {

@@ -14,7 +14,6 @@ namespace {
 
 constexpr UINT TimerPeriodMs = 1;
 
-
 }  // namespace
 
 void RaiseTimerPeriod()

@@ -10,10 +10,7 @@
 #include "windows/late_functions.h"
 #include "windows/front_end.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 void LoadCommonControls()
 {

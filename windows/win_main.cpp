@@ -36,7 +36,6 @@ constexpr UINT ClockPeriodMs = 1000;
 constexpr int32_t ExitNormal = 0;
 constexpr int32_t ExitFailure = 1;
 
-
 void ReadCurrentDirectory(char* buffer)
 {
     DWORD length = GetCurrentDirectoryA(PathSize, buffer);
@@ -55,8 +54,9 @@ int32_t RegisterWindowClass(HINSTANCE instance)
     windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_ORVANTA));
     // The small icon from the same resource at the small size, as the system would make it when given
     // none: there it copies the big icon from the resource again, 2-3 ms more at every start under Wine.
-    windowClass.hIconSm = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_ORVANTA), IMAGE_ICON,
-                                                        GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    windowClass.hIconSm =
+        static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_ORVANTA), IMAGE_ICON,
+                                      GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
     windowClass.lpszMenuName = MAIN_MENU_NAME;
@@ -98,13 +98,13 @@ int32_t RunProgram(HINSTANCE instance, const char* commandLine, int showCommand)
     AppendSettingsFileName(frontEnd.settingsPath);
     int32_t settingsFailed = ReadSettings(frontEnd.settingsPath);
 
-    frontEnd.frameExtraHeight = 2 * GetSystemMetrics(SM_CYDLGFRAME) + GetSystemMetrics(SM_CYCAPTION) +
-                       GetSystemMetrics(SM_CYMENU);
+    frontEnd.frameExtraHeight =
+        2 * GetSystemMetrics(SM_CYDLGFRAME) + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU);
     frontEnd.frameExtraWidth = 2 * GetSystemMetrics(SM_CXDLGFRAME);
 
-    frontEnd.mainWindow = CreateWindowExA(0, WindowClassName, WindowTitle, MainWindowStyle, settings.windowX,
-                                 settings.windowY, frontEnd.frameExtraWidth, frontEnd.frameExtraHeight, nullptr, nullptr,
-                                 instance, nullptr);
+    frontEnd.mainWindow =
+        CreateWindowExA(0, WindowClassName, WindowTitle, MainWindowStyle, settings.windowX, settings.windowY,
+                        frontEnd.frameExtraWidth, frontEnd.frameExtraHeight, nullptr, nullptr, instance, nullptr);
     // Nothing can be shown or played without the window.
     if (frontEnd.mainWindow == nullptr) {
         return ExitFailure;
@@ -150,7 +150,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_DESTROY: Shutdown(); return 0;
     // Log-off and shutdown: the session may end, and when it does the run ends as every other end does.
     case WM_QUERYENDSESSION: return TRUE;
-    case WM_ENDSESSION: if (wParam) Shutdown(); return 0;
+    case WM_ENDSESSION:
+        if (wParam) Shutdown();
+        return 0;
     case WM_PAINT: PaintFromBackBuffer(window); return 0;
     case WM_COMMAND:
         // The View menu is the Windows program's own; every other command goes to the shared table.

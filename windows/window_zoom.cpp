@@ -15,7 +15,6 @@
 
 namespace {
 
-
 // The client area and the whole window at a level, for the current skin.
 SIZE WindowSizeAt(int32_t level)
 {
@@ -89,8 +88,8 @@ void SizeWindow(bool keepOnWorkArea)
     MoveWindow(frontEnd.mainWindow, left, top, size.cx, size.cy, TRUE);
     RECT client;
     if (GetClientRect(frontEnd.mainWindow, &client) && (client.right != clientWidth || client.bottom != clientHeight)) {
-        MoveWindow(frontEnd.mainWindow, left, top, size.cx + clientWidth - client.right, size.cy + clientHeight - client.bottom,
-                   TRUE);
+        MoveWindow(frontEnd.mainWindow, left, top, size.cx + clientWidth - client.right,
+                   size.cy + clientHeight - client.bottom, TRUE);
     }
 }
 

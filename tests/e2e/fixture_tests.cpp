@@ -168,11 +168,9 @@ protected:
     {
         std::vector<uint8_t> bytes;
         std::FILE* f = std::fopen(path.c_str(), "rb");
-        if (!f)
-            return bytes;
+        if (!f) return bytes;
         int c;
-        while ((c = std::fgetc(f)) != EOF)
-            bytes.push_back(static_cast<uint8_t>(c));
+        while ((c = std::fgetc(f)) != EOF) bytes.push_back(static_cast<uint8_t>(c));
         std::fclose(f);
         return bytes;
     }
@@ -184,12 +182,20 @@ protected:
 TEST_F(E2eSettingsFixture, TheProgramReadsWhatTheFixtureWrites)
 {
     const char* fields[][2] = {
-        {"autoload", "1"}, {"autosave", "1"}, {"hint", "2"}, {"type", "1"}, {"idle", "5"},
-        {"slotscore", "300"}, {"slotseconds", "3725"}, {"slottype", "2"}, {"next0", "4,7,2"},
-        {"table.1.0.score", "200"}, {"table.1.0.name", "delta"}, {"skin", "my skin.skn"},
+        {"autoload", "1"},
+        {"autosave", "1"},
+        {"hint", "2"},
+        {"type", "1"},
+        {"idle", "5"},
+        {"slotscore", "300"},
+        {"slotseconds", "3725"},
+        {"slottype", "2"},
+        {"next0", "4,7,2"},
+        {"table.1.0.score", "200"},
+        {"table.1.0.name", "delta"},
+        {"skin", "my skin.skn"},
     };
-    for (const auto& f : fields)
-        ASSERT_TRUE(SetIniField(&image, f[0], f[1])) << f[0];
+    for (const auto& f : fields) ASSERT_TRUE(SetIniField(&image, f[0], f[1])) << f[0];
     ASSERT_TRUE(SetSlotRow(&image, 0, "3.......5"));
     Write(EncodeIniFixture(image, false));
 
@@ -286,8 +292,7 @@ TEST(E2eSoundLog, NamesOnlyWaveFilesOfTheSoundFolder)
         {"Z:\\game\\soundjump.wav", "Z:\\game\\sound", ""},
         {"Z:\\game\\sound\\.wav", "Z:\\game\\sound", ""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(SoundEffectOf(c.path, c.folder), c.effect) << c.path;
+    for (const Case& c : cases) EXPECT_EQ(SoundEffectOf(c.path, c.folder), c.effect) << c.path;
 }
 
 }  // namespace

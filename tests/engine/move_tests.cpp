@@ -88,16 +88,15 @@ TEST_F(MoveTest, BoardWithoutCellPitchIgnoresClicks)
 
 TEST_F(MoveTest, ClicksSelectMoveTheSelectionAndComplainAboutUnreachableCells)
 {
-    SetBoard(
-        "1.2......"
-        "........."
-        "........."
-        "......333"
-        "......3.3"
-        "......333"
-        "........."
-        "........."
-        ".........");
+    SetBoard("1.2......"
+             "........."
+             "........."
+             "......333"
+             "......3.3"
+             "......333"
+             "........."
+             "........."
+             ".........");
     ClickCell(1, 0);
     EXPECT_EQ(game.selected, 0) << "an empty cell selects nothing";
     ClickCell(0, 0);
@@ -123,7 +122,7 @@ TEST_F(MoveTest, ClicksSelectMoveTheSelectionAndComplainAboutUnreachableCells)
     ResetRecorder();
     SetRecordedBoardGeometry(BoardX, BoardY, Pitch, Tile);
     ClickCellAtPixel(0, 0);  // outside the board
-    ClickCell(7, 4);         // walled in
+    ClickCell(7, 4);  // walled in
     EXPECT_EQ(game.selected, 1);
     EXPECT_EQ(game.selectedCol, 2);
     ASSERT_EQ(recordedCount, 1);
@@ -288,16 +287,15 @@ TEST_F(MoveTest, AMoveThatLeavesTwoEmptyCellsEndsTheGame)
 TEST_F(MoveTest, ASelectedBallThatExplodesWithoutAMoveIsNoLongerSelected)
 {
     // The selected ball at (4,0) completes a line of 5 with the announced ball at (0,0) in an idle drop.
-    SetBoard(
-        ".1111...."
-        "........."
-        "........."
-        "........."
-        "....2...."
-        "........."
-        "........."
-        "........."
-        ".........");
+    SetBoard(".1111...."
+             "........."
+             "........."
+             "........."
+             "....2...."
+             "........."
+             "........."
+             "........."
+             ".........");
     settings.appearDelay = 0;
     settings.explodeDelay = 0;
     game.next[0] = {1, 0, 0};

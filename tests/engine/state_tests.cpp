@@ -40,9 +40,9 @@ TEST_F(StateTest, ClockReadsItsOffsetAndSurvivesTheTickWrap)
         {0, 90, 0, 90},
         {5000, 0, 999, 0},
         {5000, 0, 1000, 1},
-        {UINT32_MAX - 500, 0, 5000, 5},       // the counter wraps between start and reading
-        {200, 90, 2500, 92},                  // start minus the offset lies before 0
-        {1000, 3000000, 0, 3000000},          // 3e9 ms: beyond int32, still no overflow
+        {UINT32_MAX - 500, 0, 5000, 5},  // the counter wraps between start and reading
+        {200, 90, 2500, 92},  // start minus the offset lies before 0
+        {1000, 3000000, 0, 3000000},  // 3e9 ms: beyond int32, still no overflow
     };
     for (const auto& c : cases) {
         fakeTick = c.startTick;

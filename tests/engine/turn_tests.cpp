@@ -179,7 +179,8 @@ TEST_F(TurnTest, ExplosionRunsThirteenStepsWithTheScoreOnTheEighth)
         uint8_t choosingNext;
     } cases[] = {{30, 0}, {-30, 0}, {30, 1}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "explodeDelay " << c.explodeDelay << " choosingNext " << int(c.choosingNext));
+        SCOPED_TRACE(::testing::Message()
+                     << "explodeDelay " << c.explodeDelay << " choosingNext " << int(c.choosingNext));
         ResetRecorder();
         SetBoard("......... ......... ......... ......... ......... ......... ......... ......... 2222.....");
         game.board[CellIndex(5, 1)] = 4;  // a bystander, so the board does not end up empty
@@ -193,8 +194,9 @@ TEST_F(TurnTest, ExplosionRunsThirteenStepsWithTheScoreOnTheEighth)
         marks[CellIndex(2, 8)] = MarkRemove;
         ExplodeMarked(marks, 3);
         EXPECT_EQ(game.score, 6);
-        EXPECT_EQ(BoardPicture(), Squeeze("......... .....4... ......... ......... ......... ......... ......... ......... "
-                                          "22.2....."));
+        EXPECT_EQ(BoardPicture(),
+                  Squeeze("......... .....4... ......... ......... ......... ......... ......... ......... "
+                          "22.2....."));
 
         int32_t at = 0;
         if (!c.choosingNext) {
@@ -274,7 +276,8 @@ TEST_F(TurnTest, EndTurnPlacesTheNextBallsOrEndsTheGame)
         SCOPED_TRACE(c.name);
         ResetRecorder();
         for (int32_t row = 0; row < BoardSize; row++)
-            for (int32_t col = 0; col < BoardSize; col++) game.board[CellIndex(col, row)] = (col + 3 * row) % ColorCount;
+            for (int32_t col = 0; col < BoardSize; col++)
+                game.board[CellIndex(col, row)] = (col + 3 * row) % ColorCount;
         // Empty cells far apart in the last row; each next ball gets a colour that completes nothing there.
         const int32_t emptyCols[] = {0, 3, 6, 8};
         for (int32_t i = 0; i < c.emptyCells; i++) game.board[CellIndex(emptyCols[i], 8)] = EmptyCell;
@@ -315,9 +318,9 @@ TEST_F(TurnTest, NewGameStartsTheRightTypeWithFiveBalls)
         uint8_t defaultType;
         uint8_t type;
     } cases[] = {
-        {111, 0, GameLines},   {111, 1, GameSquares}, {111, 2, GameBlocks}, {1, 0, GameSquares},
-        {1, 2, GameSquares},   {0, 2, GameLines},     {2, 0, GameBlocks},   {0x100 + 111, 1, GameSquares},
-        {5, 2, GameBlocks},    {-1, 1, GameSquares},  {111, 9, GameLines},
+        {111, 0, GameLines}, {111, 1, GameSquares}, {111, 2, GameBlocks}, {1, 0, GameSquares},
+        {1, 2, GameSquares}, {0, 2, GameLines},     {2, 0, GameBlocks},   {0x100 + 111, 1, GameSquares},
+        {5, 2, GameBlocks},  {-1, 1, GameSquares},  {111, 9, GameLines},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "NewGame(" << c.code << ") with default " << int(c.defaultType));
@@ -350,8 +353,7 @@ TEST_F(TurnTest, NewGameStartsTheRightTypeWithFiveBalls)
         for (int32_t i = 0; i < NextBallCount; i++) {
             const NextBall& ball = game.next[i];
             EXPECT_EQ(game.board[CellIndex(ball.col, ball.row)], EmptyCell);
-            for (int32_t j = 0; j < i; j++)
-                EXPECT_FALSE(ball.col == game.next[j].col && ball.row == game.next[j].row);
+            for (int32_t j = 0; j < i; j++) EXPECT_FALSE(ball.col == game.next[j].col && ball.row == game.next[j].row);
         }
         EXPECT_LT(FindCall(OpDrawBackground), FindCall(OpDrawBall)) << "the background is drawn before the balls";
         EXPECT_EQ(CountCalls(OpDrawNextPreview), 1);

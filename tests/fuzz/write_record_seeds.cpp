@@ -56,7 +56,8 @@ bool WriteSettingsSeeds(const std::string& folder)
     FirstStart();
     Bytes firstRun = RunningSettingsBytes();
     ok &= WriteSeed(folder, "ok-first-run.ini", firstRun);
-    ok &= WriteSeed(folder, "ok-ends-after-fixed-part.ini", Bytes(firstRun.begin(), firstRun.begin() + SettingsFixedSize));
+    ok &= WriteSeed(folder, "ok-ends-after-fixed-part.ini",
+                    Bytes(firstRun.begin(), firstRun.begin() + SettingsFixedSize));
     ok &= WriteSeed(folder, "bad-empty.ini", Bytes());
     Bytes edited = firstRun;
     edited[SettingsTablesOffset + SettingsRowStride * 3 + SettingsRowNameOffset] ^= 0x20;
@@ -103,9 +104,11 @@ bool WriteSettingsSeeds(const std::string& folder)
     // Options out of every range, in a file that passes: the reader puts them right.
     FirstStart();
     Bytes wild = RunningSettingsBytes();
-    const int32_t words[][2] = {{SettingsWindowXOffset, 100000}, {SettingsHintWordOffset, 9077}, {SettingsIdleSecondsOffset, -5}};
+    const int32_t words[][2] = {
+        {SettingsWindowXOffset, 100000}, {SettingsHintWordOffset, 9077}, {SettingsIdleSecondsOffset, -5}};
     for (const auto& word : words)
-        for (int32_t i = 0; i < 4; i++) wild[static_cast<size_t>(word[0] + i)] = static_cast<uint8_t>(static_cast<uint32_t>(word[1]) >> (8 * i));
+        for (int32_t i = 0; i < 4; i++)
+            wild[static_cast<size_t>(word[0] + i)] = static_cast<uint8_t>(static_cast<uint32_t>(word[1]) >> (8 * i));
     ok &= WriteSeed(folder, "ok-options-out-of-range.ini", wild);
     return ok;
 }

@@ -100,37 +100,49 @@ TEST_F(BoardInput, ArrowsAndTheKeypadMoveTheCursorAndStopAtTheEdges)
         {"the first arrow shows the centre", -1, -1, {KEY_LEFT}, {"ShowBoardCursor 4 4"}, 4, 4},
         {"the first arrow shows the selected ball", 2, 7, {KEY_UP}, {"ShowBoardCursor 2 7"}, 2, 7},
         {"each later arrow moves one cell",
-         -1, -1,
+         -1,
+         -1,
          {KEY_DOWN, KEY_RIGHT, KEY_RIGHT, KEY_DOWN, KEY_UP, KEY_LEFT},
          {"ShowBoardCursor 4 4", "ShowBoardCursor 5 4", "ShowBoardCursor 6 4", "ShowBoardCursor 6 5",
           "ShowBoardCursor 6 4", "ShowBoardCursor 5 4"},
-         5, 4},
+         5,
+         4},
         {"the keypad's 8, 6, 2 and 4 move like the arrows",
-         -1, -1,
+         -1,
+         -1,
          {KEY_PAD8, KEY_PAD6, KEY_PAD2, KEY_PAD2, KEY_PAD4, KEY_PAD8},
          {"ShowBoardCursor 4 4", "ShowBoardCursor 5 4", "ShowBoardCursor 5 5", "ShowBoardCursor 5 6",
           "ShowBoardCursor 4 6", "ShowBoardCursor 4 5"},
-         4, 5},
+         4,
+         5},
         {"the left edge stops it, drawing nothing more",
-         1, 4,
+         1,
+         4,
          {KEY_LEFT, KEY_LEFT, KEY_LEFT, KEY_LEFT},
          {"ShowBoardCursor 1 4", "ShowBoardCursor 0 4"},
-         0, 4},
+         0,
+         4},
         {"the right edge",
-         7, 0,
+         7,
+         0,
          {KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, KEY_PAD6},
          {"ShowBoardCursor 7 0", "ShowBoardCursor 8 0"},
-         8, 0},
+         8,
+         0},
         {"the top edge in a corner",
-         0, 1,
+         0,
+         1,
          {KEY_UP, KEY_UP, KEY_UP, KEY_LEFT, KEY_PAD8},
          {"ShowBoardCursor 0 1", "ShowBoardCursor 0 0"},
-         0, 0},
+         0,
+         0},
         {"the bottom edge in a corner",
-         8, 7,
+         8,
+         7,
          {KEY_DOWN, KEY_DOWN, KEY_PAD2, KEY_RIGHT, KEY_DOWN},
          {"ShowBoardCursor 8 7", "ShowBoardCursor 8 8"},
-         8, 8},
+         8,
+         8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,20 +177,19 @@ TEST_F(BoardInput, OtherKeysAndActionsWithoutACursorDoNothing)
 // game afterwards, whatever the click does; the case says what that is, so the table covers every kind.
 TEST_F(BoardInput, SpaceAndEnterDoExactlyWhatAClickOnTheCursorCellDoes)
 {
-    const char* position =
-        "........."
-        "....5...."
-        "........."
-        "...2....."
-        "........."
-        "2222....."
-        "........."
-        "......444"
-        "......4.4";
+    const char* position = "........."
+                           "....5...."
+                           "........."
+                           "...2....."
+                           "........."
+                           "2222....."
+                           "........."
+                           "......444"
+                           "......4.4";
     const struct {
         const char* name;
         int32_t selectedCol, selectedRow;  // -1: no ball selected
-        int32_t col, row;                  // the cursor's cell
+        int32_t col, row;  // the cursor's cell
         int32_t key;
         int32_t selectedAfter, selectedColAfter, selectedRowAfter, jumpCounterAfter;
         int32_t undoSnapshots, cantMoves, score;

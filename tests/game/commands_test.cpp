@@ -68,7 +68,8 @@ TEST_F(ShellCommands, SaveWritesOnlyWhenAFileWasChosenAndTellsAFailedWrite)
         {"C:\\games\\a.orv", 0, {"ChooseGameFile 1", "SaveGameFile C:\\games\\a.orv"}},
         {nullptr, 1, {"ChooseGameFile 1"}},
         // The message names the file as chosen; nothing else follows, so the game goes on as it was.
-        {"C:\\My Games\\a.orv", 1,
+        {"C:\\My Games\\a.orv",
+         1,
          {"ChooseGameFile 1", "SaveGameFile C:\\My Games\\a.orv",
           "ShowErrorMessage Game save error: Unable to write file \"C:\\My Games\\a.orv\"! The game was not saved."}},
     };
@@ -184,16 +185,16 @@ struct IdleCase {
 TEST(IdleDrop, DueOnlyStrictlyAfterTheIdleTimeWithoutOverflow)
 {
     const IdleCase cases[] = {
-        {999999, 0, 0, 0},                // 0 switches the drop off
+        {999999, 0, 0, 0},  // 0 switches the drop off
         {0xFFFFFFFFu, 0, 0, 0},
-        {5000, 0, 5, 0},                  // exactly N seconds: not yet
+        {5000, 0, 5, 0},  // exactly N seconds: not yet
         {5001, 0, 5, 1},
         {105000, 100000, 5, 0},
         {105001, 100000, 5, 1},
         {0x00000100u, 0xFFFFFF00u, 1, 0},  // 512 ms across the counter's wrap
         {0x00000400u, 0xFFFFFC00u, 1, 1},  // 2048 ms across the wrap
-        {0xFFFFFFFFu, 0, 4294967, 1},      // 4,294,967,000 ms < the largest difference
-        {0xFFFFFFFFu, 0, 4294968, 0},      // beyond 32 bits: a wrapped product would be 704 ms
+        {0xFFFFFFFFu, 0, 4294967, 1},  // 4,294,967,000 ms < the largest difference
+        {0xFFFFFFFFu, 0, 4294968, 0},  // beyond 32 bits: a wrapped product would be 704 ms
         {2000, 0, 4294968, 0},
         {0xFFFFFFFFu, 0, 0xFFFFFFFFu, 0},
     };

@@ -32,8 +32,8 @@ void ResetEndOfRunFakes()
 
 std::vector<std::string> EndOfRunCalls()
 {
-    return {"ReleaseSkinPictures", std::string("WriteSettingsFileAtEnd ") + FakeSettingsLocation, "ReleaseDrawingSurface",
-            "CloseHelp", "QuitProgram"};
+    return {"ReleaseSkinPictures", std::string("WriteSettingsFileAtEnd ") + FakeSettingsLocation,
+            "ReleaseDrawingSurface", "CloseHelp", "QuitProgram"};
 }
 
 void ReleaseSkinPictures() { Log("ReleaseSkinPictures"); }

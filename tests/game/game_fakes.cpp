@@ -74,7 +74,11 @@ void DrawNextPreview() { Log("DrawNextPreview"); }
 void DrawNextHints() { Log("DrawNextHints"); }
 void DrawGameType() { Log("DrawGameType"); }
 void DrawGameDisplays() { Log("DrawGameDisplays"); }
-int32_t PlaySoundEffect(const char* name, int32_t) { Log("PlaySoundEffect " + Text(name)); return 0; }
+int32_t PlaySoundEffect(const char* name, int32_t)
+{
+    Log("PlaySoundEffect " + Text(name));
+    return 0;
+}
 void TakeUndoSnapshot() { Log("TakeUndoSnapshot"); }
 void SetStepBackAvailable(int32_t) { Log("SetStepBackAvailable"); }
 void GameOver()

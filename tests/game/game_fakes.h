@@ -16,7 +16,7 @@ extern int32_t fakeSaveGameFileResult;  // SaveGameFile's answer (0 = written)
 extern int32_t fakeStepBackAvailable;
 extern int32_t fakeEndTurnResult;
 extern int32_t fakeGameOverShutsDown;  // GameOver answers "No": it runs the real Shutdown
-extern uint32_t fakeNow;               // TickCount's answer
+extern uint32_t fakeNow;  // TickCount's answer
 
 // Clears the calls, the answers and the game records; Shutdown's calls go to fakeCalls too.
 void ResetShellFakes();

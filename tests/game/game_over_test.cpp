@@ -20,9 +20,9 @@ Settings settings;
 namespace {
 
 std::vector<std::string> calls;
-const char* typedName;        // what the player types into the name dialog
-int32_t answerNo;             // "Play again?" is answered "No"
-int32_t closedBehindName;     // the main window is destroyed while the name dialog is open
+const char* typedName;  // what the player types into the name dialog
+int32_t answerNo;  // "Play again?" is answered "No"
+int32_t closedBehindName;  // the main window is destroyed while the name dialog is open
 uint32_t elapsedSeconds;
 // The name of the watched row of the current type as each settings write found it.
 int32_t watchedRow;

@@ -34,7 +34,7 @@ namespace {
 // What the front end was asked to do: the messages as "caption|text", the run's end.
 std::vector<std::string> messages;
 int32_t quitRequests;
-std::string chosenGameFile;      // empty: the Save dialog is cancelled
+std::string chosenGameFile;  // empty: the Save dialog is cancelled
 const char* typedName = "";
 // The leaders table as the player saw it after the game: "name score" of its first two rows.
 std::vector<std::string> leadersSeen;

@@ -25,7 +25,7 @@ TEST(RandomSeed, MillisecondsPlusSecondsPlusMinutesTimesHours)
     const SeedCase cases[] = {
         {0, 0, 0, 0, 0},
         {999, 59, 59, 23, 2415},
-        {500, 30, 59, 0, 530},   // minutes count for nothing at hour 0
+        {500, 30, 59, 0, 530},  // minutes count for nothing at hour 0
         {0, 0, 10, 12, 120},
         // The fields are unsigned 16-bit; the sum is taken in 32 bits and does not wrap at 65535.
         {65535, 65535, 65535, 65535, 65535u + 65535u + 65535u * 65535u},
@@ -103,11 +103,11 @@ TEST(CommandLine, OnlyAWhollyQuotedLineLosesItsQuotes)
         {"\"C:\\My Skins\\dark.skn\"", "C:\\My Skins\\dark.skn"},
         {"\"C:\\My Skins\\dark.skn\" ", "\"C:\\My Skins\\dark.skn\" "},  // not wholly quoted: unchanged
         {" \"a.skn\"", " \"a.skn\""},
-        {"\"a.skn\" \"b.skn\"", "\"a.skn\" \"b.skn\""},                    // two quoted pieces
+        {"\"a.skn\" \"b.skn\"", "\"a.skn\" \"b.skn\""},  // two quoted pieces
         {"\"", "\""},
         {"\"\"", ""},
         {"a \"b\"", "a \"b\""},
-        {"my skin.skn", "my skin.skn"},                                      // spaces without quotes stay
+        {"my skin.skn", "my skin.skn"},  // spaces without quotes stay
     };
     for (const CommandLineCase& c : cases) {
         char buffer[64];
@@ -139,7 +139,11 @@ TEST(StartSkin, AStoredSkinThatFailsFallsBackOnTheSkinInTheStartFolder)
     const std::string longFolder = "C:\\" + std::string(1010, 'd');
     const StartSkinCase cases[] = {
         {"", "dark.skn", "C:\\games", {"dark.skn"}, 0, {"LoadSkin dark.skn"}},
-        {"", "gone.skn", "C:\\games", {"C:\\games\\orvanta.skn"}, 0,
+        {"",
+         "gone.skn",
+         "C:\\games",
+         {"C:\\games\\orvanta.skn"},
+         0,
          {"LoadSkin gone.skn", "LoadSkin C:\\games\\orvanta.skn"}},
         // Only when the skin of the start folder fails too does the start fail.
         {"", "gone.skn", "C:\\games", {}, 1, {"LoadSkin gone.skn", "LoadSkin C:\\games\\orvanta.skn"}},

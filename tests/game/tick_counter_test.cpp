@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr uint64_t TenMegahertz = 10000000;       // what current Windows and Wine report
-constexpr uint64_t PowerTimerHertz = 3579545;     // the ACPI power-management timer: not a multiple of 1000
-constexpr uint64_t ProcessorHertz = 2800000000;   // a processor clock, as older Windows reports it
+constexpr uint64_t TenMegahertz = 10000000;  // what current Windows and Wine report
+constexpr uint64_t PowerTimerHertz = 3579545;  // the ACPI power-management timer: not a multiple of 1000
+constexpr uint64_t ProcessorHertz = 2800000000;  // a processor clock, as older Windows reports it
 constexpr uint64_t CountLimit = UINT64_MAX;
 
 }  // namespace

@@ -19,10 +19,16 @@ TEST(ZoomLevels, ShortcutsStepToTheNextLevelThatFits)
         uint32_t fits;
         int32_t in, out;
     } cases[] = {
-        {1, Up3, 2, 1}, {2, Up3, 3, 1}, {3, Up3, 3, 2}, {1, Up2, 2, 1}, {2, Up2, 2, 1},
+        {1, Up3, 2, 1},
+        {2, Up3, 3, 1},
+        {3, Up3, 3, 2},
+        {1, Up2, 2, 1},
+        {2, Up2, 2, 1},
         // Nothing above 100 % fits (an empty mask too): zooming in stays.
-        {1, ZoomLevelBit(1), 1, 1}, {1, 0, 1, 1},
-        {1, Only3, 3, 1}, {3, Only3, 3, 1},
+        {1, ZoomLevelBit(1), 1, 1},
+        {1, 0, 1, 1},
+        {1, Only3, 3, 1},
+        {3, Only3, 3, 1},
         // A level kept from a larger screen, no longer fitting, still steps down by the levels that fit.
         {3, Up2, 3, 2},
     };

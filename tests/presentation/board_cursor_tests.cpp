@@ -153,9 +153,8 @@ TEST(BoardCursorSkins, OverlappingTilesKeepTheFrameOutOfTheNeighboursReach)
     ResetPresentation();
     TestSkin skin = MakeTestSkin();
     skin.layout[FieldTileSize] = 14;
-    skin.pictures[RoleBalls] = MakePicture(BallSheetFrames * 14, 7 * 14, [](int32_t x, int32_t y) {
-        return BallColorOf(y / 14, x / 14);
-    });
+    skin.pictures[RoleBalls] =
+        MakePicture(BallSheetFrames * 14, 7 * 14, [](int32_t x, int32_t y) { return BallColorOf(y / 14, x / 14); });
     ASSERT_EQ(LoadSkin(WriteTestFile("overlap.skn", EncodeTestSkin(skin)).c_str()), 0);
     int32_t x = 0, y = 0, size = 0;
     ASSERT_EQ(CursorFrameSquare(3, 5, &x, &y, &size), 1);

@@ -45,14 +45,16 @@ void ExpectCell(int32_t col, int32_t row, F expected, const char* what)
 TEST_F(BoardView, BallsLandOnTheirCellsAndEraseCopiesTheTopLeftCell)
 {
     DrawBall(3, 5, 4, 2);
-    ExpectCell(3, 5, [](int32_t, int32_t) { return BallColorOf(4, 2); }, "ball");
+    ExpectCell(
+        3, 5, [](int32_t, int32_t) { return BallColorOf(4, 2); }, "ball");
     // The strip between cells (pitch 12, tile 10) stays background.
     EXPECT_EQ(BackPixel(CellLeft(3) + TestTile, CellTop(5)), BackgroundColor(CellLeft(3) + TestTile, CellTop(5)));
     EXPECT_EQ(BackPixel(CellLeft(3), CellTop(5) - 1), BackgroundColor(CellLeft(3), CellTop(5) - 1));
 
     // The background under cell (3, 5) differs from that under (0, 0); erasing shows the latter.
     EraseCell(3, 5);
-    ExpectCell(3, 5, [](int32_t dx, int32_t dy) { return BackgroundColor(TestBoardX + dx, TestBoardY + dy); }, "erased");
+    ExpectCell(
+        3, 5, [](int32_t dx, int32_t dy) { return BackgroundColor(TestBoardX + dx, TestBoardY + dy); }, "erased");
 
     DrawBallAt(1, 2, 6, 24);
     EXPECT_EQ(BackPixel(1, 2), BallColorOf(6, 24));
@@ -75,19 +77,26 @@ TEST_F(BoardView, DrawBoardDrawsBallsAtRestAndLeavesEmptyCells)
     game.board[CellIndex(4, 4)] = 3;
     game.board[CellIndex(8, 8)] = 1;
     DrawBoard();
-    ExpectCell(0, 0, [](int32_t, int32_t) { return BallColorOf(0, 0); }, "0,0");
-    ExpectCell(8, 0, [](int32_t, int32_t) { return BallColorOf(6, 0); }, "8,0");
-    ExpectCell(4, 4, [](int32_t, int32_t) { return BallColorOf(3, 0); }, "4,4");
-    ExpectCell(8, 8, [](int32_t, int32_t) { return BallColorOf(1, 0); }, "8,8");
+    ExpectCell(
+        0, 0, [](int32_t, int32_t) { return BallColorOf(0, 0); }, "0,0");
+    ExpectCell(
+        8, 0, [](int32_t, int32_t) { return BallColorOf(6, 0); }, "8,0");
+    ExpectCell(
+        4, 4, [](int32_t, int32_t) { return BallColorOf(3, 0); }, "4,4");
+    ExpectCell(
+        8, 8, [](int32_t, int32_t) { return BallColorOf(1, 0); }, "8,8");
     // An empty cell keeps its own part of the background.
-    ExpectCell(5, 7, [](int32_t dx, int32_t dy) { return BackgroundColor(CellLeft(5) + dx, CellTop(7) + dy); }, "empty");
+    ExpectCell(
+        5, 7, [](int32_t dx, int32_t dy) { return BackgroundColor(CellLeft(5) + dx, CellTop(7) + dy); }, "empty");
 
     game.board[CellIndex(2, 6)] = 5;
     DrawCellBall(2, 6);
-    ExpectCell(2, 6, [](int32_t, int32_t) { return BallColorOf(5, 0); }, "cell ball");
+    ExpectCell(
+        2, 6, [](int32_t, int32_t) { return BallColorOf(5, 0); }, "cell ball");
     game.board[CellIndex(2, 6)] = EmptyCell;
     DrawCellBall(2, 6);
-    ExpectCell(2, 6, [](int32_t, int32_t) { return BallColorOf(5, 0); }, "empty cell keeps what it shows");
+    ExpectCell(
+        2, 6, [](int32_t, int32_t) { return BallColorOf(5, 0); }, "empty cell keeps what it shows");
 }
 
 // Colours, frames and cells from a hostile saved file never reach outside a sheet or the board.
@@ -97,8 +106,8 @@ TEST_F(BoardView, OutOfRangeValuesDrawNothing)
         int32_t col, row, color, frame;
     };
     const Case cases[] = {
-        {0, 0, EmptyCell, 0}, {0, 0, 7, 0},  {0, 0, -2, 0}, {0, 0, 1000000, 0}, {0, 0, 0, 25},
-        {0, 0, 0, -1},        {9, 0, 0, 0},  {0, 9, 0, 0},  {-1, 0, 0, 0},     {0, -1, 0, 0},
+        {0, 0, EmptyCell, 0}, {0, 0, 7, 0}, {0, 0, -2, 0}, {0, 0, 1000000, 0}, {0, 0, 0, 25},
+        {0, 0, 0, -1},        {9, 0, 0, 0}, {0, 9, 0, 0},  {-1, 0, 0, 0},      {0, -1, 0, 0},
     };
     for (const Case& c : cases) {
         memorySurface.blitCount = 0;

@@ -27,7 +27,10 @@ TEST(FuzzCorpus, EachCraftedSkinGivesTheResultItsNameSays)
     closedir(folder);
     ASSERT_FALSE(names.empty()) << "no crafted skins in " << dir;
     for (const std::string& name : names) {
-        int32_t expected = name.rfind("ok-", 0) == 0 ? 0 : name.rfind("msg2-", 0) == 0 ? 2 : name.rfind("msg3-", 0) == 0 ? 3 : -1;
+        int32_t expected = name.rfind("ok-", 0) == 0     ? 0
+                           : name.rfind("msg2-", 0) == 0 ? 2
+                           : name.rfind("msg3-", 0) == 0 ? 3
+                                                         : -1;
         ASSERT_NE(expected, -1) << name << " names no result";
         std::string path = dir + "/" + name;
         std::vector<uint8_t> bytes;

@@ -19,7 +19,8 @@ namespace {
 constexpr uint32_t Untouched = 0xDEADBEEF;
 
 // A 5 x 4 source whose pixels name their place.
-std::vector<uint32_t> NamedSource() {
+std::vector<uint32_t> NamedSource()
+{
     std::vector<uint32_t> source(20);
     for (int32_t i = 0; i < 20; ++i) source[i] = 0x1000u + static_cast<uint32_t>(i);
     return source;
@@ -47,7 +48,8 @@ void PresentChanges()
         }
         for (int32_t y = r.y; y < r.y + r.height; ++y) {
             for (int32_t x = r.x; x < r.x + r.width; ++x) {
-                canvas.shown[static_cast<size_t>(y) * width + x] = memorySurface.window[static_cast<size_t>(y) * width + x];
+                canvas.shown[static_cast<size_t>(y) * width + x] =
+                    memorySurface.window[static_cast<size_t>(y) * width + x];
             }
         }
     }
@@ -80,8 +82,8 @@ TEST(PixelZoom, EachPixelBecomesASquareAndNothingOutsideIsTouched)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<uint32_t> target(static_cast<size_t>(c.targetWidth) * c.targetHeight, Untouched);
-        ZoomCopyRect(source.data(), 5, 4, target.data(), c.targetWidth, c.targetHeight, c.x, c.y, c.width,
-                     c.height, c.zoom);
+        ZoomCopyRect(source.data(), 5, 4, target.data(), c.targetWidth, c.targetHeight, c.x, c.y, c.width, c.height,
+                     c.zoom);
         for (int32_t ty = 0; ty < c.targetHeight; ++ty) {
             for (int32_t tx = 0; tx < c.targetWidth; ++tx) {
                 int64_t sx = c.zoom > 0 ? tx / c.zoom : -1;

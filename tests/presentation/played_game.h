@@ -8,10 +8,10 @@
 #include <vector>
 
 struct ShownPicture {
-    std::string step;              // the step it was shown in
+    std::string step;  // the step it was shown in
     std::vector<uint32_t> window;  // the whole window
-    std::vector<uint32_t> back;    // the back buffer's background-sized part
-    int32_t boardX;                // the skin's board then
+    std::vector<uint32_t> back;  // the back buffer's background-sized part
+    int32_t boardX;  // the skin's board then
     int32_t boardY;
 };
 

@@ -66,8 +66,10 @@ TEST(RenderTool, DrawsTheGivenPosition)
     Bitmap bitmap = ReadBitmap(out);
     ASSERT_EQ(bitmap.width, TestBackgroundWidth);
     ASSERT_EQ(bitmap.height, TestBackgroundHeight);
-    auto cell = [&](int32_t col, int32_t row) { return bitmap.At(TestBoardX + col * TestPitch + 5, TestBoardY + row * TestPitch + 5); };
-    EXPECT_EQ(cell(1, 0), BallColorOf(3, 5));   // the selected ball in jump frame 5
+    auto cell = [&](int32_t col, int32_t row) {
+        return bitmap.At(TestBoardX + col * TestPitch + 5, TestBoardY + row * TestPitch + 5);
+    };
+    EXPECT_EQ(cell(1, 0), BallColorOf(3, 5));  // the selected ball in jump frame 5
     EXPECT_EQ(cell(8, 8), BallColorOf(6, 0));
     EXPECT_EQ(cell(4, 4), BallColorOf(2, 24));  // next-ball markers
     EXPECT_EQ(cell(8, 0), BallColorOf(0, 24));
@@ -96,12 +98,12 @@ TEST(RenderTool, RefusesBadInput)
     std::string skin = WriteTestFile("render.skn", EncodeTestSkin(MakeTestSkin()));
     std::string out = skin + ".bmp";
     const char* cases[] = {
-        "",                                   // no output
-        " out.gif",                           // unknown picture type
-        " OUT --board 123",                   // board too short
-        " OUT --next 1:2:3",                  // two next balls missing
-        " OUT --score",                       // value missing
-        " OUT --colour 3",                    // unknown option
+        "",  // no output
+        " out.gif",  // unknown picture type
+        " OUT --board 123",  // board too short
+        " OUT --next 1:2:3",  // two next balls missing
+        " OUT --score",  // value missing
+        " OUT --colour 3",  // unknown option
     };
     for (const char* c : cases) {
         std::string arguments = skin + c;

@@ -105,7 +105,8 @@ TEST(SkinFormat, RowsWidenToTheStrideInPlace)
     };
     for (Case c : {Case{1, 3, 4}, Case{2, 2, 8}, Case{3, 5, 12}, Case{4, 1, 12}, Case{5, 4, 16}, Case{7, 3, 24}}) {
         size_t packed = 3 * c.width * c.height;
-        std::vector<uint8_t> file = Join(Header({static_cast<uint32_t>(5 + packed)}), Record(c.width, c.height, packed));
+        std::vector<uint8_t> file =
+            Join(Header({static_cast<uint32_t>(5 + packed)}), Record(c.width, c.height, packed));
         ParsedSkin skin;
         ASSERT_EQ(Parse(file, &skin), SkinParsed) << c.width;
         const SkinImage& image = skin.images[0];
@@ -113,7 +114,8 @@ TEST(SkinFormat, RowsWidenToTheStrideInPlace)
         ASSERT_EQ(SkinRowStride(static_cast<int32_t>(c.width)), c.stride);
         for (uint32_t r = 0; r < c.height; ++r) {
             for (int32_t j = 0; j < c.stride; ++j) {
-                uint8_t expected = j < static_cast<int32_t>(3 * c.width) ? static_cast<uint8_t>(r * 3 * c.width + j + 1) : 0;
+                uint8_t expected =
+                    j < static_cast<int32_t>(3 * c.width) ? static_cast<uint8_t>(r * 3 * c.width + j + 1) : 0;
                 ASSERT_EQ(image.pixels[r * c.stride + j], expected) << "w " << c.width << " row " << r << " byte " << j;
             }
         }
@@ -162,11 +164,11 @@ TEST(SkinFormat, ShortFilesLeaveMissingNumbersAtZero)
     std::vector<uint8_t> full = Header({});
     struct Case {
         size_t length;
-        int32_t fieldsWhole;    // layout numbers fully present
+        int32_t fieldsWhole;  // layout numbers fully present
         int32_t halfFieldValue;  // the next one, from its low byte alone (-1: none cut)
     };
-    for (Case c : {Case{13, 0, -1}, Case{31, 0, -1}, Case{32, 0, 1000 & 0xFF}, Case{33, 1, -1}, Case{52, 10, (1010 & 0xFF)},
-                   Case{72, 20, 1020 & 0xFF}, Case{73, 21, -1}}) {
+    for (Case c : {Case{13, 0, -1}, Case{31, 0, -1}, Case{32, 0, 1000 & 0xFF}, Case{33, 1, -1},
+                   Case{52, 10, (1010 & 0xFF)}, Case{72, 20, 1020 & 0xFF}, Case{73, 21, -1}}) {
         std::vector<uint8_t> bytes(full.begin(), full.begin() + c.length);
         ParsedSkin skin;
         ASSERT_EQ(Parse(bytes, &skin), SkinParsed) << c.length;

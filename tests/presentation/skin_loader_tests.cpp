@@ -223,8 +223,7 @@ TEST_F(SkinLoader, RefusedFilesShowTheirMessageAndChangeNothing)
         if (c.message == 2) {
             EXPECT_EQ(memorySurface.lastMessageText, "\"" + path + "\" is not a valid Skin file!") << c.name;
         } else {
-            EXPECT_EQ(memorySurface.lastMessageText,
-                      "Unsupported Skin version. Download updated version of Orvanta.");
+            EXPECT_EQ(memorySurface.lastMessageText, "Unsupported Skin version. Download updated version of Orvanta.");
         }
     }
 }

@@ -43,7 +43,8 @@ std::string ScoreShown(int32_t x, int32_t y)
     for (int32_t p = 0; p < DigitPlaces; ++p) {
         int32_t left = x + p * (TestScoreDigitWidth + 1);
         char middle = CellAt(left + 3, y + 4, 0x20);
-        bool whole = CellAt(left, y, 0x20) == middle && CellAt(left + TestScoreDigitWidth - 1, y + TestScoreDigitHeight - 1, 0x20) == middle;
+        bool whole = CellAt(left, y, 0x20) == middle &&
+                     CellAt(left + TestScoreDigitWidth - 1, y + TestScoreDigitHeight - 1, 0x20) == middle;
         shown += whole ? middle : '?';
     }
     return shown;
@@ -181,7 +182,8 @@ TEST_F(StatusDisplays, HintModesDecidePreviewAndMarkers)
             int32_t cy = TestBoardY + game.next[i].row * TestPitch + 9;
             uint32_t cell = BackPixel(cx, cy);
             EXPECT_EQ(cell, WindowPixel(cx, cy));
-            EXPECT_EQ(cell, mode & 1 ? BallColorOf(game.next[i].color, 24) : BackgroundColor(TestBoardX + 9, TestBoardY + 9))
+            EXPECT_EQ(cell,
+                      mode & 1 ? BallColorOf(game.next[i].color, 24) : BackgroundColor(TestBoardX + 9, TestBoardY + 9))
                 << "mode " << mode << " ball " << i;
         }
     }

@@ -71,30 +71,28 @@ TestSkin MakeTestSkin()
     TestSkin skin;
     skin.layout = {
         TestTile, TestPitch, TestBoardX, TestBoardY,
-        1,          // scoreDigitGap
-        2, 2,       // score
-        150, 2,     // best score
-        1, 3,       // clock digit gap, group gap
-        2, 135,     // clock
-        150, 135,   // game type
-        150, 20, 150, 35, 150, 50,  // preview places
+        1,  // scoreDigitGap
+        2,        2,  // score
+        150,      2,  // best score
+        1,        3,  // clock digit gap, group gap
+        2,        135,  // clock
+        150,      135,  // game type
+        150,      20,        150,        35,         150, 50,  // preview places
     };
     skin.pictures[RoleBackground] = MakePicture(TestBackgroundWidth, TestBackgroundHeight, BackgroundColor);
     skin.pictures[RoleBalls] = MakePicture(BallSheetFrames * TestTile, 7 * TestTile, [](int32_t x, int32_t y) {
         return BallColorOf(y / TestTile, x / TestTile);
     });
-    skin.pictures[RoleScoreDigits] = MakePicture(10 * TestScoreDigitWidth, TestScoreDigitHeight, [](int32_t x, int32_t) {
-        return ScoreDigitColor(x / TestScoreDigitWidth);
-    });
-    skin.pictures[RoleNextColors] = MakePicture(7 * TestPreviewCell, TestPreviewCell, [](int32_t x, int32_t) {
-        return NextColorColor(x / TestPreviewCell);
-    });
-    skin.pictures[RoleClockDigits] = MakePicture(10 * TestClockDigitWidth, TestClockDigitHeight, [](int32_t x, int32_t) {
-        return ClockDigitColor(x / TestClockDigitWidth);
-    });
-    skin.pictures[RoleGameTypes] = MakePicture(3 * TestGameTypeWidth, TestGameTypeHeight, [](int32_t x, int32_t) {
-        return GameTypeColor(x / TestGameTypeWidth);
-    });
+    skin.pictures[RoleScoreDigits] =
+        MakePicture(10 * TestScoreDigitWidth, TestScoreDigitHeight,
+                    [](int32_t x, int32_t) { return ScoreDigitColor(x / TestScoreDigitWidth); });
+    skin.pictures[RoleNextColors] = MakePicture(7 * TestPreviewCell, TestPreviewCell,
+                                                [](int32_t x, int32_t) { return NextColorColor(x / TestPreviewCell); });
+    skin.pictures[RoleClockDigits] =
+        MakePicture(10 * TestClockDigitWidth, TestClockDigitHeight,
+                    [](int32_t x, int32_t) { return ClockDigitColor(x / TestClockDigitWidth); });
+    skin.pictures[RoleGameTypes] = MakePicture(3 * TestGameTypeWidth, TestGameTypeHeight,
+                                               [](int32_t x, int32_t) { return GameTypeColor(x / TestGameTypeWidth); });
     return skin;
 }
 

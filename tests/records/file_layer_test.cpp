@@ -13,7 +13,7 @@ Bytes Pattern(int32_t length, uint8_t seed)
     for (int32_t i = 0; i < length; i++) bytes[static_cast<size_t>(i)] = static_cast<uint8_t>(seed + 7 * i);
     return bytes;
 }
-}
+}  // namespace
 
 TEST_F(FileLayer, ReplaceWritesEveryByteAndReadingGivesThemBack)
 {

@@ -21,7 +21,8 @@ std::vector<std::string> SeedNames(const std::string& folder, const std::string&
     if (!dir) return names;
     while (dirent* entry = readdir(dir)) {
         std::string name = entry->d_name;
-        if (name.size() > extension.size() && name.compare(name.size() - extension.size(), extension.size(), extension) == 0)
+        if (name.size() > extension.size() &&
+            name.compare(name.size() - extension.size(), extension.size(), extension) == 0)
             names.push_back(name);
     }
     closedir(dir);
@@ -35,7 +36,7 @@ int32_t Announced(const std::string& name)
     if (name.rfind("bad-", 0) == 0) return 0;
     return -1;
 }
-}
+}  // namespace
 
 TEST_F(FuzzCorpus, EachSettingsSeedIsReadAsItsNameSays)
 {

@@ -36,7 +36,7 @@ void SetRow(int32_t type, int32_t row, int32_t score, const char* name)
     std::strcpy(highScoreTables[type][row].name, name);
     highScoreTables[type][row].seconds = row;
 }
-}
+}  // namespace
 
 TEST_F(HighScores, AScoreEntersOnlyWhenItBeatsTheTenthRow)
 {
@@ -90,7 +90,7 @@ TEST(LeaderTime, HoursAreNotLimitedAndTheTextStaysInItsBuffer)
         const char* text;
     };
     const Case cases[] = {
-        {3725, "1:02:05"}, {60, "0:01:00"}, {36000, "10:00:00"}, {0, "0:00:00"},
+        {3725, "1:02:05"},           {60, "0:01:00"}, {36000, "10:00:00"},    {0, "0:00:00"},
         {INT32_MAX, "596523:14:07"}, {-1, "0:00:00"}, {INT32_MIN, "0:00:00"},
     };
     for (const Case& c : cases) {
@@ -142,8 +142,9 @@ TEST(MergeHighScores, TwoCopiesOfATableKeepEveryRowOnceBestFirst)
         std::vector<Row> running;
         std::vector<Row> merged;
     };
-    const std::vector<Row> tenOnFile = {{1000, "s0", 1}, {900, "s1", 2}, {800, "s2", 3}, {700, "s3", 4}, {600, "s4", 5},
-                                        {500, "s5", 6},  {400, "s6", 7}, {300, "s7", 8}, {200, "s8", 9}, {100, "s9", 10}};
+    const std::vector<Row> tenOnFile = {{1000, "s0", 1}, {900, "s1", 2}, {800, "s2", 3}, {700, "s3", 4},
+                                        {600, "s4", 5},  {500, "s5", 6}, {400, "s6", 7}, {300, "s7", 8},
+                                        {200, "s8", 9},  {100, "s9", 10}};
     std::vector<Row> eleventh = tenOnFile;
     eleventh.insert(eleventh.begin() + 5, Row{550, "new", 11});
     eleventh.pop_back();
@@ -152,15 +153,54 @@ TEST(MergeHighScores, TwoCopiesOfATableKeepEveryRowOnceBestFirst)
         {"ten equal rows in both stay ten", {}, {}, {}},
         {"a score of each copy", {{300, "bob", 7}}, {{200, "ann", 5}}, {{300, "bob", 7}, {200, "ann", 5}}},
         {"a row only the file holds", {{500, "ann", 5}}, {}, {{500, "ann", 5}}},
-        {"equal scores: the file's row first", {{300, "bob", 7}}, {{300, "ann", 5}}, {{300, "bob", 7}, {300, "ann", 5}}},
-        {"same name and score, other seconds", {{300, "ann", 10}}, {{300, "ann", 11}}, {{300, "ann", 10}, {300, "ann", 11}}},
-        {"other bytes behind the NUL", {{300, "ann\0x"s, 10}}, {{300, "ann\0y"s, 10}}, {{300, "ann\0x"s, 10}, {300, "ann\0y"s, 10}}},
-        {"a row held twice stays twice", {{500, "ann", 5}}, {{500, "ann", 5}, {500, "ann", 5}}, {{500, "ann", 5}, {500, "ann", 5}}},
+        {"equal scores: the file's row first",
+         {{300, "bob", 7}},
+         {{300, "ann", 5}},
+         {{300, "bob", 7}, {300, "ann", 5}}},
+        {"same name and score, other seconds",
+         {{300, "ann", 10}},
+         {{300, "ann", 11}},
+         {{300, "ann", 10}, {300, "ann", 11}}},
+        {"other bytes behind the NUL",
+         {{300, "ann\0x"s, 10}},
+         {{300, "ann\0y"s, 10}},
+         {{300, "ann\0x"s, 10}, {300, "ann\0y"s, 10}}},
+        {"a row held twice stays twice",
+         {{500, "ann", 5}},
+         {{500, "ann", 5}, {500, "ann", 5}},
+         {{500, "ann", 5}, {500, "ann", 5}}},
         {"eleven rows: the lowest goes", tenOnFile, eleventh, eleventh},
         {"both tables full",
-         {{1000, "s", 1}, {800, "s", 2}, {600, "s", 3}, {400, "s", 4}, {200, "s", 5}, {180, "s", 6}, {160, "s", 7}, {140, "s", 8}, {120, "s", 9}, {110, "s", 10}},
-         {{900, "r", 1}, {700, "r", 2}, {500, "r", 3}, {300, "r", 4}, {150, "r", 5}, {140, "r", 8}, {130, "r", 7}, {120, "r", 6}, {105, "r", 9}, {101, "r", 10}},
-         {{1000, "s", 1}, {900, "r", 1}, {800, "s", 2}, {700, "r", 2}, {600, "s", 3}, {500, "r", 3}, {400, "s", 4}, {300, "r", 4}, {200, "s", 5}, {180, "s", 6}}},
+         {{1000, "s", 1},
+          {800, "s", 2},
+          {600, "s", 3},
+          {400, "s", 4},
+          {200, "s", 5},
+          {180, "s", 6},
+          {160, "s", 7},
+          {140, "s", 8},
+          {120, "s", 9},
+          {110, "s", 10}},
+         {{900, "r", 1},
+          {700, "r", 2},
+          {500, "r", 3},
+          {300, "r", 4},
+          {150, "r", 5},
+          {140, "r", 8},
+          {130, "r", 7},
+          {120, "r", 6},
+          {105, "r", 9},
+          {101, "r", 10}},
+         {{1000, "s", 1},
+          {900, "r", 1},
+          {800, "s", 2},
+          {700, "r", 2},
+          {600, "s", 3},
+          {500, "r", 3},
+          {400, "s", 4},
+          {300, "r", 4},
+          {200, "s", 5},
+          {180, "s", 6}}},
     };
     for (const Case& c : cases) {
         HighScoreEntry stored[HighScoreRows];

@@ -119,7 +119,6 @@ std::vector<int32_t> RecordedOps(int32_t from)
     return ops;
 }
 
-
 void ExpectWholeRedraw(const std::vector<int32_t>& ops, bool withMarkers)
 {
     auto count = [&](int32_t op) { return std::count(ops.begin(), ops.end(), op); };

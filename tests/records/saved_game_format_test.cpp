@@ -50,7 +50,7 @@ bool SameRecord(const SavedGameRecord& a, const SavedGameRecord& b)
     return a.gameType == b.gameType && a.score == b.score && a.seconds == b.seconds &&
            std::memcmp(a.next, b.next, sizeof a.next) == 0 && std::memcmp(a.board, b.board, sizeof a.board) == 0;
 }
-}
+}  // namespace
 
 TEST(SavedGameFormat, EncodesEveryFieldAtItsOffset)
 {
@@ -78,7 +78,7 @@ TEST(SavedGameFormat, RefusesShortFilesAndValuesTheGameCannotHold)
         const char* what;
         int32_t length;
         int32_t offset;  // -1: nothing changed
-        int32_t width;   // 1: a byte, 4: a little-endian word
+        int32_t width;  // 1: a byte, 4: a little-endian word
         int32_t value;
     };
     const Case cases[] = {
@@ -114,7 +114,7 @@ TEST(SavedGameFormat, RefusesPositionsNoGameCanReach)
     struct Case {
         const char* what;
         std::vector<int32_t> emptyCells;  // none: the sample's board; else balls everywhere but these (-1: none)
-        int32_t next[3];                  // -1: the sample's
+        int32_t next[3];  // -1: the sample's
         int32_t accepted;
     };
     const Case cases[] = {
@@ -184,7 +184,8 @@ TEST(SavedGameFormat, RandomBytesAreRefusedOrGiveAGameInsideItsLimits)
         int32_t length = static_cast<int32_t>(next() % 120);
         Bytes bytes(static_cast<size_t>(length) + 1);
         // Mostly plausible values, so that some files pass and their values are checked.
-        for (uint8_t& byte : bytes) byte = next() % 300 == 0 ? static_cast<uint8_t>(next()) : static_cast<uint8_t>(next() % 7);
+        for (uint8_t& byte : bytes)
+            byte = next() % 300 == 0 ? static_cast<uint8_t>(next()) : static_cast<uint8_t>(next() % 7);
         if (length >= 19) {
             bytes[0] = static_cast<uint8_t>(next() % 4);
             for (int32_t i = 0; i < 3; i++) PutLe32(bytes, 5 + 4 * i, static_cast<int32_t>(next() % 820));

@@ -68,7 +68,7 @@ bool IsOtherGame()
     return game.gameType == GameLines && game.score == 7 && game.next[0].color == 1 && game.next[2].row == 3;
 }
 
-}
+}  // namespace
 
 TEST_F(SavedGame, SavingWritesTheHundredBytesOfTheRunningGame)
 {
@@ -120,7 +120,7 @@ TEST_F(SavedGame, AShortOrDamagedFileIsNotLoadedButTheResumeGoesOn)
         uint8_t value;
     };
     const Case cases[] = {
-        {"empty", 0, -1, 0},         {"99 bytes", 99, -1, 0},        {"game type 3", 100, 0, 3},
+        {"empty", 0, -1, 0},          {"99 bytes", 99, -1, 0},          {"game type 3", 100, 0, 3},
         {"colour 9 next", 100, 5, 9}, {"board byte 200", 100, 60, 200}, {"negative score", 100, 4, 0x80},
     };
     std::string path = ScratchPath("bad.orv");
@@ -315,9 +315,9 @@ TEST_F(SavedGame, ASlotWithAValueTheGameCannotHoldIsNotRestored)
         int32_t value;
     };
     const Case cases[] = {
-        {"game type 3", 0, 3000},          {"negative first next", 0, -1}, {"first next colour 8", 0, 1008},
-        {"first next 807", 0, 807},        {"next 807", 1, 807},          {"next colour 7", 1, 17},
-        {"board cell 7", 2, 7},            {"board cell -2", 2, -2},      {"negative score", 3, -5},
+        {"game type 3", 0, 3000},        {"negative first next", 0, -1}, {"first next colour 8", 0, 1008},
+        {"first next 807", 0, 807},      {"next 807", 1, 807},           {"next colour 7", 1, 17},
+        {"board cell 7", 2, 7},          {"board cell -2", 2, -2},       {"negative score", 3, -5},
         {"seconds beyond int32", 4, -1},
     };
     for (const Case& c : cases) {

@@ -28,7 +28,8 @@ int32_t SumOfBytes(const Bytes& bytes)
         for (int32_t r = 0; r < 10; r++) {
             sum += static_cast<uint32_t>(GetLe32(bytes, RowAt(t, r)));
             for (int32_t i = 0; i < 10; i++)
-                sum += static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(bytes[static_cast<size_t>(RowAt(t, r) + 4 + i)])));
+                sum += static_cast<uint32_t>(
+                    static_cast<int32_t>(static_cast<int8_t>(bytes[static_cast<size_t>(RowAt(t, r) + 4 + i)])));
         }
     }
     return static_cast<int32_t>(sum);
@@ -43,7 +44,7 @@ Bytes WrittenDefaultFile()
     WriteSettingsFileAtEnd(settingsFile.c_str());
     return ReadFileBytes(settingsFile);
 }
-}
+}  // namespace
 
 TEST_F(SettingsFile, WithoutAFileTheDefaultsStayAndA937ByteFileIsWritten)
 {
@@ -95,7 +96,8 @@ TEST_F(SettingsFile, WithoutAFileTheDefaultsStayAndA937ByteFileIsWritten)
         for (int32_t r = 0; r < 10; r++) {
             EXPECT_EQ(static_cast<uint32_t>(GetLe32(bytes, RowAt(t, r))), 100u ^ ScoreWordMask);
             for (int32_t i = 0; i < 10; i++)
-                EXPECT_EQ(bytes[static_cast<size_t>(RowAt(t, r) + 4 + i)], static_cast<uint8_t>(DefaultName[i]) ^ ScoreByteMask);
+                EXPECT_EQ(bytes[static_cast<size_t>(RowAt(t, r) + 4 + i)],
+                          static_cast<uint8_t>(DefaultName[i]) ^ ScoreByteMask);
             EXPECT_EQ(GetLe32(bytes, RowAt(t, r) + 14), 60);
         }
     }
@@ -256,9 +258,9 @@ TEST_F(SettingsFile, TheHintWordSplitsAndOutOfRangeOptionsFallBackOneByOne)
         {2003, 30, GameBlocks, 3, 30},
         {1000, 0, GameSquares, 0, 0},
         {2, 5, GameLines, 2, 5},
-        {3002, 5, GameLines, 2, 5},     // game type 3: Lines, the hint mode stays
-        {1004, 5, GameSquares, 3, 5},   // hint mode 4: 3, the game type stays
-        {-1, -7, GameLines, 3, 0},      // negative words and a negative idle time
+        {3002, 5, GameLines, 2, 5},  // game type 3: Lines, the hint mode stays
+        {1004, 5, GameSquares, 3, 5},  // hint mode 4: 3, the game type stays
+        {-1, -7, GameLines, 3, 0},  // negative words and a negative idle time
         {INT32_MIN, INT32_MIN, GameLines, 3, 0},
     };
     Bytes original = WrittenDefaultFile();
@@ -300,7 +302,8 @@ TEST_F(SettingsFile, ATableThatPassesButIsDamagedIsMadeSafe)
 {
     Bytes bytes = WrittenDefaultFile();
     // A name with no NUL in its ten bytes, and rows out of order, in a file whose sum was fixed up.
-    for (int32_t i = 0; i < 10; i++) bytes[static_cast<size_t>(RowAt(0, 0) + 4 + i)] = static_cast<uint8_t>('z' ^ ScoreByteMask);
+    for (int32_t i = 0; i < 10; i++)
+        bytes[static_cast<size_t>(RowAt(0, 0) + 4 + i)] = static_cast<uint8_t>('z' ^ ScoreByteMask);
     PutLe32(bytes, RowAt(1, 4), static_cast<int32_t>(500u ^ ScoreWordMask));
     PutLe32(bytes, RowAt(1, 4) + 14, 4);
     PutLe32(bytes, RowAt(1, 7), static_cast<int32_t>(500u ^ ScoreWordMask));
@@ -339,9 +342,9 @@ TEST_F(SettingsFile, AWriteThatCannotBeMadeSaysSoAndLeavesNoTempFile)
 {
     struct Case {
         const char* what;
-        const char* name;       // the settings file, in the scratch folder
-        int32_t folderAtPath;   // a folder stands where the file would go
-        int32_t folderAtTemp;   // a folder stands where the temp file would go
+        const char* name;  // the settings file, in the scratch folder
+        int32_t folderAtPath;  // a folder stands where the file would go
+        int32_t folderAtTemp;  // a folder stands where the temp file would go
     };
     const Case cases[] = {
         {"a folder named like the file", "folder.ini", 1, 0},

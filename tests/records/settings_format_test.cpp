@@ -61,7 +61,8 @@ Bytes SampleBytes()
         for (int32_t r = 0; r < 10; r++) {
             int32_t at = 365 + 180 * t + 18 * r;
             PutLe32(bytes, at, 1000 * t + r);
-            for (int32_t i = 0; i < 10; i++) bytes[static_cast<size_t>(at + 4 + i)] = static_cast<uint8_t>(0x41 + t * 10 + i + r);
+            for (int32_t i = 0; i < 10; i++)
+                bytes[static_cast<size_t>(at + 4 + i)] = static_cast<uint8_t>(0x41 + t * 10 + i + r);
             PutLe32(bytes, at + 14, -100 * t - r);
         }
     }
@@ -87,7 +88,7 @@ bool SameFixedPart(const SettingsImage& a, const SettingsImage& b)
            a.appearDelay == b.appearDelay && a.moveDelay == b.moveDelay && a.explodeDelay == b.explodeDelay &&
            a.storedSum == b.storedSum && a.reservedWord == b.reservedWord && a.idleSeconds == b.idleSeconds;
 }
-}
+}  // namespace
 
 TEST(SettingsFormat, EncodesEveryFieldAtItsOffset)
 {
@@ -114,9 +115,9 @@ TEST(SettingsFormat, AFileCutShortKeepsEveryFieldBehindItsEnd)
     // Each case ends the file inside or right after a field; a field not wholly inside keeps the preset.
     struct Case {
         int32_t length;
-        int16_t jumpDelay;    // 905..906
-        int32_t windowY;      // 5..8
-        int32_t storedSum;    // 913..916
+        int16_t jumpDelay;  // 905..906
+        int32_t windowY;  // 5..8
+        int32_t storedSum;  // 913..916
         int32_t idleSeconds;  // 921..924
     };
     const Case cases[] = {

@@ -34,10 +34,12 @@ TEST(SlotBytes, AGameIsItsWordsInTheSettingsFilesOrderAndComesBackWhole)
 
     QuickSaveSlot back{};
     ASSERT_EQ(DecodeSlotBytes(bytes.data(), SlotBytesSize, &back), 0);
-    EXPECT_EQ(std::vector<int32_t>(back.board, back.board + CellCount), std::vector<int32_t>(slot.board, slot.board + CellCount));
+    EXPECT_EQ(std::vector<int32_t>(back.board, back.board + CellCount),
+              std::vector<int32_t>(slot.board, slot.board + CellCount));
     EXPECT_EQ(back.score, 1234);
     EXPECT_EQ(back.seconds, 70000u);
-    EXPECT_EQ(std::vector<int32_t>(back.next, back.next + NextBallCount), std::vector<int32_t>(slot.next, slot.next + NextBallCount));
+    EXPECT_EQ(std::vector<int32_t>(back.next, back.next + NextBallCount),
+              std::vector<int32_t>(slot.next, slot.next + NextBallCount));
 }
 
 TEST(SlotBytes, BytesOfAnotherLengthOrAGameNoBoardCanHoldAreRefused)
@@ -57,10 +59,10 @@ TEST(SlotBytes, BytesOfAnotherLengthOrAGameNoBoardCanHoldAreRefused)
         int32_t offset;
         int32_t value;
     };
-    for (const Damage& damage : {Damage{"a cell of colour 7", 4 * 10, 7}, Damage{"a negative score", 4 * 81, -1},
-                                 Damage{"seconds beyond INT32_MAX", 4 * 82, INT32_MIN},
-                                 Damage{"game type 3", 4 * 83, 3 * SlotTypeFactor},
-                                 Damage{"a next ball of colour 8", 4 * 84, 8}}) {
+    for (const Damage& damage :
+         {Damage{"a cell of colour 7", 4 * 10, 7}, Damage{"a negative score", 4 * 81, -1},
+          Damage{"seconds beyond INT32_MAX", 4 * 82, INT32_MIN}, Damage{"game type 3", 4 * 83, 3 * SlotTypeFactor},
+          Damage{"a next ball of colour 8", 4 * 84, 8}}) {
         Bytes bytes = good;
         PutLe32(bytes, damage.offset, damage.value);
         EXPECT_EQ(DecodeSlotBytes(bytes.data(), SlotBytesSize, &slot), 1) << damage.what;

@@ -19,7 +19,7 @@ void AnnounceNext()
     game.next[1] = NextBall{2, 8, 8};
     game.next[2] = NextBall{6, 4, 0};
 }
-}
+}  // namespace
 
 TEST_F(StepBackTest, TheFlagAndTheMenuItemMoveTogether)
 {

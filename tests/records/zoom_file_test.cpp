@@ -12,13 +12,29 @@ TEST(ZoomFileText, NamesALevelOnlyByItsWholeText)
     const struct {
         const char* text;
         int32_t level;
-    } cases[] = {
-        {"100\r\n", 1}, {"200\r\n", 2}, {"300\r\n", 3}, {"200", 2}, {"  300 %\n\n", 3}, {"\t100%", 1},
-        {"0200\r\n", 2},  // a leading zero is still the number
-        {"", 0}, {"\r\n", 0}, {"%", 0}, {"400", 0}, {"0", 0}, {"150", 0}, {"-200", 0}, {"+200", 0},
-        {"20 0", 0}, {"200x", 0}, {"2OO", 0}, {"200%%", 0}, {"3000", 0}, {"30000", 0}, {"100200", 0},
-        {"99999999999999999999", 0}
-    };
+    } cases[] = {{"100\r\n", 1},
+                 {"200\r\n", 2},
+                 {"300\r\n", 3},
+                 {"200", 2},
+                 {"  300 %\n\n", 3},
+                 {"\t100%", 1},
+                 {"0200\r\n", 2},  // a leading zero is still the number
+                 {"", 0},
+                 {"\r\n", 0},
+                 {"%", 0},
+                 {"400", 0},
+                 {"0", 0},
+                 {"150", 0},
+                 {"-200", 0},
+                 {"+200", 0},
+                 {"20 0", 0},
+                 {"200x", 0},
+                 {"2OO", 0},
+                 {"200%%", 0},
+                 {"3000", 0},
+                 {"30000", 0},
+                 {"100200", 0},
+                 {"99999999999999999999", 0}};
     for (const auto& c : cases) {
         std::string text = c.text;
         EXPECT_EQ(DecodeZoomFile(reinterpret_cast<const uint8_t*>(text.data()), static_cast<int32_t>(text.size())),

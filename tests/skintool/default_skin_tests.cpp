@@ -19,7 +19,6 @@
 
 namespace {
 
-
 // cairo and fontconfig keep caches for the whole process; give them back so the leak checker
 // sees only what the code under test leaves behind.
 struct ReleaseDrawingAtExit : testing::Environment {
@@ -161,7 +160,8 @@ TEST_P(DefaultSkin, IsCleanReproducibleAndSurvivesTheSkinTool)
     EXPECT_EQ(Parsed().images[RoleBackground].width, (portrait ? 416 : 640) * Scale());
     EXPECT_EQ(Parsed().images[RoleBackground].height, (portrait ? 536 : 480) * Scale());
 
-    std::string name = "default_skin_" + std::string(portrait ? "portrait" : "landscape") + "_x" + std::to_string(Scale());
+    std::string name =
+        "default_skin_" + std::string(portrait ? "portrait" : "landscape") + "_x" + std::to_string(Scale());
     std::string folder = testing::TempDir() + name + "_unpacked";
     std::string skin = testing::TempDir() + name + ".skn";
     ASSERT_EQ(WriteFileBytes(skin.c_str(), Bytes()), 0);
@@ -284,9 +284,13 @@ TEST_P(DefaultSkin, DisplayCellsMatchTheBackgroundUnderThem)
     const Display displays[] = {
         {"score", RoleScoreDigits, score, Layout(FieldScoreY)},
         {"best score", RoleScoreDigits, best, Layout(FieldBestScoreY)},
-        {"clock", RoleClockDigits, {clockX, clockX + w + g, clockX + 2 * w + g, clockX + 3 * w + 2 * g,
-                                    clockX + 4 * w + 2 * g}, Layout(FieldClockY)},
-        {"next colours", RoleNextColors, {Layout(FieldPreviewX0), Layout(FieldPreviewX1), Layout(FieldPreviewX2)},
+        {"clock",
+         RoleClockDigits,
+         {clockX, clockX + w + g, clockX + 2 * w + g, clockX + 3 * w + 2 * g, clockX + 4 * w + 2 * g},
+         Layout(FieldClockY)},
+        {"next colours",
+         RoleNextColors,
+         {Layout(FieldPreviewX0), Layout(FieldPreviewX1), Layout(FieldPreviewX2)},
          Layout(FieldPreviewY0)},
         {"game type", RoleGameTypes, {Layout(FieldGameTypeX)}, Layout(FieldGameTypeY)},
     };
@@ -315,6 +319,57 @@ TEST_P(DefaultSkin, DisplayCellsMatchTheBackgroundUnderThem)
             }
         }
         EXPECT_GE(lit, 4) << "no separator between the clock's groups " << gap << " and " << gap + 1;
+    }
+}
+
+// Each skin's digits are read on its smallest target screen, where the page shows it smallest: the
+// landscape skin on a 640 x 360 phone on its side (the 480 rows in the 320 CSS px left below the menu
+// bar: 2/3 of a CSS px per 1x skin pixel), the portrait one on a 360 x 640 phone (its 416 columns in
+// 360 CSS px: 0.865). A glyph there must be at least 18 CSS px tall, so at 1x its ink spans at least
+// 27 and 21 skin pixels (18 / 0.667 and 18 / 0.865, rounded up), and k times that at kx, where the
+// page shows the skin k times as small. Its ink is where it is light (red + green + blue above 3 x
+// 128, as the browser case on phones reads it), well clear of the dark display and its faint glow.
+constexpr int32_t LandscapeGlyphRows = 27;
+constexpr int32_t PortraitGlyphRows = 21;
+
+struct GlyphRows {
+    int32_t top;
+    int32_t bottom;  // -1: no ink at all
+    int32_t left;
+    int32_t right;
+};
+
+GlyphRows LightInk(const SkinImage& sheet, int32_t digit)
+{
+    const int32_t cellW = sheet.width / 10;
+    GlyphRows ink = {sheet.height, -1, cellW, -1};
+    for (int32_t y = 0; y < sheet.height; ++y) {
+        for (int32_t x = 0; x < cellW; ++x) {
+            Pixel p = At(sheet, digit * cellW + x, y);
+            if (p.r + p.g + p.b > 3 * 128) {
+                ink = {std::min(ink.top, y), std::max(ink.bottom, y), std::min(ink.left, x), std::max(ink.right, x)};
+            }
+        }
+    }
+    return ink;
+}
+
+TEST_P(DefaultSkin, DigitGlyphsAreTallEnoughOnTheSmallestScreenAndWholeInTheirCells)
+{
+    const int32_t least = (GetParam().shape == SkinPortrait ? PortraitGlyphRows : LandscapeGlyphRows) * Scale();
+    for (int32_t role : {RoleScoreDigits, RoleClockDigits}) {
+        const SkinImage& sheet = Parsed().images[role];
+        const int32_t cellW = sheet.width / 10;
+        for (int32_t digit = 0; digit < 10; ++digit) {
+            GlyphRows ink = LightInk(sheet, digit);
+            SCOPED_TRACE(std::string(SkinRoleNames[role]) + " digit " + std::to_string(digit));
+            EXPECT_GE(ink.bottom - ink.top + 1, least) << "rows " << ink.top << " to " << ink.bottom;
+            // Nothing cut off: a margin of the display's own colour all round the glyph.
+            EXPECT_GT(ink.top, Scale());
+            EXPECT_LT(ink.bottom, sheet.height - 1 - Scale());
+            EXPECT_GT(ink.left, Scale());
+            EXPECT_LT(ink.right, cellW - 1 - Scale());
+        }
     }
 }
 
@@ -391,8 +446,8 @@ TEST_P(LargeDefaultSkin, ShowsTheSmallSkinsDrawingWithEveryLengthScaled)
             for (int32_t x = 0; x < small.width; x += Patch) {
                 Region patch = {x, y, std::min(Patch, small.width - x), std::min(Patch, small.height - y)};
                 double distance = AveragedDistance(Large().images[role], small, patch, Scale());
-                ASSERT_LE(distance, MostDistance) << SkinRoleNames[role] << " patch at (" << x << ", " << y
-                                                  << ") in small pixels";
+                ASSERT_LE(distance, MostDistance)
+                    << SkinRoleNames[role] << " patch at (" << x << ", " << y << ") in small pixels";
             }
         }
     }

@@ -197,7 +197,7 @@ ParsedSkin FlatSkin(const FlatBall (&balls)[ColorCount])
 
 // Seven light colours far apart (the emblems are a quarter of their tone, so at least 25 darker).
 const FlatBall ApartBalls[ColorCount] = {
-    {{255, 120, 120}, FixtureSquare}, {{120, 230, 120}, FixtureBars}, {{150, 150, 255}, FixtureSquare},
+    {{255, 120, 120}, FixtureSquare}, {{120, 230, 120}, FixtureBars},  {{150, 150, 255}, FixtureSquare},
     {{250, 240, 90}, FixtureBars},    {{90, 240, 250}, FixtureSquare}, {{250, 130, 250}, FixtureBars},
     {{255, 190, 60}, FixtureSquare},
 };
@@ -241,8 +241,8 @@ TEST(SkinMeasure, ReadsEachBallsColourAndEmblemFromItsPicture)
             for (int32_t b = a + 1; b < ColorCount; ++b) {
                 LinearRgb x = Light(ApartBalls[a].body.r, ApartBalls[a].body.g, ApartBalls[a].body.b);
                 LinearRgb y = Light(ApartBalls[b].body.r, ApartBalls[b].body.g, ApartBalls[b].body.b);
-                closest = std::min(closest, Ciede2000(LinearRgbToLab(SimulateVision(x, v)),
-                                                      LinearRgbToLab(SimulateVision(y, v))));
+                closest = std::min(
+                    closest, Ciede2000(LinearRgbToLab(SimulateVision(x, v)), LinearRgbToLab(SimulateVision(y, v))));
             }
         }
         EXPECT_NEAR(m.closest[v].difference, closest, 1e-9) << VisionNames[v];

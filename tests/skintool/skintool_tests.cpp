@@ -255,7 +255,7 @@ SkinPicture Plain(int32_t width, int32_t height, uint8_t shade = FixtureGrey)
 Fixture CleanFixture()
 {
     Fixture f;
-    const int32_t layout[SkinLayoutFieldCount] = {2,  3, 1,  1,  0, 30, 1,  30, 4,  0, 1,
+    const int32_t layout[SkinLayoutFieldCount] = {2,  3, 1,  1,  0,  30, 1,  30, 4,  0, 1,
                                                   30, 7, 30, 13, 30, 10, 32, 10, 34, 10};
     std::memcpy(f.layout, layout, sizeof layout);
     f.pictures[RoleBackground] = Plain(40, 40);
@@ -337,7 +337,10 @@ TEST(SkinToolCheck, ReportsLayoutAndSheetFaults)
              f->pictures[RoleBackground].pixels[((40 - 1 - 26) * 40 + 26) * 3] = 91;
          },
          "1 board cells differ from the top-left cell"},
-        {"ball sheet absent", [](Fixture* f) { f->pictures[RoleBalls] = SkinPicture{0, 0, {}}; },
+        {"ball sheet absent",
+         [](Fixture* f) {
+             f->pictures[RoleBalls] = SkinPicture{0, 0, {}};
+         },
          "record 1 (balls) is absent"},
         {"a sprite without the cell around it",
          [](Fixture* f) {
@@ -368,7 +371,8 @@ TEST(SkinToolCheck, ReportsLayoutAndSheetFaults)
         int32_t count = CheckSkinBytes(bytes.data(), bytes.size(), &problems);
         EXPECT_EQ(count, static_cast<int32_t>(problems.size()));
         EXPECT_NE(Joined(problems).find(c.problem), std::string::npos)
-            << c.what << ": wanted \"" << c.problem << "\", got\n" << Joined(problems);
+            << c.what << ": wanted \"" << c.problem << "\", got\n"
+            << Joined(problems);
     }
 }
 
@@ -411,7 +415,8 @@ TEST(SkinToolCheck, ReportsFileFaultsTheGameRefuses)
         std::vector<std::string> problems;
         EXPECT_GT(CheckSkinBytes(bytes.data(), bytes.size(), &problems), 0) << c.what;
         EXPECT_NE(Joined(problems).find(c.problem), std::string::npos)
-            << c.what << ": wanted \"" << c.problem << "\", got\n" << Joined(problems);
+            << c.what << ": wanted \"" << c.problem << "\", got\n"
+            << Joined(problems);
     }
 }
 

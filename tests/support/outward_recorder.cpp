@@ -17,7 +17,7 @@ int32_t scriptedCount;
 int32_t scriptedNext;
 uint32_t fallbackState = 12345;
 int32_t geometry[4];
-}
+}  // namespace
 
 void ResetRecorder()
 {

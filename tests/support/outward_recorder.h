@@ -31,7 +31,7 @@ struct OutwardCall {
     int32_t op;
     int32_t a, b, c, d;
     char name[RecordedNameSize];  // the sound name, for OpPlaySound
-    uint32_t tick;                 // the fake tick when the call was made
+    uint32_t tick;  // the fake tick when the call was made
 };
 
 extern OutwardCall recordedCalls[MaxRecordedCalls];

@@ -2,7 +2,10 @@
 #include "engine/seams.h"
 #include "tests/support/outward_recorder.h"
 
-void DrawBall(int32_t col, int32_t row, int32_t color, int32_t frame) { RecordCall(OpDrawBall, col, row, color, frame); }
+void DrawBall(int32_t col, int32_t row, int32_t color, int32_t frame)
+{
+    RecordCall(OpDrawBall, col, row, color, frame);
+}
 void DrawCellBall(int32_t col, int32_t row) { RecordCall(OpDrawCellBall, col, row); }
 void EraseCell(int32_t col, int32_t row) { RecordCall(OpEraseCell, col, row); }
 void DrawBoard() { RecordCall(OpDrawBoard); }

@@ -39,7 +39,7 @@ int32_t ReadShort(const std::vector<uint8_t>& b, size_t* at)
 
 struct ReadTopic {
     std::string title;
-    std::string text;   // the paragraphs' strings, each paragraph ended by '\n'
+    std::string text;  // the paragraphs' strings, each paragraph ended by '\n'
     std::vector<uint16_t> fonts;
     uint32_t textPosition;
 };
@@ -47,8 +47,8 @@ struct ReadTopic {
 struct ReadHelp {
     std::map<std::string, uint32_t> files;  // internal file name -> offset
     std::vector<ReadTopic> topics;
-    std::map<uint32_t, uint32_t> contextMap;   // context number -> text position
-    std::map<int32_t, uint32_t> contextHashes; // hash -> text position
+    std::map<uint32_t, uint32_t> contextMap;  // context number -> text position
+    std::map<int32_t, uint32_t> contextHashes;  // hash -> text position
     std::string helpTitle;
     uint32_t contentsPosition = 0;
     uint32_t fontCount = 0;
@@ -187,18 +187,17 @@ ReadHelp ReadBack(const std::vector<uint8_t>& b)
     return help;
 }
 
-const char* const SmallSource =
-    "@title Small Help\n"
-    "@topic 1 contents Contents\n"
-    "First *bold* words\n"
-    "continue here.\n"
-    "\n"
-    "## A heading\n"
-    "- one item\n"
-    "  goes on\n"
-    "- two × items\n"
-    "@topic 100 how_to_play How to play\n"
-    "Play & win <well>.\n";
+const char* const SmallSource = "@title Small Help\n"
+                                "@topic 1 contents Contents\n"
+                                "First *bold* words\n"
+                                "continue here.\n"
+                                "\n"
+                                "## A heading\n"
+                                "- one item\n"
+                                "  goes on\n"
+                                "- two × items\n"
+                                "@topic 100 how_to_play How to play\n"
+                                "Play & win <well>.\n";
 
 HelpDocument Parsed(const std::string& source)
 {
@@ -267,10 +266,18 @@ TEST(HelpFile, CompressedIntegersTakeTheirShortAndLongForms)
         std::vector<uint8_t> bytes;
     };
     const Case cases[] = {
-        {'w', 0, {0x00}},          {'w', 127, {0xFE}},        {'w', 128, {0x01, 0x01}},
-        {'w', 4084, {0xE9, 0x1F}}, {'s', 0, {0x80}},          {'s', -64, {0x00}},
-        {'s', 63, {0xFE}},         {'s', 64, {0x81, 0x80}},   {'s', -65, {0x7F, 0x7F}},
-        {'l', 0, {0x00, 0x80}},    {'l', -16384, {0x00, 0x00}}, {'l', 16383, {0xFE, 0xFF}},
+        {'w', 0, {0x00}},
+        {'w', 127, {0xFE}},
+        {'w', 128, {0x01, 0x01}},
+        {'w', 4084, {0xE9, 0x1F}},
+        {'s', 0, {0x80}},
+        {'s', -64, {0x00}},
+        {'s', 63, {0xFE}},
+        {'s', 64, {0x81, 0x80}},
+        {'s', -65, {0x7F, 0x7F}},
+        {'l', 0, {0x00, 0x80}},
+        {'l', -16384, {0x00, 0x00}},
+        {'l', 16383, {0xFE, 0xFF}},
         {'l', 16384, {0x01, 0x80, 0x00, 0x80}},
     };
     for (const Case& c : cases) {
@@ -286,8 +293,8 @@ TEST(HelpFile, WindowsLatinKeepsWhatTheViewerCanShow)
 {
     EXPECT_EQ(ToWindowsLatin("n × (n − 4) – ok"), "n \xD7 (n - 4) \x96 ok");
     EXPECT_EQ(ToWindowsLatin("caf\xC3\xA9"), "caf\xE9");
-    EXPECT_EQ(ToWindowsLatin("\xE2\x82\xAC 5"), "? 5");   // no euro sign in the fonts we name
-    EXPECT_EQ(ToWindowsLatin("cut \xC3"), "cut ?");        // a truncated sequence
+    EXPECT_EQ(ToWindowsLatin("\xE2\x82\xAC 5"), "? 5");  // no euro sign in the fonts we name
+    EXPECT_EQ(ToWindowsLatin("cut \xC3"), "cut ?");  // a truncated sequence
 }
 
 TEST(HelpFile, TopicsAndContextsReadBackAsTheViewerFindsThem)

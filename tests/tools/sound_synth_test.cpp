@@ -58,8 +58,8 @@ TEST(SoundSynth, WaveFileIsMonoSixteenBitPcm)
     std::vector<int16_t> samples = {0, 1000, -1000, 0};
     std::vector<uint8_t> bytes = WaveFileBytes(samples);
     const uint8_t expected[WaveHeaderSize] = {
-        'R', 'I', 'F', 'F', 44, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0,
-        0x22, 0x56, 0, 0, 0x44, 0xAC, 0, 0, 2, 0, 16, 0, 'd', 'a', 't', 'a', 8, 0, 0, 0,
+        'R', 'I', 'F',  'F',  44, 0, 0,    0,    'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16,  0,   0, 0, 1, 0,
+        1,   0,   0x22, 0x56, 0,  0, 0x44, 0xAC, 0,   0,   2,   0,   16,  0,   'd', 'a', 't', 'a', 8, 0, 0, 0,
     };
     ASSERT_EQ(bytes.size(), WaveHeaderSize + 8u);
     EXPECT_EQ(std::memcmp(bytes.data(), expected, WaveHeaderSize), 0);

@@ -1,5 +1,6 @@
-// harness.mjs: what the browser cases share: the fixture tool's skins and settings records, a page with
-// the game, and reading the game's canvas through the test skin's colours.
+// harness.mjs: what the browser cases share: the page in the engine of the test's project (Chromium
+// through Playwright, Firefox and WebKit through the drivers in drivers/), the fixture tool's skins and
+// settings records, a page with the game, and reading the game's canvas through the test skin's colours.
 import { test as base, expect } from '@playwright/test';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
@@ -113,8 +114,8 @@ class Game {
 
   // The board on the canvas, and the menus shown after it.
   async waitForCanvas() {
-    await expect(this.page.locator('#board')).toHaveAttribute('width', /^[1-9]/);
-    await expect(this.page.locator('html')).not.toHaveClass(/starting/);
+    await expect.poll(() => this.page.evaluate(() => document.getElementById('board')?.width > 0
+      && !document.documentElement.classList.contains('starting'))).toBe(true);
   }
 
   async menu(title, item) {
@@ -248,6 +249,59 @@ class Game {
     return d[0] * 3600 + (d[1] * 10 + d[2]) * 60 + d[3] * 10 + d[4];
   }
 
+  // What the page shows of an element, read in the page (the same in every engine): whether it is shown
+  // (an element that is not there is not), its text with white space squeezed (null when absent), the
+  // texts of all that answer a selector, a form control's checked state and value.
+  visible(css) {
+    return this.page.evaluate((selector) => {
+      const element = document.querySelector(selector);
+      if (!element) return false;
+      if (element.checkVisibility) return element.checkVisibility({ visibilityProperty: true });
+      return element.getClientRects().length > 0;
+    }, css);
+  }
+
+  text(css) {
+    return this.page.evaluate((selector) => {
+      const element = document.querySelector(selector);
+      return element ? element.innerText.replace(/\s+/g, ' ').trim() : null;
+    }, css);
+  }
+
+  texts(css) {
+    return this.page.evaluate((selector) => [...document.querySelectorAll(selector)].map((element) => element.innerText.replace(/\s+/g, ' ').trim()), css);
+  }
+
+  control(css) {
+    return this.page.evaluate((selector) => {
+      const element = document.querySelector(selector);
+      return element ? { checked: element.checked, value: element.value, disabled: element.disabled } : null;
+    }, css);
+  }
+
+  // The text of the element that has the keyboard, squeezed.
+  focusedText() {
+    return this.page.evaluate(() => (document.activeElement ? document.activeElement.textContent.replace(/\s+/g, ' ').trim() : null));
+  }
+
+  // Replaces an edit's text by typing, as the player would: its text selected, then the keys.
+  async fill(css, text) {
+    await this.page.locator(css).focus();
+    await this.page.evaluate((selector) => document.querySelector(selector).select(), css);
+    if (text) await this.page.keyboard.type(text);
+    else await this.page.keyboard.press('Backspace');
+  }
+
+  // The skin files the page has fetched since it was loaded, by name.
+  // (A default skin comes as its web package, name.skp, after a still one, name-still.skp: both are
+  // told by the skin's name, the still one not at all.)
+  fetchedSkins() {
+    return this.page.evaluate(() => performance.getEntriesByType('resource')
+      .map((entry) => new URL(entry.name).pathname.split('/').pop())
+      .filter((name) => name.endsWith('.skn') || (name.endsWith('.skp') && !name.endsWith('-still.skp')))
+      .map((name) => name.replace(/\.skp$/, '.skn')));
+  }
+
   // The stored record's bytes, or null.
   storedRecord() {
     return this.page.evaluate(() => {
@@ -262,7 +316,34 @@ export function gameOn(page, testInfo) {
   return new Game(page, testInfo);
 }
 
+const launchers = {
+  chromium: () => import('./drivers/chromium.mjs'),
+  firefox: () => import('./drivers/firefox.mjs'),
+  webkit: () => import('./drivers/webkit.mjs'),
+};
+
 export const test = base.extend({
+  // The project's engine: chromium, firefox or webkit.
+  engine: ['chromium', { option: true, scope: 'worker' }],
+  // The engine's browser, once for each worker.
+  engineBrowser: [async ({ engine, playwright, launchOptions }, use) => {
+    const browser = await (await launchers[engine]()).launch({ playwright, launchOptions, site: siteDir });
+    await use(browser);
+    await browser.close();
+  }, { scope: 'worker', timeout: 60_000 }],
+  // A page of a fresh browser context, in the project's engine.
+  page: async ({ engineBrowser, viewport, deviceScaleFactor, hasTouch, isMobile, baseURL, acceptDownloads }, use, testInfo) => {
+    const { page, close } = await engineBrowser.newPage({
+      viewport, deviceScaleFactor, hasTouch, isMobile, acceptDownloads,
+      baseURL: engineBrowser.baseURL || baseURL,
+      outputDir: testInfo.outputDir,
+    });
+    await use(page);
+    await close();
+  },
+  context: async ({ page }, use) => {
+    await use(page.context());
+  },
   game: async ({ page }, use, testInfo) => {
     await use(new Game(page, testInfo));
   },

@@ -1,5 +1,9 @@
-// playwright.config.mjs: the browser tests: Debian's chromium, headless, against the built site served
-// by python3 on a free local port.
+// playwright.config.mjs: the browser tests, one project for each engine: Debian's chromium (Playwright),
+// firefox-esr (puppeteer-core over WebDriver BiDi) and WebKitGTK (selenium-webdriver and WebKitWebDriver,
+// on an Xvfb display), headless, against the built site served by python3 on a free local port (the
+// WebKit driver serves it itself, see drivers/serve.mjs). A case that needs what only Chromium gives
+// (device emulation, touch, the DevTools protocol) has @chromium in its title; one that WebKitGTK cannot
+// run (a window under 447 pixels wide) has @no-webkit, with the reason beside it.
 import { defineConfig } from '@playwright/test';
 import { createServer } from 'node:net';
 import { existsSync } from 'node:fs';
@@ -41,7 +45,6 @@ export default defineConfig({
   forbidOnly: Boolean(process.env.CI),
   use: {
     baseURL: `http://127.0.0.1:${port}/`,
-    browserName: 'chromium',
     viewport: { width: 1024, height: 768 },
     launchOptions: {
       executablePath: process.env.ORVANTA_CHROMIUM || '/usr/bin/chromium',
@@ -51,6 +54,11 @@ export default defineConfig({
     acceptDownloads: true,
     trace: 'retain-on-failure',
   },
+  projects: [
+    { name: 'chromium', use: { engine: 'chromium' } },
+    { name: 'firefox', use: { engine: 'firefox' }, grepInvert: /@chromium/ },
+    { name: 'webkit', use: { engine: 'webkit' }, grepInvert: /@chromium|@no-webkit/ },
+  ],
   webServer: {
     command: `${python} -m http.server ${port} --bind 127.0.0.1 --directory ${JSON.stringify(site)}`,
     url: `http://127.0.0.1:${port}/index.html`,

@@ -87,11 +87,11 @@ std::vector<uint8_t> OneLeafTree(uint16_t flags, uint16_t pageSize, const char* 
     std::strncpy(layoutField, layout, sizeof layoutField - 1);
     tree.insert(tree.end(), layoutField, layoutField + sizeof layoutField);
     PutU16(&tree, 0);
-    PutU16(&tree, 0);       // page splits
-    PutU16(&tree, 0);       // root page
+    PutU16(&tree, 0);  // page splits
+    PutU16(&tree, 0);  // root page
     PutU16(&tree, NoPage);
-    PutU16(&tree, 1);       // total pages
-    PutU16(&tree, 1);       // levels
+    PutU16(&tree, 1);  // total pages
+    PutU16(&tree, 1);  // levels
     PutU32(&tree, static_cast<uint32_t>(entries.size()));
 
     size_t entryBytes = 0;
@@ -318,9 +318,8 @@ PlacedTopics PlaceTopicRecords(const std::vector<TopicRecord>& records, size_t t
                         break;
                     }
                 }
-                uint32_t firstText = i + 1 < records.size() && records[i + 1].type == RecordParagraph
-                                         ? position[i + 1]
-                                         : NoPosition;
+                uint32_t firstText =
+                    i + 1 < records.size() && records[i + 1].type == RecordParagraph ? position[i + 1] : NoPosition;
                 SetU32(&headerData, 0, RecordSize(record));
                 SetU32(&headerData, 4, NoPosition);  // browse back
                 SetU32(&headerData, 8, NoPosition);  // browse forward
@@ -348,8 +347,7 @@ std::vector<uint8_t> ContextFile(const HelpDocument& document, const std::vector
 {
     std::vector<std::pair<int32_t, uint32_t>> keys;
     for (size_t t = 0; t < document.topics.size(); ++t) {
-        keys.emplace_back(static_cast<int32_t>(ContextHash(document.topics[t].contextName.c_str())),
-                          textPositions[t]);
+        keys.emplace_back(static_cast<int32_t>(ContextHash(document.topics[t].contextName.c_str())), textPositions[t]);
     }
     std::sort(keys.begin(), keys.end());
     std::vector<std::vector<uint8_t>> entries;

@@ -61,7 +61,8 @@ int main(int argc, char** argv)
         return 1;
     }
     std::string html = WriteHelpHtml(document);
-    if (WriteWholeFile(argv[2], help.data(), help.size()) != 0 || WriteWholeFile(argv[3], html.data(), html.size()) != 0) {
+    if (WriteWholeFile(argv[2], help.data(), help.size()) != 0 ||
+        WriteWholeFile(argv[3], html.data(), html.size()) != 0) {
         std::fprintf(stderr, "orvanta_helpgen: cannot write the output\n");
         return 1;
     }

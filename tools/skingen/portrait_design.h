@@ -18,8 +18,8 @@ constexpr int32_t BoardX = (Width - SkinBoardSpan) / 2;
 constexpr int32_t BoardY = Height - 6 - Frame - Rim - SkinBoardSpan;
 
 constexpr int32_t Label = 15;  // from a panel's top to the top of its display
-constexpr int32_t Pad = 5;     // from a panel's side to its display
-constexpr int32_t Gap = 3;     // between panels
+constexpr int32_t Pad = 5;  // from a panel's side to its display
+constexpr int32_t Gap = 3;  // between panels
 constexpr int32_t RowOneY = 4;
 constexpr int32_t RowHeight = 55;
 constexpr int32_t RowTwoY = RowOneY + RowHeight + Gap;
@@ -59,13 +59,13 @@ constexpr SkinDesign PortraitDesign = {
     portrait::BoardY,
     portrait::Frame,
     portrait::Rim,
-    7,                                        // frame radius
+    7,  // frame radius
     (portrait::RowLeft + portrait::NextPanelX) / 2.0,  // the title, left of the second row
     portrait::RowTwoY + 31,
     23,
     12,
     3.8,
-    7,     // panel radius
+    7,  // panel radius
     10.5,  // label size
     11.5,
     7.5,

@@ -28,7 +28,7 @@ constexpr int32_t BoardSpan = SkinBoardSpan;
 constexpr int32_t BoardX = 224;
 constexpr int32_t BoardY = (BackgroundHeight - BoardSpan) / 2;
 constexpr int32_t BoardFrame = 10;  // the raised frame around the board
-constexpr int32_t BoardRim = 2;     // grid-coloured strip between the outer cells and the frame
+constexpr int32_t BoardRim = 2;  // grid-coloured strip between the outer cells and the frame
 
 // The left column of panels.
 constexpr int32_t ColumnX = 14;
@@ -36,20 +36,20 @@ constexpr int32_t ColumnWidth = 188;
 constexpr int32_t ColumnCentre = ColumnX + ColumnWidth / 2;
 constexpr int32_t TitleBaseline = 50;
 constexpr int32_t FirstPanelY = 72;
-constexpr int32_t PanelSpacing = 7;
+constexpr int32_t PanelSpacing = 5;
 constexpr int32_t PanelLabelHeight = 26;  // from the panel's top to the top of its display
-constexpr int32_t PanelFoot = 10;         // from the bottom of the display to the panel's bottom
-constexpr int32_t WellMargin = 4;         // dark frame drawn around each display's cells
+constexpr int32_t PanelFoot = 10;  // from the bottom of the display to the panel's bottom
+constexpr int32_t WellMargin = 4;  // dark frame drawn around each display's cells
 
-constexpr int32_t ScoreDigitWidth = 26;
-constexpr int32_t ScoreDigitHeight = 38;
+constexpr int32_t ScoreDigitWidth = 30;
+constexpr int32_t ScoreDigitHeight = 40;
 constexpr int32_t ScoreDigitGap = 3;
 constexpr int32_t ScoreSpan = DigitPlaces * ScoreDigitWidth + (DigitPlaces - 1) * ScoreDigitGap;
 
-constexpr int32_t ClockDigitWidth = 20;
-constexpr int32_t ClockDigitHeight = 30;
-constexpr int32_t ClockDigitGap = 2;
-constexpr int32_t ClockGroupGap = 12;  // room for the ":" drawn in the background
+constexpr int32_t ClockDigitWidth = 29;
+constexpr int32_t ClockDigitHeight = 38;
+constexpr int32_t ClockDigitGap = 1;
+constexpr int32_t ClockGroupGap = 8;  // room for the ":" drawn in the background
 constexpr int32_t ClockSpan = DigitPlaces * ClockDigitWidth + (DigitPlaces - 1) * ClockDigitGap + 2 * ClockGroupGap;
 
 constexpr int32_t PreviewCell = SkinPreviewCell;
@@ -106,12 +106,12 @@ constexpr SkinDesign LandscapeDesign = {
     ScoreDigitWidth,
     ScoreDigitHeight,
     ScoreDigitGap,
-    34,
+    40,
     ClockDigitWidth,
     ClockDigitHeight,
     ClockDigitGap,
     ClockGroupGap,
-    24,
+    39,
     ScoreX,
     ScoreY,
     BestScoreY,
@@ -133,14 +133,15 @@ static_assert(DesignFits(LandscapeDesign), "the landscape design's parts must fi
 const SkinDesign& DesignOf(SkinShape shape) { return shape == SkinPortrait ? PortraitDesign : LandscapeDesign; }
 
 // The two largest pictures at the largest scale must still fit a record's 24-bit size.
-constexpr int64_t LargestBackground =
-    std::max(static_cast<int64_t>(LandscapeDesign.width) * LandscapeDesign.height,
-             static_cast<int64_t>(PortraitDesign.width) * PortraitDesign.height);
+constexpr int64_t LargestBackground = std::max(static_cast<int64_t>(LandscapeDesign.width) * LandscapeDesign.height,
+                                               static_cast<int64_t>(PortraitDesign.width) * PortraitDesign.height);
 static_assert(LargestBackground * SkinBytesPerPixel * SkinArtMaxScale * SkinArtMaxScale + SkinRecordHeaderSize <=
                   SkinMaxRecordSize,
               "the background at the largest scale must fit a skin record");
 static_assert(static_cast<int64_t>(BallSheetFrames) * ColorCount * TileSize * TileSize * SkinBytesPerPixel *
-                      SkinArtMaxScale * SkinArtMaxScale + SkinRecordHeaderSize <= SkinMaxRecordSize,
+                          SkinArtMaxScale * SkinArtMaxScale +
+                      SkinRecordHeaderSize <=
+                  SkinMaxRecordSize,
               "the ball sheet at the largest scale must fit a skin record");
 
 // A resting ball: its radius, the centre's x and the floor it stands on, in sprite pixels.
@@ -162,10 +163,7 @@ Rgb Hex(uint32_t value)
     return {((value >> 16) & 0xFF) / 255.0, ((value >> 8) & 0xFF) / 255.0, (value & 0xFF) / 255.0};
 }
 
-Rgb Mix(Rgb a, Rgb b, double t)
-{
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
+Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 
 Rgb Lighter(Rgb c, double t) { return Mix(c, {1, 1, 1}, t); }
 Rgb Darker(Rgb c, double t) { return Mix(c, {0, 0, 0}, t); }
@@ -225,12 +223,12 @@ struct BallStyle {
 
 const BallStyle BallStyles[ColorCount] = {
     {0xaf0228, EmblemCrescent, 0},  // red (37)
-    {0x83eeb5, EmblemRing, 1},      // green (80)
-    {0x262bd3, EmblemStar, 0},      // blue (36)
+    {0x83eeb5, EmblemRing, 1},  // green (80)
+    {0x262bd3, EmblemStar, 0},  // blue (36)
     {0xf8fd17, EmblemTriangle, 1},  // yellow (88)
-    {0x01948d, EmblemBars, 1},      // cyan (54)
-    {0xee9ffe, EmblemSaltire, 1},   // magenta (71)
-    {0xf1680d, EmblemPlus, 1},      // orange (58)
+    {0x01948d, EmblemBars, 1},  // cyan (54)
+    {0xee9ffe, EmblemSaltire, 1},  // magenta (71)
+    {0xf1680d, EmblemPlus, 1},  // orange (58)
 };
 
 Rgb BallRgb(int32_t color) { return Hex(BallStyles[color].color); }
@@ -436,8 +434,8 @@ void DrawShadow(cairo_t* cr, double cx, double floorY, double rx, double strengt
 
 struct BallLook {
     int32_t emblem;  // 1: draw the colour's emblem
-    double flash;    // 0..1: white heat laid over the ball
-    double alpha;    // 0..1: the whole ball's opacity
+    double flash;  // 0..1: white heat laid over the ball
+    double alpha;  // 0..1: the whole ball's opacity
 };
 
 // A glossy ball of `color` with radii rx, ry centred on (cx, cy).
@@ -555,18 +553,18 @@ cairo_surface_t* DrawCellTile(int32_t scale)
 // Jump poses 1..6: 1 to 3 in the air (1 highest) stretched upwards, 4 to 6 squashed on landing
 // (6 flattest). Shown as 3,2,1,2,3,0,4,5,6,5,4,0 they read as one bounce.
 struct Pose {
-    double lift;     // pixels between the floor and the ball's lowest point
+    double lift;  // pixels between the floor and the ball's lowest point
     double stretch;  // height / width of the ball; the area stays about the same
 };
 
 const Pose JumpPoses[7] = {
-    {0, 1.0},     // 0: at rest
+    {0, 1.0},  // 0: at rest
     {4.0, 1.07},  // 1: top of the jump
     {2.7, 1.045},  // 2
     {1.2, 1.02},  // 3: just off the floor
-    {0, 0.9},     // 4: touching down
-    {0, 0.8},     // 5
-    {0, 0.7},     // 6: flattest
+    {0, 0.9},  // 4: touching down
+    {0, 0.8},  // 5
+    {0, 0.7},  // 6: flattest
 };
 
 void DrawPose(cairo_t* cr, int32_t color, Pose pose)
@@ -1090,11 +1088,11 @@ int32_t DrawSkinArt(SkinArt* art, int32_t scale, SkinShape shape)
     cairo_surface_t* cellTile = DrawCellTile(scale);
     art->pictures[RoleBackground] = DrawBackground(d, cellTile, scale);
     art->pictures[RoleBalls] = DrawBallSheet(cellTile, scale);
-    art->pictures[RoleScoreDigits] = DrawDigitSheet(d.scoreDigitWidth, d.scoreDigitHeight, d.scoreFontSize,
-                                                    ScoreInkTop, ScoreInkBottom, scale);
+    art->pictures[RoleScoreDigits] =
+        DrawDigitSheet(d.scoreDigitWidth, d.scoreDigitHeight, d.scoreFontSize, ScoreInkTop, ScoreInkBottom, scale);
     art->pictures[RoleNextColors] = DrawNextColorSheet(scale);
-    art->pictures[RoleClockDigits] = DrawDigitSheet(d.clockDigitWidth, d.clockDigitHeight, d.clockFontSize,
-                                                    ClockInkTop, ClockInkBottom, scale);
+    art->pictures[RoleClockDigits] =
+        DrawDigitSheet(d.clockDigitWidth, d.clockDigitHeight, d.clockFontSize, ClockInkTop, ClockInkBottom, scale);
     art->pictures[RoleGameTypes] = DrawGameTypeSheet(d, scale);
     cairo_surface_destroy(cellTile);
     for (cairo_surface_t* picture : art->pictures) {

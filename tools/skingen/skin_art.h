@@ -10,7 +10,7 @@
 
 struct SkinArt {
     cairo_surface_t* pictures[SkinRecordCount];  // opaque RGB24 image surfaces, in record order
-    int32_t layout[SkinLayoutFieldCount];        // in file order (SkinLayoutIndex)
+    int32_t layout[SkinLayoutFieldCount];  // in file order (SkinLayoutIndex)
 };
 
 // The two designs of the default skin: landscape (640 x 480 at scale 1), and portrait (416 x 536),

@@ -28,9 +28,9 @@ struct SkinDesign {
     int32_t height;
     int32_t boardX;  // the top left board cell
     int32_t boardY;
-    int32_t boardFrame;   // the raised frame around the board
-    int32_t boardRim;     // grid-coloured strip between the outer cells and the frame
-    double frameRadius;   // the frame's rounded corners
+    int32_t boardFrame;  // the raised frame around the board
+    int32_t boardRim;  // grid-coloured strip between the outer cells and the frame
+    double frameRadius;  // the frame's rounded corners
     double titleCentreX;  // "Orvanta", with the seven colours beneath it
     double titleBaseline;
     double titleSize;

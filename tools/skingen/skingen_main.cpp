@@ -11,8 +11,8 @@
 
 namespace {
 
-const char* const SheetNames[SkinRecordCount] = {"background", "balls", "scoredigits", "nextcolors", "clockdigits",
-                                                 "gametypes"};
+const char* const SheetNames[SkinRecordCount] = {"background", "balls",       "scoredigits",
+                                                 "nextcolors", "clockdigits", "gametypes"};
 
 // Writes the six pictures as PNG files into `folder`, for looking at them up close.
 int32_t WriteSheets(const SkinArt& art, const char* folder)

@@ -4,9 +4,9 @@
 #include <cctype>
 
 const char* const LayoutFieldNames[SkinLayoutFieldCount] = {
-    "tileSize",   "cellPitch",  "boardX",     "boardY",     "scoreDigitGap", "scoreX",     "scoreY",
-    "bestScoreX", "bestScoreY", "clockDigitGap", "clockGroupGap", "clockX",  "clockY",     "gameTypeX",
-    "gameTypeY",  "previewX[0]", "previewY[0]", "previewX[1]", "previewY[1]", "previewX[2]", "previewY[2]",
+    "tileSize",   "cellPitch",   "boardX",        "boardY",        "scoreDigitGap", "scoreX",      "scoreY",
+    "bestScoreX", "bestScoreY",  "clockDigitGap", "clockGroupGap", "clockX",        "clockY",      "gameTypeX",
+    "gameTypeY",  "previewX[0]", "previewY[0]",   "previewX[1]",   "previewY[1]",   "previewX[2]", "previewY[2]",
 };
 
 namespace {
@@ -73,8 +73,7 @@ int32_t ParseLayoutText(const std::string& text, int32_t layout[SkinLayoutFieldC
             *error = where + name + " is given twice";
             return 1;
         }
-        if (value.empty() || value.size() > 5 ||
-            value.find_first_not_of("0123456789") != std::string::npos) {
+        if (value.empty() || value.size() > 5 || value.find_first_not_of("0123456789") != std::string::npos) {
             *error = where + name + " needs a whole number from 0 to 65535, not \"" + value + "\"";
             return 1;
         }

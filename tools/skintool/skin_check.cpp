@@ -9,7 +9,6 @@
 
 namespace {
 
-
 std::string Number(int64_t value) { return std::to_string(value); }
 
 std::string RecordName(int32_t i) { return "record " + Number(i) + " (" + SkinRoleNames[i] + ")"; }
@@ -20,7 +19,8 @@ void ExplainRecords(const uint8_t* bytes, size_t size, std::vector<std::string>*
 {
     size_t offset = SkinHeaderSize;
     for (int32_t i = 0; i < SkinRecordCount; ++i) {
-        uint32_t recordSize = ReadLittleEndian(bytes, size, SkinRecordSizeOffset + i * SkinRecordSizeBytes, SkinRecordSizeBytes);
+        uint32_t recordSize =
+            ReadLittleEndian(bytes, size, SkinRecordSizeOffset + i * SkinRecordSizeBytes, SkinRecordSizeBytes);
         if (recordSize == 0) {
             continue;
         }
@@ -92,10 +92,9 @@ int32_t Inside(Box box, const SkinImage& background)
 void CheckInside(const std::string& what, Box box, const SkinImage& background, std::vector<std::string>* problems)
 {
     if (!Inside(box, background)) {
-        problems->push_back(what + " (" + Number(box.x) + ", " + Number(box.y) + ") to (" +
-                            Number(box.x + box.width) + ", " + Number(box.y + box.height) +
-                            ") falls outside the " + Number(background.width) + " x " + Number(background.height) +
-                            " background");
+        problems->push_back(what + " (" + Number(box.x) + ", " + Number(box.y) + ") to (" + Number(box.x + box.width) +
+                            ", " + Number(box.y + box.height) + ") falls outside the " + Number(background.width) +
+                            " x " + Number(background.height) + " background");
     }
 }
 
@@ -175,7 +174,8 @@ void CheckDisplay(const Display& display, const ParsedSkin& skin, std::vector<st
     }
     if (differing > 0) {
         problems->push_back(display.name + ": " + Number(differing) + " of the " + Number(cells) + " " +
-                            SkinRoleNames[display.role] + " cells differ at their corners from the background "
+                            SkinRoleNames[display.role] +
+                            " cells differ at their corners from the background "
                             "under the display; cells are copied opaque, so each must carry that background");
     }
 }
@@ -241,9 +241,11 @@ void CheckGeometry(const ParsedSkin& skin, std::vector<std::string>* problems)
     const SkinImage& balls = skin.images[RoleBalls];
     int32_t ballsComplete = balls.present && balls.width >= BallSheetFrames * tile && balls.height >= ColorCount * tile;
     if (balls.present && !ballsComplete) {
-        problems->push_back("the ball sheet is " + Number(balls.width) + " x " + Number(balls.height) + "; 25 x 7 "
-                            "sprites of tileSize " + Number(tile) + " need at least " +
-                            Number(BallSheetFrames * tile) + " x " + Number(ColorCount * tile));
+        problems->push_back("the ball sheet is " + Number(balls.width) + " x " + Number(balls.height) +
+                            "; 25 x 7 "
+                            "sprites of tileSize " +
+                            Number(tile) + " need at least " + Number(BallSheetFrames * tile) + " x " +
+                            Number(ColorCount * tile));
     }
     for (int32_t i = 0; i < SkinRecordCount; ++i) {
         const SkinImage& sheet = skin.images[i];
@@ -282,8 +284,8 @@ int32_t CheckSkinBytes(const uint8_t* bytes, size_t size, std::vector<std::strin
     size_t before = problems->size();
     ParsedSkin skin;
     int32_t result = ParseSkin(bytes, size, &skin);
-    if (result == SkinMessageNotValid && (size < static_cast<size_t>(SkinMagicSize) ||
-                                          std::memcmp(bytes, SkinMagic, SkinMagicSize) != 0)) {
+    if (result == SkinMessageNotValid &&
+        (size < static_cast<size_t>(SkinMagicSize) || std::memcmp(bytes, SkinMagic, SkinMagicSize) != 0)) {
         problems->push_back("the file does not start with the magic \"Skin4Orvanta\" (exact letter case): the game "
                             "reports it as not a valid Skin file");
     } else if (result == SkinMessageNotValid && size <= static_cast<size_t>(SkinVersionOffset)) {
@@ -296,13 +298,14 @@ int32_t CheckSkinBytes(const uint8_t* bytes, size_t size, std::vector<std::strin
         problems->push_back("the game refuses the whole skin because of the record fault above");
     } else {
         if (size < static_cast<size_t>(SkinHeaderSize)) {
-            problems->push_back("the file ends at byte " + Number(size) + ", inside the header: the missing record "
+            problems->push_back("the file ends at byte " + Number(size) +
+                                ", inside the header: the missing record "
                                 "sizes and layout numbers read as 0");
         }
         for (int32_t i = 0; i < SkinRecordCount; ++i) {
             if (!skin.images[i].present) {
                 problems->push_back(RecordName(i) + " is absent: the game keeps the picture of the skin shown "
-                                    "before, and at start-up there is none");
+                                                    "before, and at start-up there is none");
             }
         }
         CheckGeometry(skin, problems);

@@ -202,9 +202,9 @@ BallReading ReadBall(const Picture& p, const Picture& empty)
             for (int32_t x = 0; x < size; ++x) {
                 int32_t i = y * size + x;
                 double away = side == 0 ? dominant - p.lab[i].l : p.lab[i].l - dominant;
-                candidate[i] = std::hypot(x + 0.5 - ball.centreX, y + 0.5 - ball.centreY) <=
-                                   EmblemReach * ball.radius &&
-                               away >= GoalEmblemLightness / 2;
+                candidate[i] =
+                    std::hypot(x + 0.5 - ball.centreX, y + 0.5 - ball.centreY) <= EmblemReach * ball.radius &&
+                    away >= GoalEmblemLightness / 2;
             }
         }
         sides[side] = CentralPieces(candidate, size, ball.centreX, ball.centreY, EmblemPieceOffset * ball.radius);
@@ -297,8 +297,10 @@ void MeasureEmblems(SkinMeasure* m, int32_t tile)
     for (int32_t c = 0; c < ColorCount; ++c) {
         const BallReading& ball = m->balls[c];
         if (ball.emblemPixels == 0) {
-            m->problems.push_back("ball " + BallName(c) + ": no emblem found (pixels within the ball that differ from "
-                                  "its tone by " + Fixed(GoalEmblemLightness / 2, 1) + " in L* about its centre)");
+            m->problems.push_back("ball " + BallName(c) +
+                                  ": no emblem found (pixels within the ball that differ from "
+                                  "its tone by " +
+                                  Fixed(GoalEmblemLightness / 2, 1) + " in L* about its centre)");
             continue;
         }
         if (ball.emblemSpan < GoalEmblemSpan) {

@@ -11,25 +11,25 @@
 
 // The goals a skin is measured against.
 constexpr double GoalNormalDifference = 20;  // smallest CIEDE2000 difference between two balls, normal vision
-constexpr double GoalViewDifference = 15;    // the same in each colour-blind view
-constexpr double GoalEmblemOverlap = 0.5;    // largest intersection over union of two emblems
-constexpr double GoalEmblemSpan = 0.4;       // smallest emblem width or height, as a share of the ball's diameter
-constexpr double GoalEmblemLightness = 25;   // smallest L* difference between an emblem and its ball
+constexpr double GoalViewDifference = 15;  // the same in each colour-blind view
+constexpr double GoalEmblemOverlap = 0.5;  // largest intersection over union of two emblems
+constexpr double GoalEmblemSpan = 0.4;  // smallest emblem width or height, as a share of the ball's diameter
+constexpr double GoalEmblemLightness = 25;  // smallest L* difference between an emblem and its ball
 // The frames where the ball is whole, which must show its emblem besides the resting frame 0: the
 // jump (1 to 6) and the last two of the appearance.
 constexpr int32_t WholeFrames[] = {1, 2, 3, 4, 5, 6, 19, 20};
 
 // What the measure reads from one ball's picture.
 struct BallReading {
-    int32_t found;        // 1 when frame 0 shows a round ball
-    double centreX;       // in sprite pixels
+    int32_t found;  // 1 when frame 0 shows a round ball
+    double centreX;  // in sprite pixels
     double centreY;
     double radius;
-    LinearRgb body;       // the mean colour of the body outside the emblem
-    double bodyL;         // its L*
-    int32_t emblemPixels; // 0: no emblem found
-    double emblemL;       // L* of the emblem's mean colour
-    double emblemSpan;    // the larger of its width and height over the ball's diameter
+    LinearRgb body;  // the mean colour of the body outside the emblem
+    double bodyL;  // its L*
+    int32_t emblemPixels;  // 0: no emblem found
+    double emblemL;  // L* of the emblem's mean colour
+    double emblemSpan;  // the larger of its width and height over the ball's diameter
     std::vector<uint8_t> emblem;  // tile x tile mask, 1 on the emblem
 };
 

@@ -10,8 +10,8 @@
 #include "tools/skintool/layout_text.h"
 #include "tools/skintool/skin_tool.h"
 
-const char* const SkinRoleNames[SkinRecordCount] = {"background",  "balls",       "scoredigits",
-                                                    "nextcolors",  "clockdigits", "gametypes"};
+const char* const SkinRoleNames[SkinRecordCount] = {"background", "balls",       "scoredigits",
+                                                    "nextcolors", "clockdigits", "gametypes"};
 const int32_t SkinSheetCells[SkinRecordCount] = {0, 0, 10, 7, 10, 3};
 
 namespace {

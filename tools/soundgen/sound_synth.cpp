@@ -23,10 +23,7 @@ const EffectShape effectShapes[SoundEffectCount] = {
 
 // Rises from 0 to 1 over attack seconds with half a cosine, so that the first sample is silent and the
 // slope starts flat.
-double Attack(double t, double attack)
-{
-    return t >= attack ? 1.0 : 0.5 - 0.5 * std::cos(Pi * t / attack);
-}
+double Attack(double t, double attack) { return t >= attack ? 1.0 : 0.5 - 0.5 * std::cos(Pi * t / attack); }
 
 // Falls from 1 to 0 over the last release seconds before length.
 double Release(double t, double length, double release)
@@ -80,10 +77,7 @@ std::vector<double> DestroyWave(int32_t count, double length)
 }
 
 // A rubbery boing: a sine that swoops down in pitch with a little wobble.
-double JumpFrequency(double t)
-{
-    return 260.0 + 420.0 * std::exp(-t / 0.030) + 18.0 * std::sin(2.0 * Pi * 28.0 * t);
-}
+double JumpFrequency(double t) { return 260.0 + 420.0 * std::exp(-t / 0.030) + 18.0 * std::sin(2.0 * Pi * 28.0 * t); }
 
 // A low muted buzz: odd harmonics of a low note, thinned out towards the top so it does not rasp.
 double CantMoveSample(double t, double length)

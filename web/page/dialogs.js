@@ -111,17 +111,21 @@ nameEntry.addEventListener('beforeinput', (event) => {
   event.preventDefault();
   sayRefused(refused);
 });
-nameEntry.addEventListener('input', (event) => {
-  // Whatever came past the check above (a finished composition, a browser without beforeinput).
-  if (!event.isComposing) {
-    const refused = refusedInName(nameEntry.value);
-    if (refused.length) {
-      nameEntry.value = Array.from(nameEntry.value).filter((character) => HeldInName.test(character)).join('').slice(0, NameLength);
-      sayRefused(refused);
-    }
+function cleanName() {
+  const refused = refusedInName(nameEntry.value);
+  if (refused.length) {
+    nameEntry.value = Array.from(nameEntry.value).filter((character) => HeldInName.test(character)).join('').slice(0, NameLength);
+    sayRefused(refused);
   }
   showNameCount();
+}
+nameEntry.addEventListener('input', (event) => {
+  // Whatever came past the check above (a finished composition, a browser without beforeinput).
+  if (!event.isComposing) cleanName();
+  else showNameCount();
 });
+// WebKit ends a composition after its last input event, which is still composing.
+nameEntry.addEventListener('compositionend', cleanName);
 
 // The name dialog has no button in Windows: Enter and Esc both close it and keep what was typed. The
 // OK button here is for touch screens without an Enter key.

@@ -10,7 +10,7 @@ import { createSpoken } from './spoken.js';
 import * as dialogs from './dialogs.js';
 import * as storage from './storage.js';
 import { createStorageNotice } from './storage_notice.js';
-import { DefaultSkins, buildChecked, chooseDefaultSkin, defaultSkin, fetchDefaultSkin, game, keptSkin, registerWorker, settingsRecord, sharpDefaultSkin } from './start.js';
+import { DefaultSkins, buildChecked, chooseDefaultSkin, defaultSkin, fetchDefaultSkin, game, keptSkin, registerWorker, settingsRecord, sharpDefaultSkin, startSettled, unlessLeft } from './start.js';
 
 // The game's files live in this folder of emscripten's memory file system, as in the Windows
 // program's start directory; the skin paths in the settings ("orvanta.skn") are relative to it.
@@ -82,15 +82,15 @@ function told(problem) {
 
 // The running game is kept whenever a call leaves it changed (the end of a turn, a new or loaded game),
 // so that the page opened again goes on with it; the clock alone does not count (the page's hiding
-// keeps the time, `always`). A finished game is not kept.
-function keepRunningGame(always = false) {
-  const pointer = module.ccall('OrvantaRunningGame', 'number', [], []);
+// keeps the time, `always`). A finished game is not kept. In turn (queue.js), with its `game`.
+function keepRunningGame(game, always = false) {
+  const pointer = game.number('OrvantaRunningGame');
   if (!pointer) {
     if (keptGame !== null) storage.removeText(storage.RunningGameKey);
     keptGame = null;
     return;
   }
-  const bytes = module.HEAPU8.slice(pointer, pointer + module.ccall('OrvantaKeptGameSize', 'number', [], []));
+  const bytes = game.bytes(pointer, game.number('OrvantaKeptGameSize'));
   if (!always && keptGame !== null && sameGameButClock(bytes, keptGame)) return;
   if (told(storage.writeText(storage.RunningGameKey, storage.encodeBase64(bytes)))) keptGame = bytes;
 }
@@ -107,7 +107,7 @@ function sameGameButClock(a, b) {
 
 
 function settingsErrorMessage() {
-  return [text(module.ccall('OrvantaSettingsErrorCaption', 'number', [], [])), text(module.ccall('OrvantaSettingsErrorText', 'number', [], []))];
+  return queue.run((game) => [game.text('OrvantaSettingsErrorCaption'), game.text('OrvantaSettingsErrorText')]);
 }
 
 function setTimer(id, period) {
@@ -155,9 +155,10 @@ const page = {
   showAbout() {
     dialogs.showAbout();
   },
-  async showOptions() {
+  // The game hands over what the dialog shows: nothing enters it while a call is under way.
+  async showOptions(fieldsPointer) {
     const controls = Object.fromEntries(
-      text(module.ccall('OrvantaOptionsText', 'number', [], []))
+      text(fieldsPointer)
         .split(';')
         .filter(Boolean)
         .map((pair) => pair.split('='))
@@ -169,8 +170,8 @@ const page = {
     const fields = Object.entries(chosen).map(([name, value]) => `${name}=${value};`).join('');
     await queue.post('OrvantaStoreOptions', ['string'], [fields]);
   },
-  showHighScores() {
-    dialogs.showLeaders(leaderRows());
+  showHighScores(leadersPointer) {
+    dialogs.showLeaders(leaderRows(text(leadersPointer)));
   },
   // The game-over dialogs: the game's C++ waits in these until the player has answered.
   async askName(bufferPointer, size) {
@@ -181,8 +182,8 @@ const page = {
     const bytes = Array.from(name, (c) => (c.charCodeAt(0) < 256 ? c.charCodeAt(0) : 63));
     for (let i = 0; i < size; i++) module.HEAPU8[bufferPointer + i] = i < bytes.length && i < size - 1 ? bytes[i] : 0;
   },
-  async showLeadersAndWait() {
-    await dialogs.showLeaders(leaderRows());
+  async showLeadersAndWait(leadersPointer) {
+    await dialogs.showLeaders(leaderRows(text(leadersPointer)));
   },
   async askPlayAgain() {
     return (await dialogs.askPlayAgain()) ? 1 : 0;
@@ -198,8 +199,9 @@ const page = {
   },
 };
 
-function leaderRows() {
-  return text(module.ccall('OrvantaLeadersText', 'number', [], []))
+// The leaders table as the game gives it: ten lines "name\tscore\ttime", the name's bytes in hex.
+function leaderRows(leaders) {
+  return leaders
     .split('\n')
     .filter((line) => line.length)
     .map((line) => {
@@ -225,12 +227,20 @@ function pickedSkinName(name) {
   return isDefaultSkin(plain) ? `picked-${plain}` : plain;
 }
 
-// The file for a command and the command, queued together so that no other command takes the file.
-async function chooseAndRun(path, command) {
+// The file for a command and the command, queued together so that no other command takes the file;
+// then, in turn straight after the command, afterwards(game), whose result this returns.
+async function chooseAndRun(path, command, afterwards = () => {}) {
   const chosen = queue.post('OrvantaChoose', ['string'], [path || '']);
   const done = queue.post('OrvantaCommand', ['number'], [command]);
+  const after = queue.run(afterwards);
   await chosen;
   await done;
+  return after;
+}
+
+// The skin the game shows, in turn.
+function shownSkin(game) {
+  return game.text('OrvantaSkinPath');
 }
 
 // A picked file's name as the game's file system can hold it, and as the player will recognise it in a
@@ -246,9 +256,10 @@ async function run(command) {
     const picked = await storage.pickFile(pickers.skin);
     const name = picked ? pickedSkinName(picked.name) : '';
     if (picked) writeFile(`${Folder}/${name}`, picked.bytes);
-    await chooseAndRun(name, command);
+    // Read as the command left it, whatever input waits behind it.
+    const shown = await chooseAndRun(name, command, shownSkin);
     // A skin that loaded becomes the player's skin, kept for the next visit.
-    if (picked && text(module.ccall('OrvantaSkinPath', 'number', [], [])) === name) {
+    if (picked && shown === name) {
       storage.keepSkin(name, picked.bytes);
     }
     return;
@@ -269,13 +280,15 @@ async function run(command) {
     return;
   }
   if (command === ids.IDM_SAVE_FILE) {
-    await chooseAndRun(SavedGamePath, command);
-    try {
-      storage.download(module.FS.readFile(SavedGamePath), SavedGameDownload);
-      module.FS.unlink(SavedGamePath);
-    } catch {
-      // Nothing was written.
-    }
+    // Taken straight after the command, before another could write the file.
+    await chooseAndRun(SavedGamePath, command, () => {
+      try {
+        storage.download(module.FS.readFile(SavedGamePath), SavedGameDownload);
+        module.FS.unlink(SavedGamePath);
+      } catch {
+        // Nothing was written.
+      }
+    });
     return;
   }
   await queue.post('OrvantaCommand', ['number'], [command]);
@@ -327,26 +340,24 @@ function wantedDefaultSkin() {
   return chooseDefaultSkin(stage.clientWidth, stage.clientHeight, window.devicePixelRatio || 1);
 }
 
-// The skin the game shows. Read only while no call is under way (an animation holds the game inside one).
-function shownSkin() {
-  return text(module.ccall('OrvantaSkinPath', 'number', [], []));
-}
-
 async function matchScreenShape() {
   if (!started || followingShape) return;
   followingShape = true;
   try {
-    while (queue.busy) await queue.idle();
-    const shown = shownSkin();
+    const shown = await queue.run(shownSkin);
     const wanted = wantedDefaultSkin();
     if (!defaultShapes.has(shown) || defaultShapes.get(shown) === defaultShapes.get(wanted)) return;
     const skin = await fetchDefaultSkin(wanted);
-    // Waits for the end of an animation; from the look below to the change nothing else enters the game.
-    while (queue.busy) await queue.idle();
-    if (!started || shownSkin() !== shown || wantedDefaultSkin() !== wanted) return;
+    // In turn, after an animation: from the look to the change (posted straight after it) nothing else
+    // enters the game.
     const path = `${Folder}/${skin.name}`;
-    giveFile(path, skin.bytes);
-    await chooseAndRun(skin.name, ids.IDM_CHANGE_SKIN);
+    const change = await queue.run((game) => {
+      if (!started || shownSkin(game) !== shown || wantedDefaultSkin() !== wanted) return null;
+      giveFile(path, skin.bytes);
+      return { done: chooseAndRun(skin.name, ids.IDM_CHANGE_SKIN) };
+    });
+    if (!change) return;
+    await change.done;
     // The game holds the skin's pictures now; the file is not needed again.
     module.FS.unlink(path);
   } catch (error) {
@@ -356,8 +367,7 @@ async function matchScreenShape() {
     followingShape = false;
   }
   // The screen may have turned again meanwhile.
-  while (queue.busy) await queue.idle();
-  const shownNow = shownSkin();
+  const shownNow = await queue.run(shownSkin);
   if (started && defaultShapes.has(shownNow) && defaultShapes.get(shownNow) !== defaultShapes.get(wantedDefaultSkin())) {
     followScreenShape();
   }
@@ -407,9 +417,14 @@ function attachInput() {
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   document.getElementById('finished-new-game').addEventListener('click', () => window.location.reload());
   // Browsers give a page no reliable end, so the settings are also stored whenever it is hidden, and the
-  // running game is kept with its time (unless a call is under way: then its last turn's end stays kept).
+  // running game is kept with its time (at once unless a call is under way: then its last turn's end stays
+  // kept until the call has returned).
   const keepAll = () => {
-    if (started && !queue.busy) keepRunningGame(true);
+    if (started) {
+      queue.run((game) => {
+        if (started) keepRunningGame(game, true);
+      });
+    }
     queue.post('OrvantaWriteSettings');
   };
   document.addEventListener('visibilitychange', () => {
@@ -422,18 +437,18 @@ function attachInput() {
   });
 }
 
-// What the last call did, in words, and the status as text (spoken.js).
-function tellTurn() {
+// What the last call did, in words, and the status as text (spoken.js). In turn.
+function tellTurn(game) {
   if (!started) return;
-  spoken.say(text(module.ccall('OrvantaTakeSpokenText', 'number', [], [])));
-  spoken.showStatus(text(module.ccall('OrvantaStatusText', 'number', [], [])));
+  spoken.say(game.text('OrvantaTakeSpokenText'));
+  spoken.showStatus(game.text('OrvantaStatusText'));
 }
 
-function afterCall() {
+function afterCall(game) {
   storeRecordIfWritten();
   // Once the first game began; after the run's end this drops the kept game.
-  if (begun) keepRunningGame();
-  tellTurn();
+  if (begun) keepRunningGame(game);
+  tellTurn(game);
 }
 
 // The file system takes the bytes as they are (no copy): the page keeps no other use for them.
@@ -461,7 +476,7 @@ async function start() {
 
   if (await queue.post('OrvantaReadSettings', ['string'], [SettingsPath]) === StartSettingsModified) {
     // Nothing is written until the player chooses: the stored record stays as it is.
-    const [caption, message] = settingsErrorMessage();
+    const [caption, message] = await settingsErrorMessage();
     document.getElementById('loading').textContent = message;
     showText();
     const answer = await dialogs.showMessage(caption, message, [
@@ -475,16 +490,19 @@ async function start() {
     return;
   }
   // The game starts with the skin its settings name when the page has it (the player's own), and
-  // with the default skin for this screen otherwise.
+  // with the default skin for this screen otherwise. These reads and copies go through the queue like
+  // every call; each is one job, run at once (nothing else is queued before the start).
   let defaultName = '';
-  if (!keptName || text(module.ccall('OrvantaSkinPath', 'number', [], [])) !== keptName) {
-    const skin = await defaultSkin();
-    // Straight into the game's memory, where it is read and freed.
-    const pointer = module.ccall('OrvantaSkinBuffer', 'number', ['number'], [skin.bytes.length]);
-    if (pointer) module.HEAPU8.set(skin.bytes, pointer);
+  let skin = null;
+  if (!keptName || (await queue.run(shownSkin)) !== keptName) {
+    skin = await defaultSkin();
     defaultName = skin.name;
   }
-  giveKeptGame();
+  await queue.run((game) => {
+    // Straight into the game's memory, where it is read and freed.
+    if (skin) game.fill('OrvantaSkinBuffer', skin.bytes);
+    giveKeptGame(game);
+  });
   if (await queue.post('OrvantaStart', ['string'], [defaultName]) !== StartOk) {
     // The skin loader has said why.
     failedToStart();
@@ -492,11 +510,14 @@ async function start() {
   }
   started = true;
   begun = true;
-  keepRunningGame();
+  const jumpPeriod = await queue.run((game) => {
+    keepRunningGame(game);
+    tellTurn(game);
+    return game.number('OrvantaJumpPeriod');
+  });
   // Storage that cannot be reached at all is told at once, before any score is at stake.
   const problem = storage.storageProblemNow();
   if (problem) storageNotice.failed(problem);
-  tellTurn();
   // After the frame that shows the board (a frame callback runs before that frame is drawn).
   requestAnimationFrame(() => setTimeout(() => {
     showText();
@@ -506,24 +527,23 @@ async function start() {
     requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => {
       sound.load();
       registerWorker();
-      if (defaultName) showSharpSkin(defaultName).catch((error) => console.error(error));
+      // A sharp skin that does not come (the network gone, the page left) leaves the small one.
+      if (defaultName) showSharpSkin(defaultName).catch((error) => console.warn('Orvanta: the sharp default skin did not come', error));
     }, AfterTextMs)));
   }));
   attachInput();
   window.addEventListener('resize', followScreenShape);
   // The screen may have turned while the page started.
   followScreenShape();
-  setTimer(ids.TIMER_JUMP, module.ccall('OrvantaJumpPeriod', 'number', [], []));
+  setTimer(ids.TIMER_JUMP, jumpPeriod);
   setTimer(ids.TIMER_CLOCK, 1000);
 }
 
-// The game this browser was playing when the page was left, for OrvantaStart to go on with.
-function giveKeptGame() {
+// The game this browser was playing when the page was left, for OrvantaStart to go on with. In turn.
+function giveKeptGame(game) {
   const stored = storage.readText(storage.RunningGameKey);
   if (stored === null) return;
-  const bytes = storage.textBytes(stored);
-  const pointer = module.ccall('OrvantaKeptGameBuffer', 'number', ['number'], [bytes.length]);
-  if (pointer) module.HEAPU8.set(bytes, pointer);
+  game.fill('OrvantaKeptGameBuffer', storage.textBytes(stored));
 }
 
 // How long after the page's text the rest of what a visit fetches waits.
@@ -535,17 +555,18 @@ const AfterTextMs = 250;
 async function showSharpSkin(name) {
   const skin = await sharpDefaultSkin();
   if (!skin || skin.name !== name) return;
-  while (queue.busy) await queue.idle();
-  const pointer = module.ccall('OrvantaSkinBuffer', 'number', ['number'], [skin.bytes.length]);
-  if (!pointer) return;
-  module.HEAPU8.set(skin.bytes, pointer);
+  // The copy into the game's memory and the change, each a job in turn.
+  await queue.run((game) => game.fill('OrvantaSkinBuffer', skin.bytes));
   await queue.post('OrvantaSharpSkin', ['string'], [name]);
 }
 
 function failedToStart(error) {
-  document.getElementById('loading').textContent = 'Orvanta could not start.';
-  showText();
-  if (error) console.error(error);
+  // Not when the page is being left: then the browser has ended the start's fetches.
+  unlessLeft(() => {
+    document.getElementById('loading').textContent = 'Orvanta could not start.';
+    showText();
+    if (error) console.error(error);
+  });
 }
 
 // The menus and the page's other text, held back while the page starts (index.html).
@@ -553,4 +574,4 @@ function showText() {
   document.documentElement.classList.remove('starting');
 }
 
-start().catch(failedToStart);
+start().catch(failedToStart).finally(startSettled);

@@ -260,12 +260,41 @@ export async function sharpDefaultSkin() {
   return { name: sharpSkinName, bytes };
 }
 
+// A page left while it starts has its fetches ended by the browser (Firefox rejects them), which is no
+// failure to report. The page's events do not always tell: the browser may begin to leave before this
+// module runs, and the page lives on until the next one arrives. But the timers of a page that has been
+// left never run: a failure is reported only if the page is still here a moment later. The events are
+// listened for only while the page starts (startSettled), so that a started page stays fit for the
+// browser's back-forward cache.
+const LeaveGrace = 1500;
+let leaving = false;
+const markLeaving = () => {
+  leaving = true;
+};
+window.addEventListener('beforeunload', markLeaving);
+window.addEventListener('pagehide', markLeaving);
+export function unlessLeft(report) {
+  if (!leaving) {
+    setTimeout(() => {
+      if (!leaving) report();
+    }, LeaveGrace);
+  }
+}
+export function startSettled() {
+  window.removeEventListener('beforeunload', markLeaving);
+  window.removeEventListener('pagehide', markLeaving);
+}
+
 // The wasm's compile goes on beside the page's thread as the file arrives; then the skin, the largest
 // file; then the game's runtime.
 const compiled = compileGame();
+// Its failure is the game's, reported through `game` below.
+compiled.catch(() => {});
 const keptSkinName = storage.keptSkinName();
 // A player with a skin of their own fetches no default skin unless the game turns out to need one.
 let defaultSkinFetch = keptSkinName === null ? fetchDefaultSkin() : null;
+// main.js awaits it when it needs it and reports its failure then.
+defaultSkinFetch?.catch(() => {});
 // { name, bytes } of the default skin for this screen.
 export function defaultSkin() {
   defaultSkinFetch ??= fetchDefaultSkin();
@@ -285,6 +314,8 @@ export const game = loadRuntime().then((createOrvanta) => new Promise((resolve, 
     },
   }).then(resolve, reject);
 }));
+// main.js awaits it and reports its failure; it may fail before main.js has arrived to hear of it.
+game.catch(() => {});
 // { name, bytes } of the skin the player picked last, or null.
 export const keptSkin = keptSkinName === null ? Promise.resolve(null) : storage.readKeptSkin();
 export const settingsRecord = storage.readRecord();
@@ -297,6 +328,7 @@ export const settingsRecord = storage.readRecord();
 const GameLock = 'orvanta-game';
 // A worker just started on a busy machine takes a second or so to answer.
 const TakeOverWaitMs = 3000;
+const LockLingerMs = 300;
 
 // Resolves once the lock is held. A page that is left lets it go at once (the browser would only with
 // the page's end, which may come after the next page has asked), and takes it again if it comes back.
@@ -325,13 +357,19 @@ async function takeOverByNewBuild() {
   const registration = await worker.getRegistration().catch(() => null);
   const waiting = registration?.waiting;
   if (!waiting) return false;
-  const tookOver = await new Promise((resolve) => {
+  const ask = () => new Promise((resolve) => {
     const channel = new MessageChannel();
-    channel.port1.onmessage = (event) => resolve(event.data === true);
+    channel.port1.onmessage = (event) => resolve(event.data === true ? 'yes' : 'no');
     waiting.postMessage({ type: 'take-over' }, [channel.port2]);
-    setTimeout(() => resolve(false), TakeOverWaitMs);
+    setTimeout(() => resolve('late'), TakeOverWaitMs);
   });
-  if (!tookOver) return false;
+  let answer = await ask();
+  // The page this one replaces may hold its lock a moment longer than it lives: asked once more.
+  if (answer === 'no') {
+    await new Promise((resolve) => setTimeout(resolve, LockLingerMs));
+    answer = await ask();
+  }
+  if (answer !== 'yes') return false;
   await new Promise((resolve) => {
     worker.addEventListener('controllerchange', resolve, { once: true });
     setTimeout(resolve, TakeOverWaitMs);

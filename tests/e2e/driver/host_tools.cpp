@@ -13,8 +13,8 @@ bool Start(const std::string& path, const std::string& commandLine, PROCESS_INFO
     line.push_back('\0');
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
-    return CreateProcessA(path.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                          process) != 0;
+    return CreateProcessA(path.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, process) !=
+           0;
 }
 
 }  // namespace
@@ -22,8 +22,7 @@ bool Start(const std::string& path, const std::string& commandLine, PROCESS_INFO
 int32_t RunAndWait(const std::string& path, const std::string& commandLine, uint32_t timeoutMs)
 {
     PROCESS_INFORMATION process{};
-    if (!Start(path, commandLine, &process))
-        return 1;
+    if (!Start(path, commandLine, &process)) return 1;
     DWORD waited = WaitForSingleObject(process.hProcess, timeoutMs);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
@@ -33,8 +32,7 @@ int32_t RunAndWait(const std::string& path, const std::string& commandLine, uint
 int32_t StartHostProgram(const std::string& path, const std::string& commandLine)
 {
     PROCESS_INFORMATION process{};
-    if (!Start(path, commandLine, &process))
-        return 1;
+    if (!Start(path, commandLine, &process)) return 1;
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     return 0;
@@ -47,8 +45,7 @@ bool FolderTakesNewFiles(const std::string& folder)
     static int32_t probes;
     std::string probe = folder + "\\write-probe-" + std::to_string(++probes) + ".tmp";
     HANDLE file = CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
+    if (file == INVALID_HANDLE_VALUE) return false;
     CloseHandle(file);
     DeleteFileA(probe.c_str());
     return true;

@@ -15,20 +15,17 @@ void ScrambleImage(SettingsImage* image)
     for (auto& table : image->tables) {
         for (HighScoreEntry& row : table) {
             row.score = static_cast<int32_t>(static_cast<uint32_t>(row.score) ^ ScoreWordMask);
-            for (char& c : row.name)
-                c = static_cast<char>(static_cast<uint8_t>(c) ^ ScoreByteMask);
+            for (char& c : row.name) c = static_cast<char>(static_cast<uint8_t>(c) ^ ScoreByteMask);
         }
     }
 }
 
 bool ParseInt(const std::string& text, int32_t* value)
 {
-    if (text.empty())
-        return false;
+    if (text.empty()) return false;
     char* end = nullptr;
     long long v = std::strtoll(text.c_str(), &end, 0);
-    if (*end != '\0')
-        return false;
+    if (*end != '\0') return false;
     *value = static_cast<int32_t>(v);
     return true;
 }
@@ -38,8 +35,7 @@ bool ParseNext(const std::string& text, int32_t* value)
 {
     int color = 0, col = 0, row = 0;
     char extra = 0;
-    if (std::sscanf(text.c_str(), "%d,%d,%d%c", &color, &col, &row, &extra) != 3)
-        return false;
+    if (std::sscanf(text.c_str(), "%d,%d,%d%c", &color, &col, &row, &extra) != 3) return false;
     *value = color + 10 * col + 90 * row;
     return true;
 }
@@ -49,10 +45,8 @@ bool ParseTableRow(const std::string& name, int32_t* table, int32_t* row, std::s
 {
     int t = -1, r = -1;
     char tail[16] = {};
-    if (std::sscanf(name.c_str(), "table.%d.%d.%15s", &t, &r, tail) != 3)
-        return false;
-    if (t < 0 || t >= GameTypeCount || r < 0 || r >= HighScoreRows)
-        return false;
+    if (std::sscanf(name.c_str(), "table.%d.%d.%15s", &t, &r, tail) != 3) return false;
+    if (t < 0 || t >= GameTypeCount || r < 0 || r >= HighScoreRows) return false;
     *table = t;
     *row = r;
     *part = tail;
@@ -71,8 +65,7 @@ void ResetIniFixture(SettingsImage* image)
     image->slotNext[0] = 0;
     image->slotNext[1] = 30;
     image->slotNext[2] = 40;
-    for (int32_t& cell : image->slotBoard)
-        cell = EmptyCell;
+    for (int32_t& cell : image->slotBoard) cell = EmptyCell;
     for (auto& table : image->tables) {
         for (HighScoreEntry& row : table) {
             row.score = 100;
@@ -103,8 +96,7 @@ bool DecodeIniFile(const std::vector<uint8_t>& bytes, SettingsImage* image)
 {
     ResetIniFixture(image);
     const size_t size = bytes.size();
-    if (size < static_cast<size_t>(SettingsFixedSize) || size > static_cast<size_t>(SettingsFileMaxSize))
-        return false;
+    if (size < static_cast<size_t>(SettingsFixedSize) || size > static_cast<size_t>(SettingsFileMaxSize)) return false;
     DecodeSettingsFixed(bytes.data(), static_cast<int32_t>(bytes.size()), image);
     DecodeSettingsSkinPath(bytes.data(), static_cast<int32_t>(bytes.size()), image);
     ScrambleImage(image);
@@ -123,8 +115,7 @@ bool SetIniField(SettingsImage* image, const std::string& name, const std::strin
             std::strncpy(row->name, value.c_str(), sizeof row->name - 1);
             return true;
         }
-        if (!ParseInt(value, &v))
-            return false;
+        if (!ParseInt(value, &v)) return false;
         if (part == "score")
             row->score = v;
         else if (part == "seconds")
@@ -139,13 +130,11 @@ bool SetIniField(SettingsImage* image, const std::string& name, const std::strin
     }
     if (name == "next0" || name == "next1" || name == "next2") {
         int32_t i = name[4] - '0';
-        if (!ParseNext(value, &v))
-            return false;
+        if (!ParseNext(value, &v)) return false;
         image->slotNext[i] = (i == 0 ? image->slotNext[0] / 1000 * 1000 : 0) + v;
         return true;
     }
-    if (!ParseInt(value, &v))
-        return false;
+    if (!ParseInt(value, &v)) return false;
     if (name == "format")
         image->formatByte = static_cast<uint8_t>(v);
     else if (name == "windowx")
@@ -191,24 +180,19 @@ std::string IniFieldText(const SettingsImage& image, const std::string& name)
     std::string part;
     if (ParseTableRow(name, &t, &r, &part)) {
         const HighScoreEntry* row = &image.tables[t][r];
-        if (part == "name")
-            return std::string(row->name, strnlen(row->name, sizeof row->name));
-        if (part == "score")
-            return std::to_string(row->score);
-        if (part == "seconds")
-            return std::to_string(row->seconds);
+        if (part == "name") return std::string(row->name, strnlen(row->name, sizeof row->name));
+        if (part == "score") return std::to_string(row->score);
+        if (part == "seconds") return std::to_string(row->seconds);
         return std::string();
     }
-    if (name == "skin")
-        return std::string(image.skinPath, strnlen(image.skinPath, sizeof image.skinPath));
+    if (name == "skin") return std::string(image.skinPath, strnlen(image.skinPath, sizeof image.skinPath));
     if (name == "next0" || name == "next1" || name == "next2") {
         int32_t v = image.slotNext[name[4] - '0'] % 1000;
         return std::to_string(v % 10) + "," + std::to_string(v / 10 % 9) + "," + std::to_string(v / 90);
     }
     if (name == "slotballs") {
         int32_t balls = 0;
-        for (int32_t cell : image.slotBoard)
-            balls += cell != EmptyCell;
+        for (int32_t cell : image.slotBoard) balls += cell != EmptyCell;
         return std::to_string(balls);
     }
     struct Field {
@@ -216,19 +200,26 @@ std::string IniFieldText(const SettingsImage& image, const std::string& name)
         int64_t value;
     };
     const Field fields[] = {
-        {"format", image.formatByte},       {"windowx", image.windowX},
-        {"windowy", image.windowY},         {"hintword", image.hintWord},
-        {"hint", image.hintWord % 1000},    {"type", image.hintWord / 1000},
-        {"slotscore", image.slotScore},     {"autosave", image.autoSave},
-        {"autoload", image.autoLoad},       {"slotseconds", image.slotSeconds},
-        {"slottype", image.slotNext[0] / 1000}, {"jump", image.jumpDelay},
-        {"appear", image.appearDelay},      {"move", image.moveDelay},
-        {"explode", image.explodeDelay},    {"reserved", image.reservedWord},
+        {"format", image.formatByte},
+        {"windowx", image.windowX},
+        {"windowy", image.windowY},
+        {"hintword", image.hintWord},
+        {"hint", image.hintWord % 1000},
+        {"type", image.hintWord / 1000},
+        {"slotscore", image.slotScore},
+        {"autosave", image.autoSave},
+        {"autoload", image.autoLoad},
+        {"slotseconds", image.slotSeconds},
+        {"slottype", image.slotNext[0] / 1000},
+        {"jump", image.jumpDelay},
+        {"appear", image.appearDelay},
+        {"move", image.moveDelay},
+        {"explode", image.explodeDelay},
+        {"reserved", image.reservedWord},
         {"idle", image.idleSeconds},
     };
     for (const Field& f : fields)
-        if (name == f.name)
-            return std::to_string(f.value);
+        if (name == f.name) return std::to_string(f.value);
     return std::string();
 }
 
@@ -244,8 +235,7 @@ std::string SlotRowText(const SettingsImage& image, int32_t row)
 
 bool SetSlotRow(SettingsImage* image, int32_t row, const std::string& text)
 {
-    if (row < 0 || row >= BoardSize || text.size() != static_cast<size_t>(BoardSize))
-        return false;
+    if (row < 0 || row >= BoardSize || text.size() != static_cast<size_t>(BoardSize)) return false;
     for (int32_t col = 0; col < BoardSize; ++col) {
         char c = text[static_cast<size_t>(col)];
         if (c == '.')

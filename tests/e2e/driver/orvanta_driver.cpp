@@ -93,8 +93,7 @@ void Fail(const char* format, ...)
         if (GetExitCodeProcess(driver.game.hProcess, &code) && code == STILL_ACTIVE)
             TerminateProcess(driver.game.hProcess, StoppedExitCode);
     }
-    if (driver.spareLaunched)
-        TerminateProcess(driver.spareGame.hProcess, StoppedExitCode);
+    if (driver.spareLaunched) TerminateProcess(driver.spareGame.hProcess, StoppedExitCode);
     CloseHelpViewers();
     RestoreDpi();
     std::exit(1);
@@ -106,22 +105,18 @@ std::vector<std::string> SplitWords(const std::string& text)
     std::vector<std::string> words;
     size_t i = 0;
     while (i < text.size()) {
-        while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-            ++i;
-        if (i >= text.size())
-            break;
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+        if (i >= text.size()) break;
         std::string word;
         if (text[i] == '"') {
             ++i;
             while (i < text.size() && text[i] != '"') {
-                if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '"')
-                    ++i;
+                if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '"') ++i;
                 word += text[i++];
             }
             ++i;
         } else {
-            while (i < text.size() && text[i] != ' ' && text[i] != '\t')
-                word += text[i++];
+            while (i < text.size() && text[i] != ' ' && text[i] != '\t') word += text[i++];
         }
         words.push_back(word);
     }
@@ -132,15 +127,13 @@ int32_t ToInt(const std::string& text)
 {
     char* end = nullptr;
     long v = std::strtol(text.c_str(), &end, 0);
-    if (text.empty() || *end != '\0')
-        Fail("not a number: \"%s\"", text.c_str());
+    if (text.empty() || *end != '\0') Fail("not a number: \"%s\"", text.c_str());
     return static_cast<int32_t>(v);
 }
 
 void NeedWords(const std::vector<std::string>& words, size_t count)
 {
-    if (words.size() < count)
-        Fail("\"%s\" needs %d arguments", words[0].c_str(), static_cast<int>(count - 1));
+    if (words.size() < count) Fail("\"%s\" needs %d arguments", words[0].c_str(), static_cast<int>(count - 1));
 }
 
 std::vector<uint8_t> ReadWholeFile(const std::string& name, bool* exists)
@@ -148,12 +141,10 @@ std::vector<uint8_t> ReadWholeFile(const std::string& name, bool* exists)
     std::vector<uint8_t> bytes;
     std::FILE* f = std::fopen(name.c_str(), "rb");
     *exists = f != nullptr;
-    if (!f)
-        return bytes;
+    if (!f) return bytes;
     uint8_t chunk[4096];
     size_t n = 0;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
-        bytes.insert(bytes.end(), chunk, chunk + n);
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
     std::fclose(f);
     return bytes;
 }
@@ -161,8 +152,7 @@ std::vector<uint8_t> ReadWholeFile(const std::string& name, bool* exists)
 void WriteWholeFile(const std::string& name, const std::vector<uint8_t>& bytes)
 {
     std::FILE* f = std::fopen(name.c_str(), "wb");
-    if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size())
-        Fail("cannot write %s", name.c_str());
+    if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) Fail("cannot write %s", name.c_str());
     std::fclose(f);
 }
 
@@ -186,16 +176,13 @@ BOOL CALLBACK MatchWindow(HWND w, LPARAM param)
     WindowSearch* search = reinterpret_cast<WindowSearch*>(param);
     DWORD pid = 0;
     GetWindowThreadProcessId(w, &pid);
-    if (pid != search->processId || !IsWindowVisible(w))
-        return TRUE;
+    if (pid != search->processId || !IsWindowVisible(w)) return TRUE;
     char name[256] = {};
     GetClassNameA(w, name, sizeof name);
-    if (std::strcmp(name, search->className) != 0)
-        return TRUE;
+    if (std::strcmp(name, search->className) != 0) return TRUE;
     char title[256] = {};
     GetWindowTextA(w, title, sizeof title);
-    if (search->title && std::strcmp(title, search->title) != 0)
-        return TRUE;
+    if (search->title && std::strcmp(title, search->title) != 0) return TRUE;
     search->found = w;
     return FALSE;
 }
@@ -231,8 +218,7 @@ std::string JoinedChildTexts(HWND dialog)
     ChildTexts all;
     EnumChildWindows(dialog, CollectChildText, reinterpret_cast<LPARAM>(&all));
     std::string joined;
-    for (const std::string& t : all.texts)
-        joined += "[" + t + "]";
+    for (const std::string& t : all.texts) joined += "[" + t + "]";
     return joined;
 }
 
@@ -250,8 +236,7 @@ bool HasChildText(HWND dialog, const std::string& text)
     ChildTexts all;
     EnumChildWindows(dialog, CollectChildText, reinterpret_cast<LPARAM>(&all));
     for (const std::string& t : all.texts)
-        if (t == text)
-            return true;
+        if (t == text) return true;
     return false;
 }
 
@@ -284,14 +269,12 @@ Capture CaptureClient()
 {
     Capture cap{0, 0, {}};
     RECT client;
-    if (!driver.window || !GetClientRect(driver.window, &client))
-        return cap;
+    if (!driver.window || !GetClientRect(driver.window, &client)) return cap;
     POINT origin{0, 0};
     ClientToScreen(driver.window, &origin);
     cap.width = client.right;
     cap.height = client.bottom;
-    if (cap.width <= 0 || cap.height <= 0)
-        return cap;
+    if (cap.width <= 0 || cap.height <= 0) return cap;
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
     BITMAPINFO info{};
@@ -317,12 +300,10 @@ Capture CaptureClient()
         GdiFlush();
         const uint32_t* p = static_cast<const uint32_t*>(bits);
         cap.rgb.assign(p, p + static_cast<size_t>(cap.width) * cap.height);
-        for (uint32_t& v : cap.rgb)
-            v &= 0xFFFFFF;
+        for (uint32_t& v : cap.rgb) v &= 0xFFFFFF;
         SelectObject(memory, old);
     }
-    if (bitmap)
-        DeleteObject(bitmap);
+    if (bitmap) DeleteObject(bitmap);
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
     return cap;
@@ -334,8 +315,7 @@ Capture CaptureSkin()
 {
     Capture screen = CaptureClient();
     int32_t z = driver.zoom;
-    if (z <= 1)
-        return screen;
+    if (z <= 1) return screen;
     Capture cap{screen.width / z, screen.height / z, {}};
     cap.rgb.resize(static_cast<size_t>(cap.width) * cap.height);
     for (int32_t y = 0; y < cap.height; ++y) {
@@ -359,8 +339,7 @@ Capture CaptureSkin()
 
 uint32_t PixelAt(const Capture& cap, int32_t x, int32_t y)
 {
-    if (x < 0 || y < 0 || x >= cap.width || y >= cap.height)
-        return 0xFFFFFFFF;
+    if (x < 0 || y < 0 || x >= cap.width || y >= cap.height) return 0xFFFFFFFF;
     return cap.rgb[static_cast<size_t>(y) * cap.width + x];
 }
 
@@ -369,37 +348,29 @@ uint32_t PixelAt(const Capture& cap, int32_t x, int32_t y)
 char CellChar(const Capture& cap, int32_t col, int32_t row)
 {
     uint32_t rgb = PixelAt(cap, CellCenterX(col), CellCenterY(row));
-    if (rgb == SkinEmptyCellColor)
-        return '.';
+    if (rgb == SkinEmptyCellColor) return '.';
     BallPixel ball = DecodeBallPixel(rgb);
-    if (ball.color < 0)
-        return '#';
-    if (ball.frame == 0)
-        return static_cast<char>('0' + ball.color);
-    if (ball.frame == 24)
-        return static_cast<char>('a' + ball.color);
-    if (ball.frame >= 1 && ball.frame <= 6)
-        return 'j';
+    if (ball.color < 0) return '#';
+    if (ball.frame == 0) return static_cast<char>('0' + ball.color);
+    if (ball.frame == 24) return static_cast<char>('a' + ball.color);
+    if (ball.frame >= 1 && ball.frame <= 6) return 'j';
     return '*';
 }
 
 std::string RowText(const Capture& cap, int32_t row)
 {
     std::string text;
-    for (int32_t col = 0; col < SkinBoardCells; ++col)
-        text += CellChar(cap, col, row);
+    for (int32_t col = 0; col < SkinBoardCells; ++col) text += CellChar(cap, col, row);
     return text;
 }
 
 bool RowMatches(const std::string& seen, const std::string& pattern)
 {
-    if (seen.size() != pattern.size())
-        return false;
+    if (seen.size() != pattern.size()) return false;
     for (size_t i = 0; i < seen.size(); ++i) {
         char p = pattern[i], c = seen[i];
         bool ok = p == '?' || p == c || (p == '+' && c >= '0' && c <= '6') || (p == 'm' && c >= 'a' && c <= 'g');
-        if (!ok)
-            return false;
+        if (!ok) return false;
     }
     return true;
 }
@@ -410,8 +381,7 @@ int32_t ReadNumber(const Capture& cap, int32_t (*placeX)(int32_t), int32_t y, in
     int32_t value = 0;
     for (int32_t p = 0; p < 5; ++p) {
         int32_t d = decode(PixelAt(cap, placeX(p), y + SkinDigitHeight / 2));
-        if (d < 0)
-            return -1;
+        if (d < 0) return -1;
         value = value * 10 + d;
     }
     return value;
@@ -424,8 +394,7 @@ int32_t ReadBest(const Capture& cap) { return ReadNumber(cap, BestPlaceX, SkinBe
 int32_t ReadClock(const Capture& cap)
 {
     int32_t hms = ReadNumber(cap, ClockPlaceX, SkinClockY, DecodeClockDigit);
-    if (hms < 0)
-        return -1;
+    if (hms < 0) return -1;
     return hms / 10000 * 3600 + hms / 100 % 100 * 60 + hms % 100;
 }
 
@@ -465,8 +434,7 @@ void WaitForScreen(const char* what, Check check, Describe describe)
             last = seen(cap);
             std::printf("%6lu ms  saw %s\n", GetTickCount() - start, last.c_str());
         }
-        if (GetTickCount() - start > driver.timeoutMs)
-            Fail("%s: saw %s", what, seen(cap).c_str());
+        if (GetTickCount() - start > driver.timeoutMs) Fail("%s: saw %s", what, seen(cap).c_str());
         Sleep(PollMs);
         cap = CaptureSkin();
     }
@@ -512,15 +480,26 @@ WORD KeyCode(const std::string& name)
         WORD vk;
     };
     const Named named[] = {
-        {"Return", VK_RETURN}, {"Escape", VK_ESCAPE}, {"Tab", VK_TAB},         {"space", VK_SPACE},
-        {"F1", VK_F1},         {"F4", VK_F4},         {"ctrl", VK_CONTROL},    {"alt", VK_MENU},
-        {"shift", VK_SHIFT},   {"Left", VK_LEFT},     {"Right", VK_RIGHT},     {"Up", VK_UP},
-        {"Down", VK_DOWN},     {"=", VK_OEM_PLUS},    {"-", VK_OEM_MINUS},     {"add", VK_ADD},
+        {"Return", VK_RETURN},
+        {"Escape", VK_ESCAPE},
+        {"Tab", VK_TAB},
+        {"space", VK_SPACE},
+        {"F1", VK_F1},
+        {"F4", VK_F4},
+        {"ctrl", VK_CONTROL},
+        {"alt", VK_MENU},
+        {"shift", VK_SHIFT},
+        {"Left", VK_LEFT},
+        {"Right", VK_RIGHT},
+        {"Up", VK_UP},
+        {"Down", VK_DOWN},
+        {"=", VK_OEM_PLUS},
+        {"-", VK_OEM_MINUS},
+        {"add", VK_ADD},
         {"subtract", VK_SUBTRACT},
     };
     for (const Named& n : named)
-        if (_stricmp(name.c_str(), n.name) == 0)
-            return n.vk;
+        if (_stricmp(name.c_str(), n.name) == 0) return n.vk;
     // numpad0 .. numpad9: the keypad's digits with Num Lock on.
     if (name.size() == 7 && _strnicmp(name.c_str(), "numpad", 6) == 0 &&
         std::isdigit(static_cast<unsigned char>(name[6])))
@@ -539,8 +518,7 @@ void SendKey(WORD vk, bool up)
     input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(vk, 0));
     input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
     // The arrows of their own block, not the keypad's with Num Lock off.
-    if (vk == VK_LEFT || vk == VK_RIGHT || vk == VK_UP || vk == VK_DOWN)
-        input.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
+    if (vk == VK_LEFT || vk == VK_RIGHT || vk == VK_UP || vk == VK_DOWN) input.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
     SendInput(1, &input, sizeof input);
 }
 
@@ -550,15 +528,11 @@ void PressChord(const std::string& chord)
     std::vector<WORD> keys;
     std::stringstream parts(chord);
     std::string part;
-    while (std::getline(parts, part, '+'))
-        keys.push_back(KeyCode(part));
+    while (std::getline(parts, part, '+')) keys.push_back(KeyCode(part));
     HWND target = driver.dialog && IsWindow(driver.dialog) ? driver.dialog : driver.window;
-    if (target)
-        SetForegroundWindow(target);
-    for (WORD k : keys)
-        SendKey(k, false);
-    for (size_t i = keys.size(); i-- > 0;)
-        SendKey(keys[i], true);
+    if (target) SetForegroundWindow(target);
+    for (WORD k : keys) SendKey(k, false);
+    for (size_t i = keys.size(); i-- > 0;) SendKey(keys[i], true);
 }
 
 // --- watching the settings file being written -----------------------------------------------------
@@ -573,8 +547,7 @@ void StartWatch()
     driver.watchEvents.clear();
     driver.watchDir = CreateFileA(".", FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                   nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr);
-    if (driver.watchDir == INVALID_HANDLE_VALUE)
-        Fail("cannot watch the case folder");
+    if (driver.watchDir == INVALID_HANDLE_VALUE) Fail("cannot watch the case folder");
     driver.watchOverlapped = OVERLAPPED{};
     driver.watchOverlapped.hEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     if (!ReadDirectoryChangesW(driver.watchDir, driver.watchBuffer, sizeof driver.watchBuffer, FALSE,
@@ -590,8 +563,7 @@ void DrainWatch(DWORD waitMs)
     for (;;) {
         DWORD got = 0;
         if (!GetOverlappedResult(driver.watchDir, &driver.watchOverlapped, &got, FALSE)) {
-            if (GetTickCount() - start > waitMs)
-                return;
+            if (GetTickCount() - start > waitMs) return;
             Sleep(PollMs);
             continue;
         }
@@ -599,11 +571,10 @@ void DrainWatch(DWORD waitMs)
         while (got > 0) {
             const FILE_NOTIFY_INFORMATION* info = reinterpret_cast<const FILE_NOTIFY_INFORMATION*>(at);
             char name[MAX_PATH] = {};
-            WideCharToMultiByte(CP_ACP, 0, info->FileName, static_cast<int>(info->FileNameLength / sizeof(WCHAR)),
-                                name, sizeof name - 1, nullptr, nullptr);
+            WideCharToMultiByte(CP_ACP, 0, info->FileName, static_cast<int>(info->FileNameLength / sizeof(WCHAR)), name,
+                                sizeof name - 1, nullptr, nullptr);
             driver.watchEvents.push_back(std::to_string(info->Action) + ":" + name);
-            if (info->NextEntryOffset == 0)
-                break;
+            if (info->NextEntryOffset == 0) break;
             at += info->NextEntryOffset;
         }
         ResetEvent(driver.watchOverlapped.hEvent);
@@ -664,7 +635,8 @@ void SetDpi(DWORD dpi)
         if (RegOpenKeyExA(place.root, place.key, 0, KEY_QUERY_VALUE, &opened) == ERROR_SUCCESS) {
             DWORD type = 0, size = sizeof saved.value;
             saved.existed = RegQueryValueExA(opened, DpiValue, nullptr, &type, reinterpret_cast<BYTE*>(&saved.value),
-                                             &size) == ERROR_SUCCESS && type == REG_DWORD;
+                                             &size) == ERROR_SUCCESS &&
+                            type == REG_DWORD;
             RegCloseKey(opened);
         }
         driver.savedDpi.push_back(saved);
@@ -691,8 +663,7 @@ BOOL CALLBACK CheckControlInside(HWND w, LPARAM param)
 {
     ControlCheck* check = reinterpret_cast<ControlCheck*>(param);
     RECT r;
-    if (!IsWindowVisible(w) || !GetWindowRect(w, &r))
-        return TRUE;
+    if (!IsWindowVisible(w) || !GetWindowRect(w, &r)) return TRUE;
     if (r.left < check->client.left || r.top < check->client.top || r.right > check->client.right ||
         r.bottom > check->client.bottom || r.right <= r.left || r.bottom <= r.top) {
         char name[64] = {};
@@ -730,8 +701,7 @@ void CheckDialogLabels(bool list)
 {
     char exe[MAX_PATH] = {};
     DWORD length = sizeof exe;
-    if (!QueryFullProcessImageNameA(driver.game.hProcess, 0, exe, &length))
-        Fail("cannot find the game's file");
+    if (!QueryFullProcessImageNameA(driver.game.hProcess, 0, exe, &length)) Fail("cannot find the game's file");
     DeleteFileA(LabelReport);
     std::string commandLine = std::string(LabelProbeExe) + " " +
                               std::to_string(reinterpret_cast<uintptr_t>(driver.dialog)) + " \"" + exe + "\" " +
@@ -754,8 +724,7 @@ void CheckDialogLabels(bool list)
     bool exists = false;
     std::vector<uint8_t> bytes = ReadWholeFile(LabelReport, &exists);
     std::string report(bytes.begin(), bytes.end());
-    if (waited != WAIT_OBJECT_0)
-        Fail("the label probe did not finish");
+    if (waited != WAIT_OBJECT_0) Fail("the label probe did not finish");
     if (code != 0 && code != 1)
         Fail("the label probe could not measure \"%s\": %s", WindowText(driver.dialog).c_str(), report.c_str());
     if (list) {
@@ -782,8 +751,7 @@ void WriteScreenshot(const std::string& name)
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!bitmap || !bits)
-        Fail("cannot take a screenshot");
+    if (!bitmap || !bits) Fail("cannot take a screenshot");
     HGDIOBJ old = SelectObject(memory, bitmap);
     BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
     GdiFlush();
@@ -791,8 +759,7 @@ void WriteScreenshot(const std::string& name)
     uint32_t pixelBytes = stride * static_cast<uint32_t>(height);
     std::vector<uint8_t> file(54, 0);
     auto put = [&](size_t at, uint32_t v, int32_t size) {
-        for (int32_t i = 0; i < size; ++i)
-            file[at + i] = static_cast<uint8_t>(v >> (8 * i));
+        for (int32_t i = 0; i < size; ++i) file[at + i] = static_cast<uint8_t>(v >> (8 * i));
     };
     file[0] = 'B';
     file[1] = 'M';
@@ -830,11 +797,9 @@ void Launch(const std::string& dir, const std::string& tail)
         SetEnvironmentVariableA("WINEDEBUG", ("-all,+timestamp," + driver.traceChannels).c_str());
     BOOL started = CreateProcessA(exe.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
                                   dir.empty() ? nullptr : dir.c_str(), &startup, &driver.game);
-    if (!driver.traceChannels.empty())
-        SetEnvironmentVariableA("WINEDEBUG", "-all");
+    if (!driver.traceChannels.empty()) SetEnvironmentVariableA("WINEDEBUG", "-all");
 
-    if (!started)
-        Fail("cannot start %s (error %lu)", exe.c_str(), GetLastError());
+    if (!started) Fail("cannot start %s (error %lu)", exe.c_str(), GetLastError());
     driver.soundMark = SoundRequestsInLog().size();
     driver.startDir = dir;
     driver.launched = true;
@@ -847,8 +812,7 @@ void WaitForMainWindow()
 {
     DWORD start = GetTickCount();
     while (!(driver.window = FindGameWindow(MainClass, MainTitle))) {
-        if (!GameAlive())
-            Fail("the game ended before its window was shown");
+        if (!GameAlive()) Fail("the game ended before its window was shown");
         if (GetTickCount() - start > driver.timeoutMs)
             Fail("no visible window of class %s titled %s", MainClass, MainTitle);
         Sleep(PollMs);
@@ -866,8 +830,7 @@ void WaitForMainWindow()
 
 void NeedWindow()
 {
-    if (!driver.window)
-        Fail("no game window yet (use \"window\" first)");
+    if (!driver.window) Fail("no game window yet (use \"window\" first)");
 }
 
 void PostClick(int32_t x, int32_t y)
@@ -907,8 +870,7 @@ void PumpFor(DWORD ms)
     DWORD start = GetTickCount();
     while (GetTickCount() - start < ms) {
         MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageA(&msg);
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
         Sleep(PollMs);
     }
 }
@@ -930,15 +892,13 @@ void CoverClient(DWORD ms)
     ClientToScreen(driver.window, &origin);
     HWND cover = CreateWindowExA(WS_EX_TOPMOST, cls.lpszClassName, "", WS_POPUP | WS_VISIBLE, origin.x, origin.y,
                                  client.right, client.bottom, nullptr, nullptr, cls.hInstance, nullptr);
-    if (!cover)
-        Fail("cannot make the covering window");
+    if (!cover) Fail("cannot make the covering window");
     UpdateWindow(cover);
     PumpFor(ms);
     // The board must really have been hidden, or the repaint afterwards proves nothing.
     uint32_t middle = PixelAt(CaptureClient(), client.right / 2, client.bottom / 2);
     DestroyWindow(cover);
-    if (middle != 0)
-        Fail("the covering window did not hide the board (saw 0x%06X)", static_cast<unsigned>(middle));
+    if (middle != 0) Fail("the covering window did not hide the board (saw 0x%06X)", static_cast<unsigned>(middle));
     PumpFor(PollMs);
 }
 
@@ -946,10 +906,8 @@ void WaitForDialog(const std::string& caption)
 {
     DWORD start = GetTickCount();
     while (!(driver.dialog = FindGameWindow(DialogClass, caption.c_str()))) {
-        if (!GameAlive())
-            Fail("the game ended while waiting for the dialog \"%s\"", caption.c_str());
-        if (GetTickCount() - start > driver.timeoutMs)
-            Fail("no dialog \"%s\"", caption.c_str());
+        if (!GameAlive()) Fail("the game ended while waiting for the dialog \"%s\"", caption.c_str());
+        if (GetTickCount() - start > driver.timeoutMs) Fail("no dialog \"%s\"", caption.c_str());
         Sleep(PollMs);
     }
     // Dialogs open centred over the board; move this one to the right edge of the screen so the board and
@@ -964,23 +922,19 @@ void WaitForDialog(const std::string& caption)
 HWND InnerEdit(HWND control)
 {
     for (const char* inner : {"ComboBox", "Edit"})
-        if (HWND child = FindWindowExA(control, nullptr, inner, nullptr))
-            control = child;
+        if (HWND child = FindWindowExA(control, nullptr, inner, nullptr)) control = child;
     return control;
 }
 
 void NeedDialog()
 {
-    if (!driver.dialog || !IsWindow(driver.dialog))
-        Fail("no dialog open (use \"dialog\" first)");
+    if (!driver.dialog || !IsWindow(driver.dialog)) Fail("no dialog open (use \"dialog\" first)");
 }
 
 void WaitForExit(int32_t expected)
 {
-    if (!driver.launched)
-        Fail("the game was not started");
-    if (WaitForSingleObject(driver.game.hProcess, driver.timeoutMs) != WAIT_OBJECT_0)
-        Fail("the game did not end");
+    if (!driver.launched) Fail("the game was not started");
+    if (WaitForSingleObject(driver.game.hProcess, driver.timeoutMs) != WAIT_OBJECT_0) Fail("the game did not end");
     DWORD code = 0;
     GetExitCodeProcess(driver.game.hProcess, &code);
     CloseHandle(driver.game.hProcess);
@@ -988,16 +942,14 @@ void WaitForExit(int32_t expected)
     driver.launched = false;
     driver.window = nullptr;
     driver.dialog = nullptr;
-    if (static_cast<int32_t>(code) != expected)
-        Fail("exit code %lu, expected %d", code, static_cast<int>(expected));
+    if (static_cast<int32_t>(code) != expected) Fail("exit code %lu, expected %d", code, static_cast<int>(expected));
 }
 
 void ExpectIniField(const std::string& file, const std::string& field, const std::string& expected)
 {
     bool exists = false;
     std::vector<uint8_t> bytes = ReadWholeFile(file, &exists);
-    if (!exists)
-        Fail("%s was not written", file.c_str());
+    if (!exists) Fail("%s was not written", file.c_str());
     SettingsImage image;
     if (!DecodeIniFile(bytes, &image))
         Fail("%s holds %d bytes, not a settings file", file.c_str(), static_cast<int>(bytes.size()));
@@ -1015,10 +967,8 @@ void ExpectIniField(const std::string& file, const std::string& field, const std
 // "balls": a ball at rest; "markers": a next-ball marker; "empty": an empty cell.
 int32_t CellMatchesKind(char c, const std::string& kind)
 {
-    if (kind == "balls")
-        return c >= '0' && c <= '6';
-    if (kind == "markers")
-        return c >= 'a' && c <= 'g';
+    if (kind == "balls") return c >= '0' && c <= '6';
+    if (kind == "markers") return c >= 'a' && c <= 'g';
     return c == '.';
 }
 
@@ -1054,8 +1004,7 @@ std::vector<std::string> SoundsSinceMark(std::vector<int64_t>* stamps = nullptr)
     for (size_t i = driver.soundMark; i < all.size(); ++i) {
         std::string name = SoundEffectOf(all[i].path, folder);
         names.push_back(name.empty() ? "?" + all[i].path : name);
-        if (stamps)
-            stamps->push_back(all[i].ms);
+        if (stamps) stamps->push_back(all[i].ms);
     }
     return names;
 }
@@ -1063,8 +1012,7 @@ std::vector<std::string> SoundsSinceMark(std::vector<int64_t>* stamps = nullptr)
 std::string JoinWords(const std::vector<std::string>& words)
 {
     std::string text;
-    for (const std::string& w : words)
-        text += (text.empty() ? "" : " ") + w;
+    for (const std::string& w : words) text += (text.empty() ? "" : " ") + w;
     return text.empty() ? "(none)" : text;
 }
 
@@ -1074,8 +1022,7 @@ std::vector<uint8_t> TinyWave()
     constexpr uint32_t Rate = 8000, Samples = 80;
     std::vector<uint8_t> bytes;
     auto put = [&](uint32_t v, int32_t size) {
-        for (int32_t i = 0; i < size; ++i)
-            bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
+        for (int32_t i = 0; i < size; ++i) bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
     };
     auto tag = [&](const char* t) { bytes.insert(bytes.end(), t, t + 4); };
     tag("RIFF");
@@ -1091,16 +1038,14 @@ std::vector<uint8_t> TinyWave()
     put(16, 2);
     tag("data");
     put(Samples * 2, 4);
-    for (uint32_t i = 0; i < Samples; ++i)
-        put(i % 16 < 8 ? 0x1000 : 0xF000, 2);
+    for (uint32_t i = 0; i < Samples; ++i) put(i % 16 < 8 ? 0x1000 : 0xF000, 2);
     return bytes;
 }
 
 int32_t CountOf(const std::vector<std::string>& names, const std::string& name)
 {
     int32_t n = 0;
-    for (const std::string& s : names)
-        n += s == name;
+    for (const std::string& s : names) n += s == name;
     return n;
 }
 
@@ -1114,8 +1059,7 @@ BOOL CALLBACK CollectTopLevel(HWND w, LPARAM param)
     TopLevelSearch* search = reinterpret_cast<TopLevelSearch*>(param);
     char name[256] = {};
     GetClassNameA(w, name, sizeof name);
-    if (IsWindowVisible(w) && std::strcmp(name, search->className) == 0)
-        search->found.push_back(w);
+    if (IsWindowVisible(w) && std::strcmp(name, search->className) == 0) search->found.push_back(w);
     return TRUE;
 }
 
@@ -1155,8 +1099,7 @@ std::vector<std::string> TextsOfTree(HWND top)
     all.windows.push_back(top);
     EnumChildWindows(top, CollectDescendant, reinterpret_cast<LPARAM>(&all));
     std::vector<std::string> texts;
-    for (HWND w : all.windows)
-        texts.push_back(LongWindowText(w));
+    for (HWND w : all.windows) texts.push_back(LongWindowText(w));
     return texts;
 }
 
@@ -1165,8 +1108,7 @@ bool AnyWindowShows(const char* className, const std::string& text)
 {
     for (HWND top : TopLevelWindows(className))
         for (const std::string& t : TextsOfTree(top))
-            if (t.find(text) != std::string::npos)
-                return true;
+            if (t.find(text) != std::string::npos) return true;
     return false;
 }
 
@@ -1176,8 +1118,7 @@ BOOL CALLBACK EndHelpViewer(HWND w, LPARAM)
     GetClassNameA(w, name, sizeof name);
     DWORD pid = 0;
     GetWindowThreadProcessId(w, &pid);
-    if (std::strcmp(name, HelpClass) != 0 || pid == GetCurrentProcessId())
-        return TRUE;
+    if (std::strcmp(name, HelpClass) != 0 || pid == GetCurrentProcessId()) return TRUE;
     if (HANDLE viewer = OpenProcess(PROCESS_TERMINATE, FALSE, pid)) {
         TerminateProcess(viewer, StoppedExitCode);
         CloseHandle(viewer);
@@ -1187,17 +1128,13 @@ BOOL CALLBACK EndHelpViewer(HWND w, LPARAM)
 
 // A help viewer outlives a game the driver stopped (and may be stuck in a message box of its own): end
 // it, shown or hidden, so that the next case starts without one.
-void CloseHelpViewers()
-{
-    EnumWindows(EndHelpViewer, 0);
-}
+void CloseHelpViewers() { EnumWindows(EndHelpViewer, 0); }
 
 std::string HelpTextsSeen()
 {
     std::string seen;
     for (HWND top : TopLevelWindows(HelpClass))
-        for (const std::string& t : TextsOfTree(top))
-            seen += "[" + t.substr(0, 80) + "]";
+        for (const std::string& t : TextsOfTree(top)) seen += "[" + t.substr(0, 80) + "]";
     return seen.empty() ? "no help window" : seen;
 }
 
@@ -1214,15 +1151,15 @@ int32_t CountFrameChanges(int32_t col, int32_t row, int32_t color, DWORD ms)
     DWORD start = GetTickCount();
     while (GetTickCount() - start < ms) {
         COLORREF c = GetPixel(screen, at.x, at.y);
-        uint32_t rgb = static_cast<uint32_t>(GetRValue(c)) << 16 | static_cast<uint32_t>(GetGValue(c)) << 8 | GetBValue(c);
+        uint32_t rgb =
+            static_cast<uint32_t>(GetRValue(c)) << 16 | static_cast<uint32_t>(GetGValue(c)) << 8 | GetBValue(c);
         BallPixel ball = DecodeBallPixel(rgb);
         if (ball.color != color) {
             ReleaseDC(nullptr, screen);
             Fail("cell %d, %d shows 0x%06X, not a frame of a ball of colour %d", static_cast<int>(col),
                  static_cast<int>(row), static_cast<unsigned>(rgb), static_cast<int>(color));
         }
-        if (last != 0xFFFFFFFF && rgb != last)
-            ++changes;
+        if (last != 0xFFFFFFFF && rgb != last) ++changes;
         last = rgb;
         Sleep(2);
     }
@@ -1241,10 +1178,8 @@ bool RunProbeCommand(const std::vector<std::string>& w)
         if (!CreateDirectoryA(w[1].c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
             Fail("cannot make the folder %s", w[1].c_str());
         std::vector<std::string> names(w.begin() + 2, w.end());
-        if (names.empty())
-            names.assign(std::begin(SoundEffects), std::end(SoundEffects));
-        for (const std::string& name : names)
-            WriteWholeFile(w[1] + "\\" + name + ".wav", TinyWave());
+        if (names.empty()) names.assign(std::begin(SoundEffects), std::end(SoundEffects));
+        for (const std::string& name : names) WriteWholeFile(w[1] + "\\" + name + ".wav", TinyWave());
     } else if (op == "copy") {
         // copy <from> <to>: copies a file of the case folder (the game, into a folder to start it from).
         NeedWords(w, 3);
@@ -1259,8 +1194,7 @@ bool RunProbeCommand(const std::vector<std::string>& w)
         // asset <name>: copies a file of the build's assets (orvanta.hlp) into the case folder.
         NeedWords(w, 2);
         const char* assets = std::getenv("E2E_ASSET_DIR");
-        if (!assets || !*assets)
-            Fail("E2E_ASSET_DIR names no asset folder (run the case through run_case.sh)");
+        if (!assets || !*assets) Fail("E2E_ASSET_DIR names no asset folder (run the case through run_case.sh)");
         std::string from = std::string(assets) + "\\" + w[1];
         if (!CopyFileA(from.c_str(), w[1].c_str(), FALSE))
             Fail("cannot copy %s (error %lu)", from.c_str(), GetLastError());
@@ -1269,8 +1203,7 @@ bool RunProbeCommand(const std::vector<std::string>& w)
         NeedWords(w, 2);
         bool exists = false;
         ReadWholeFile(WineLogFile, &exists);
-        if (!exists)
-            Fail("no %s: run the case through run_case.sh, which sends the trace there", WineLogFile);
+        if (!exists) Fail("no %s: run the case through run_case.sh, which sends the trace there", WineLogFile);
         driver.traceChannels = w[1];
     } else if (op == "dlls-off") {
         // dlls-off <name,name...>: the game runs with these libraries missing. Wine reads its library
@@ -1288,8 +1221,7 @@ bool RunProbeCommand(const std::vector<std::string>& w)
         // expect-sounds <name>...: exactly these requests since the mark, in this order (none: no request).
         std::vector<std::string> expected(w.begin() + 1, w.end());
         DWORD start = GetTickCount();
-        while (SoundsSinceMark().size() < expected.size() && GetTickCount() - start < driver.timeoutMs)
-            Sleep(PollMs);
+        while (SoundsSinceMark().size() < expected.size() && GetTickCount() - start < driver.timeoutMs) Sleep(PollMs);
         // Later requests would still spoil the sequence: give them a moment to show.
         Sleep(SettleMs);
         std::vector<std::string> seen = SoundsSinceMark();
@@ -1312,8 +1244,7 @@ bool RunProbeCommand(const std::vector<std::string>& w)
         std::vector<std::string> seen = SoundsSinceMark(&stamps);
         std::vector<int64_t> times;
         for (size_t i = 0; i < seen.size(); ++i)
-            if (seen[i] == w[1])
-                times.push_back(stamps[i]);
+            if (seen[i] == w[1]) times.push_back(stamps[i]);
         if (times.size() < 2)
             Fail("%s requested %d times, too few for an interval", w[1].c_str(), static_cast<int>(times.size()));
         std::string gaps;
@@ -1336,8 +1267,7 @@ bool RunProbeCommand(const std::vector<std::string>& w)
         if (changes == 0 || period < ToInt(w[5]) || period > ToInt(w[6]))
             Fail("%d frame changes in %lu ms (period %d ms), expected a period of %s..%s ms", static_cast<int>(changes),
                  ms, static_cast<int>(period), w[5].c_str(), w[6].c_str());
-        if (driver.trace)
-            std::printf("        %d frame changes in %lu ms\n", static_cast<int>(changes), ms);
+        if (driver.trace) std::printf("        %d frame changes in %lu ms\n", static_cast<int>(changes), ms);
     } else if (op == "expect-help-text") {
         // expect-help-text "<text>": a help viewer window shows the text (in its page or another child).
         NeedWords(w, 2);
@@ -1350,10 +1280,8 @@ bool RunProbeCommand(const std::vector<std::string>& w)
     } else if (op == "expect-no-help-text") {
         // expect-no-help-text "<text>": the help viewer is open and none of its windows shows the text.
         NeedWords(w, 2);
-        if (TopLevelWindows(HelpClass).empty())
-            Fail("no help window");
-        if (AnyWindowShows(HelpClass, w[1]))
-            Fail("a help window shows \"%s\"", w[1].c_str());
+        if (TopLevelWindows(HelpClass).empty()) Fail("no help window");
+        if (AnyWindowShows(HelpClass, w[1])) Fail("a help window shows \"%s\"", w[1].c_str());
     } else if (op == "dump-help") {
         // For writing a case: the classes and texts of the help viewer's windows.
         for (HWND top : TopLevelWindows(HelpClass)) {
@@ -1373,8 +1301,7 @@ bool RunProbeCommand(const std::vector<std::string>& w)
         DWORD limit = w.size() > 1 ? static_cast<DWORD>(ToInt(w[1])) : driver.timeoutMs;
         DWORD start = GetTickCount();
         while (!TopLevelWindows(HelpClass).empty()) {
-            if (GetTickCount() - start > limit)
-                Fail("the help viewer is still open");
+            if (GetTickCount() - start > limit) Fail("the help viewer is still open");
             Sleep(PollMs);
         }
     } else if (op == "no-box-text") {
@@ -1383,8 +1310,7 @@ bool RunProbeCommand(const std::vector<std::string>& w)
         NeedWords(w, 3);
         DWORD start = GetTickCount();
         while (GetTickCount() - start < static_cast<DWORD>(ToInt(w[2]))) {
-            if (AnyWindowShows(DialogClass, w[1]))
-                Fail("a dialog shows \"%s\"", w[1].c_str());
+            if (AnyWindowShows(DialogClass, w[1])) Fail("a dialog shows \"%s\"", w[1].c_str());
             Sleep(PollMs * 5);
         }
     } else {
@@ -1412,8 +1338,7 @@ bool RunFileCommand(const std::vector<std::string>& w, const std::string& rest)
                       : w[2] == "large"         ? SkinLarge
                       : w[2] == "wide"          ? SkinWide
                                                 : -1;
-        if (variant < 0)
-            Fail("unknown skin variant \"%s\"", w[2].c_str());
+        if (variant < 0) Fail("unknown skin variant \"%s\"", w[2].c_str());
         WriteWholeFile(w[1], BuildTestSkin(variant));
     } else if (op == "file") {
         NeedWords(w, 2);
@@ -1433,8 +1358,7 @@ bool RunFileCommand(const std::vector<std::string>& w, const std::string& rest)
             Fail("cannot set settings field \"%s\" to \"%s\"", w[1].c_str(), w[2].c_str());
     } else if (op == "ini-row") {
         NeedWords(w, 3);
-        if (!SetSlotRow(&driver.ini, ToInt(w[1]), w[2]))
-            Fail("bad slot row \"%s\"", w[2].c_str());
+        if (!SetSlotRow(&driver.ini, ToInt(w[1]), w[2])) Fail("bad slot row \"%s\"", w[2].c_str());
     } else if (op == "ini-write") {
         NeedWords(w, 2);
         WriteWholeFile(w[1], EncodeIniFixture(driver.ini, w.size() > 2 && w[2] == "tampered"));
@@ -1445,8 +1369,7 @@ bool RunFileCommand(const std::vector<std::string>& w, const std::string& rest)
         std::vector<uint8_t> bytes = ReadWholeFile(w[1], &exists);
         size_t at = static_cast<size_t>(ToInt(w[2]));
         for (size_t i = 3; i < w.size(); ++i, ++at) {
-            if (bytes.size() <= at)
-                bytes.resize(at + 1);
+            if (bytes.size() <= at) bytes.resize(at + 1);
             bytes[at] = static_cast<uint8_t>(ToInt("0x" + w[i]));
         }
         WriteWholeFile(w[1], bytes);
@@ -1454,8 +1377,7 @@ bool RunFileCommand(const std::vector<std::string>& w, const std::string& rest)
         NeedWords(w, 3);
         bool exists = false;
         std::vector<uint8_t> bytes = ReadWholeFile(w[1], &exists);
-        if (!exists)
-            Fail("%s does not exist", w[1].c_str());
+        if (!exists) Fail("%s does not exist", w[1].c_str());
         if (static_cast<int32_t>(bytes.size()) != ToInt(w[2]))
             Fail("%s holds %d bytes, expected %s", w[1].c_str(), static_cast<int>(bytes.size()), w[2].c_str());
     } else if (op == "expect-file-text") {
@@ -1464,8 +1386,7 @@ bool RunFileCommand(const std::vector<std::string>& w, const std::string& rest)
         bool exists = false;
         std::vector<uint8_t> bytes = ReadWholeFile(w[1], &exists);
         std::string text(bytes.begin(), bytes.end());
-        if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0)
-            text.resize(text.size() - 2);
+        if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) text.resize(text.size() - 2);
         if (!exists || text != w[2])
             Fail("%s holds \"%s\", expected \"%s\"", w[1].c_str(), exists ? text.c_str() : "(no file)", w[2].c_str());
     } else if (op == "logpixels") {
@@ -1476,8 +1397,7 @@ bool RunFileCommand(const std::vector<std::string>& w, const std::string& rest)
         NeedWords(w, 2);
         bool exists = false;
         ReadWholeFile(w[1], &exists);
-        if (exists)
-            Fail("%s exists", w[1].c_str());
+        if (exists) Fail("%s exists", w[1].c_str());
     } else if (op == "expect-number") {
         // expect-number <file> <offset> <size 1|2|4> <low> [high]: a little-endian unsigned field.
         NeedWords(w, 5);
@@ -1485,13 +1405,11 @@ bool RunFileCommand(const std::vector<std::string>& w, const std::string& rest)
         std::vector<uint8_t> bytes = ReadWholeFile(w[1], &exists);
         size_t at = static_cast<size_t>(ToInt(w[2]));
         size_t size = static_cast<size_t>(ToInt(w[3]));
-        if (size != 1 && size != 2 && size != 4)
-            Fail("a field is 1, 2 or 4 bytes");
+        if (size != 1 && size != 2 && size != 4) Fail("a field is 1, 2 or 4 bytes");
         if (!exists || bytes.size() < at + size)
             Fail("%s holds no %d bytes at %d", w[1].c_str(), static_cast<int>(size), static_cast<int>(at));
         uint32_t value = 0;
-        for (size_t i = size; i-- > 0;)
-            value = value << 8 | bytes[at + i];
+        for (size_t i = size; i-- > 0;) value = value << 8 | bytes[at + i];
         int64_t low = std::strtoll(w[4].c_str(), nullptr, 0);
         int64_t high = w.size() > 5 ? std::strtoll(w[5].c_str(), nullptr, 0) : low;
         if (value < low || value > high)
@@ -1501,13 +1419,11 @@ bool RunFileCommand(const std::vector<std::string>& w, const std::string& rest)
         NeedWords(w, 2);
         bool exists = false;
         driver.remembered = ReadWholeFile(w[1], &exists);
-        if (!exists)
-            Fail("%s does not exist", w[1].c_str());
+        if (!exists) Fail("%s does not exist", w[1].c_str());
     } else if (op == "expect-file-unchanged") {
         NeedWords(w, 2);
         bool exists = false;
-        if (ReadWholeFile(w[1], &exists) != driver.remembered)
-            Fail("%s changed", w[1].c_str());
+        if (ReadWholeFile(w[1], &exists) != driver.remembered) Fail("%s changed", w[1].c_str());
     } else if (op == "expect-ini") {
         NeedWords(w, 4);
         // "@date" stands for today's date word: day + 100 * month, UTC.
@@ -1530,8 +1446,7 @@ bool RunFileCommand(const std::vector<std::string>& w, const std::string& rest)
         int32_t count = CountCompletedWrites(w[1]);
         if (count != ToInt(w[2])) {
             std::string seen;
-            for (const std::string& e : driver.watchEvents)
-                seen += " " + e;
+            for (const std::string& e : driver.watchEvents) seen += " " + e;
             Fail("%s written %d times, expected %s (changes:%s)", w[1].c_str(), static_cast<int>(count), w[2].c_str(),
                  seen.c_str());
         }
@@ -1558,8 +1473,7 @@ bool RunGameCommand(const std::vector<std::string>& w, const std::string& rest)
         // Only that the window is visible, whatever it shows (a skin that is not the test skin's picture).
         DWORD start = GetTickCount();
         while (!(driver.window = FindGameWindow(MainClass, MainTitle))) {
-            if (!GameAlive())
-                Fail("the game ended before its window was shown");
+            if (!GameAlive()) Fail("the game ended before its window was shown");
             if (GetTickCount() - start > driver.timeoutMs)
                 Fail("no visible window of class %s titled %s", MainClass, MainTitle);
             Sleep(PollMs);
@@ -1594,8 +1508,7 @@ bool RunGameCommand(const std::vector<std::string>& w, const std::string& rest)
         NeedWindow();
         ShowWindow(driver.window, SW_MINIMIZE);
         Sleep(SettleMs);
-        if (!IsIconic(driver.window))
-            Fail("the window did not minimise");
+        if (!IsIconic(driver.window)) Fail("the window did not minimise");
         ShowWindow(driver.window, SW_RESTORE);
     } else if (op == "sleep") {
         NeedWords(w, 2);
@@ -1635,8 +1548,7 @@ bool RunScreenCommand(const std::vector<std::string>& w)
         if (outer.left != ToInt(w[1]) || outer.top != ToInt(w[2]))
             Fail("the window stands at %ld, %ld, expected %s, %s", outer.left, outer.top, w[1].c_str(), w[2].c_str());
     } else if (op == "expect-no-window") {
-        if (FindGameWindow(MainClass, MainTitle))
-            Fail("the main window is visible");
+        if (FindGameWindow(MainClass, MainTitle)) Fail("the main window is visible");
     } else if (op == "expect-window-size") {
         NeedWords(w, 3);
         NeedWindow();
@@ -1648,10 +1560,9 @@ bool RunScreenCommand(const std::vector<std::string>& w)
         NeedWords(w, 3);
         int32_t row = ToInt(w[1]);
         std::string pattern = w[2];
-        WaitForScreen(
-            ("board row " + w[1] + " \"" + pattern + "\"").c_str(),
-            [&](const Capture& cap) { return RowMatches(RowText(cap, row), pattern); },
-            [&](const Capture& cap) { return "\"" + RowText(cap, row) + "\""; });
+        WaitForScreen(("board row " + w[1] + " \"" + pattern + "\"").c_str(),
+                      [&](const Capture& cap) { return RowMatches(RowText(cap, row), pattern); },
+                      [&](const Capture& cap) { return "\"" + RowText(cap, row) + "\""; });
     } else if (op == "expect-count") {
         NeedWords(w, 3);
         const std::string& kind = w[1];
@@ -1659,15 +1570,13 @@ bool RunScreenCommand(const std::vector<std::string>& w)
         auto count = [&](const Capture& cap) {
             int32_t n = 0;
             for (int32_t row = 0; row < SkinBoardCells; ++row)
-                for (int32_t col = 0; col < SkinBoardCells; ++col)
-                    n += CellMatchesKind(CellChar(cap, col, row), kind);
+                for (int32_t col = 0; col < SkinBoardCells; ++col) n += CellMatchesKind(CellChar(cap, col, row), kind);
             return n;
         };
         if (kind != "balls" && kind != "markers" && kind != "empty")
             Fail("unknown kind of cell \"%s\" (balls, markers, empty)", kind.c_str());
-        WaitForScreen(
-            ("cells with " + kind).c_str(), [&](const Capture& cap) { return count(cap) == expected; },
-            [&](const Capture& cap) { return std::to_string(count(cap)); });
+        WaitForScreen(("cells with " + kind).c_str(), [&](const Capture& cap) { return count(cap) == expected; },
+                      [&](const Capture& cap) { return std::to_string(count(cap)); });
     } else if (op == "expect-zoom") {
         // expect-zoom <z>: the client area is the test skin's picture times z, every pixel a sharp z x z
         // square; later reads and cell clicks are at that zoom.
@@ -1690,21 +1599,21 @@ bool RunScreenCommand(const std::vector<std::string>& w)
             NeedWords(w, 3);
             expected = std::to_string(ToInt(w[1])) + "," + std::to_string(ToInt(w[2]));
         }
-        WaitForScreen(
-            ("the cursor on " + expected).c_str(), [&](const Capture& cap) { return FramedCells(cap) == expected; },
-            [&](const Capture& cap) { return "the cursor on " + FramedCells(cap); });
+        WaitForScreen(("the cursor on " + expected).c_str(),
+                      [&](const Capture& cap) { return FramedCells(cap) == expected; },
+                      [&](const Capture& cap) { return "the cursor on " + FramedCells(cap); });
     } else if (op == "expect-pixel") {
         // expect-pixel <x> <y> <0xRRGGBB>: a client pixel (a skin pixel at the case's zoom).
         NeedWords(w, 4);
         int32_t x = ToInt(w[1]), y = ToInt(w[2]);
         uint32_t rgb = static_cast<uint32_t>(std::strtoul(w[3].c_str(), nullptr, 0));
-        WaitForScreen(
-            ("pixel " + w[1] + "," + w[2]).c_str(), [&](const Capture& cap) { return PixelAt(cap, x, y) == rgb; },
-            [&](const Capture& cap) {
-                char text[32];
-                std::snprintf(text, sizeof text, "0x%06X", static_cast<unsigned>(PixelAt(cap, x, y)));
-                return std::string(text);
-            });
+        WaitForScreen(("pixel " + w[1] + "," + w[2]).c_str(),
+                      [&](const Capture& cap) { return PixelAt(cap, x, y) == rgb; },
+                      [&](const Capture& cap) {
+                          char text[32];
+                          std::snprintf(text, sizeof text, "0x%06X", static_cast<unsigned>(PixelAt(cap, x, y)));
+                          return std::string(text);
+                      });
     } else if (op == "expect-jumping") {
         NeedWords(w, 3);
         int32_t col = ToInt(w[1]), row = ToInt(w[2]);
@@ -1724,7 +1633,8 @@ bool RunScreenCommand(const std::vector<std::string>& w)
         NeedWords(w, 3);
         int32_t low = ToInt(w[1]), high = ToInt(w[2]);
         WaitForScreen(
-            "clock seconds in range", [&](const Capture& cap) {
+            "clock seconds in range",
+            [&](const Capture& cap) {
                 int32_t s = ReadClock(cap);
                 return s >= low && s <= high;
             },
@@ -1759,8 +1669,7 @@ bool RunDialogCommand(const std::vector<std::string>& w)
         NeedWords(w, 3);
         DWORD start = GetTickCount();
         while (GetTickCount() - start < static_cast<DWORD>(ToInt(w[2]))) {
-            if (FindGameWindow(DialogClass, w[1].c_str()))
-                Fail("a dialog \"%s\" appeared", w[1].c_str());
+            if (FindGameWindow(DialogClass, w[1].c_str())) Fail("a dialog \"%s\" appeared", w[1].c_str());
             Sleep(PollMs);
         }
     } else if (op == "dialog-has-text") {
@@ -1789,21 +1698,17 @@ bool RunDialogCommand(const std::vector<std::string>& w)
         NeedWords(w, 3);
         NeedDialog();
         HWND control = GetDlgItem(driver.dialog, ToInt(w[1]));
-        if (!control)
-            Fail("the dialog has no control %s", w[1].c_str());
+        if (!control) Fail("the dialog has no control %s", w[1].c_str());
         // Further texts are accepted alternatives (a time that may have ticked on by a second).
         std::string seen = WindowText(InnerEdit(control));
         bool any = false;
-        for (size_t i = 2; i < w.size(); ++i)
-            any = any || seen == w[i];
-        if (!any)
-            Fail("control %s shows \"%s\", expected \"%s\"", w[1].c_str(), seen.c_str(), w[2].c_str());
+        for (size_t i = 2; i < w.size(); ++i) any = any || seen == w[i];
+        if (!any) Fail("control %s shows \"%s\", expected \"%s\"", w[1].c_str(), seen.c_str(), w[2].c_str());
     } else if (op == "dialog-set") {
         NeedWords(w, 3);
         NeedDialog();
         HWND control = GetDlgItem(driver.dialog, ToInt(w[1]));
-        if (!control)
-            Fail("the dialog has no control %s", w[1].c_str());
+        if (!control) Fail("the dialog has no control %s", w[1].c_str());
         control = InnerEdit(control);
         DWORD_PTR result = 0;
         SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(w[2].c_str()), SMTO_ABORTIFHUNG, 2000,
@@ -1818,8 +1723,7 @@ bool RunDialogCommand(const std::vector<std::string>& w)
         NeedDialog();
         DWORD start = GetTickCount();
         while (IsWindow(driver.dialog) && IsWindowVisible(driver.dialog)) {
-            if (GetTickCount() - start > driver.timeoutMs)
-                Fail("the dialog is still open");
+            if (GetTickCount() - start > driver.timeoutMs) Fail("the dialog is still open");
             Sleep(PollMs);
         }
         driver.dialog = nullptr;
@@ -1839,13 +1743,11 @@ void SetFolderMode(const std::string& folder, const char* mode, bool takesFiles)
 {
     std::string unixFolder = folder;
     for (char& c : unixFolder)
-        if (c == '\\')
-            c = '/';
+        if (c == '\\') c = '/';
     if (StartHostProgram(HostChmod, std::string("chmod ") + mode + " " + unixFolder) != 0)
         Fail("cannot run %s on %s", HostChmod, folder.c_str());
     DWORD start = GetTickCount();
-    while (FolderTakesNewFiles(folder) != takesFiles && GetTickCount() - start < driver.timeoutMs)
-        Sleep(PollMs);
+    while (FolderTakesNewFiles(folder) != takesFiles && GetTickCount() - start < driver.timeoutMs) Sleep(PollMs);
     if (FolderTakesNewFiles(folder) != takesFiles)
         Fail("%s %s new files after chmod %s%s", folder.c_str(), takesFiles ? "refuses" : "still takes", mode,
              takesFiles ? "" : " (does the Wine server run with root's override? see wine_display.sh)");
@@ -1864,8 +1766,7 @@ bool RunSessionCommand(const std::vector<std::string>& w)
             Fail("wineboot --end-session did not finish");
     } else if (op == "kill") {
         // The game ends as in a crash or a kill from outside: nothing of it runs any more.
-        if (!driver.launched)
-            Fail("the game was not started");
+        if (!driver.launched) Fail("the game was not started");
         TerminateProcess(driver.game.hProcess, StoppedExitCode);
         WaitForSingleObject(driver.game.hProcess, driver.timeoutMs);
         CloseHandle(driver.game.hProcess);
@@ -1911,28 +1812,23 @@ int main(int argc, char** argv)
     driver.zoom = 1;
     ResetIniFixture(&driver.ini);
     std::ifstream in(argv[1]);
-    if (!in)
-        Fail("cannot read the case file");
+    if (!in) Fail("cannot read the case file");
     // E2E_TRACE=1 prints each command with the time it started, to see where a case spends its time.
     driver.trace = std::getenv("E2E_TRACE") != nullptr;
     const DWORD caseStart = GetTickCount();
     std::string text;
     while (std::getline(in, text)) {
         ++driver.line;
-        if (!text.empty() && text.back() == '\r')
-            text.pop_back();
+        if (!text.empty() && text.back() == '\r') text.pop_back();
         std::vector<std::string> words = SplitWords(text);
-        if (words.empty() || words[0][0] == '#')
-            continue;
+        if (words.empty() || words[0][0] == '#') continue;
         size_t restAt = text.find(words[0]) + words[0].size();
-        while (restAt < text.size() && text[restAt] == ' ')
-            ++restAt;
+        while (restAt < text.size() && text[restAt] == ' ') ++restAt;
         if (driver.trace)
             std::printf("%6lu ms  %d: %s\n", GetTickCount() - caseStart, static_cast<int>(driver.line), text.c_str());
         RunCommand(words, text.substr(restAt));
     }
-    if (GameAlive() || driver.spareLaunched)
-        Fail("the case ended with the game still running (end it with \"exit\")");
+    if (GameAlive() || driver.spareLaunched) Fail("the case ended with the game still running (end it with \"exit\")");
     RestoreDpi();
     std::printf("%s: passed\n", driver.casePath.c_str());
     return 0;

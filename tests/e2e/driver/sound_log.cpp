@@ -17,11 +17,9 @@ int64_t LineStamp(const std::string& line)
 {
     size_t colon = line.find(':');
     size_t dot = line.find('.');
-    if (colon == std::string::npos || dot == std::string::npos || dot > colon || dot == 0)
-        return -1;
+    if (colon == std::string::npos || dot == std::string::npos || dot > colon || dot == 0) return -1;
     for (size_t i = 0; i < colon; ++i)
-        if (i != dot && !std::isdigit(static_cast<unsigned char>(line[i])))
-            return -1;
+        if (i != dot && !std::isdigit(static_cast<unsigned char>(line[i]))) return -1;
     int64_t seconds = std::strtoll(line.substr(0, dot).c_str(), nullptr, 10);
     std::string fraction = line.substr(dot + 1, colon - dot - 1);
     fraction.resize(3, '0');
@@ -33,10 +31,8 @@ bool UnescapePath(const std::string& line, size_t from, std::string* path)
 {
     for (size_t i = from; i < line.size(); ++i) {
         char c = line[i];
-        if (c == '"')
-            return true;
-        if (c == '\\' && i + 1 < line.size())
-            c = line[++i];
+        if (c == '"') return true;
+        if (c == '\\' && i + 1 < line.size()) c = line[++i];
         *path += c;
     }
     return false;
@@ -44,8 +40,7 @@ bool UnescapePath(const std::string& line, size_t from, std::string* path)
 
 bool SameText(const std::string& a, const std::string& b)
 {
-    if (a.size() != b.size())
-        return false;
+    if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
         if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
             return false;
@@ -58,8 +53,7 @@ std::string CollapseSeparators(const std::string& path)
 {
     std::string out;
     for (size_t i = 0; i < path.size(); ++i)
-        if (!(i > 1 && path[i] == '\\' && out.back() == '\\'))
-            out += path[i];
+        if (!(i > 1 && path[i] == '\\' && out.back() == '\\')) out += path[i];
     return out;
 }
 
@@ -72,11 +66,9 @@ std::vector<SoundRequest> ParseSoundRequests(const std::string& log)
     for (size_t end = log.find('\n'); end != std::string::npos; start = end + 1, end = log.find('\n', start)) {
         std::string line = log.substr(start, end - start);
         size_t at = line.find(RequestMarker);
-        if (at == std::string::npos)
-            continue;
+        if (at == std::string::npos) continue;
         SoundRequest request{"", LineStamp(line)};
-        if (UnescapePath(line, at + sizeof RequestMarker - 1, &request.path))
-            requests.push_back(request);
+        if (UnescapePath(line, at + sizeof RequestMarker - 1, &request.path)) requests.push_back(request);
     }
     return requests;
 }
@@ -90,7 +82,6 @@ std::string SoundEffectOf(const std::string& fullPath, const std::string& fullFo
         path[folder.size()] != '\\' || !SameText(path.substr(path.size() - suffix), WaveSuffix))
         return "";
     std::string name = path.substr(folder.size() + 1, path.size() - folder.size() - 1 - suffix);
-    if (name.find('\\') != std::string::npos)
-        return "";
+    if (name.find('\\') != std::string::npos) return "";
     return name;
 }

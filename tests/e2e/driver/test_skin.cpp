@@ -52,8 +52,7 @@ Picture MakePicture(int32_t width, int32_t height, uint32_t fill)
 void FillRect(Picture& p, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t rgb)
 {
     for (int32_t yy = y; yy < y + h && yy < p.height; ++yy)
-        for (int32_t xx = x; xx < x + w && xx < p.width; ++xx)
-            p.rgb[static_cast<size_t>(yy) * p.width + xx] = rgb;
+        for (int32_t xx = x; xx < x + w && xx < p.width; ++xx) p.rgb[static_cast<size_t>(yy) * p.width + xx] = rgb;
 }
 
 void Put16(std::vector<uint8_t>& out, uint32_t v)
@@ -89,8 +88,7 @@ std::vector<uint8_t> EncodeRecord(const Picture& p)
 Picture Strip(const Sheet& sheet, int32_t cellWidth, int32_t height)
 {
     Picture p = MakePicture(sheet.cells * cellWidth, height, 0);
-    for (int32_t i = 0; i < sheet.cells; ++i)
-        FillRect(p, i * cellWidth, 0, cellWidth, height, SheetColor(sheet, i));
+    for (int32_t i = 0; i < sheet.cells; ++i) FillRect(p, i * cellWidth, 0, cellWidth, height, SheetColor(sheet, i));
     return p;
 }
 
@@ -100,11 +98,9 @@ uint32_t Blue(uint32_t rgb) { return rgb & 0xFF; }
 
 int32_t DecodeSheet(const Sheet& sheet, uint32_t rgb)
 {
-    if (Red(rgb) != sheet.red || Blue(rgb) != sheet.blue)
-        return -1;
+    if (Red(rgb) != sheet.red || Blue(rgb) != sheet.blue) return -1;
     int32_t g = Green(rgb) - sheet.greenBase;
-    if (g < 0 || g % sheet.greenStep != 0 || g / sheet.greenStep >= sheet.cells)
-        return -1;
+    if (g < 0 || g % sheet.greenStep != 0 || g / sheet.greenStep >= sheet.cells) return -1;
     return g / sheet.greenStep;
 }
 
@@ -124,8 +120,7 @@ uint32_t GameTypeColor(int32_t type) { return SheetColor(TypeSheet, type); }
 BallPixel DecodeBallPixel(uint32_t rgb)
 {
     BallPixel none{-1, -1};
-    if (Blue(rgb) != BallBlue)
-        return none;
+    if (Blue(rgb) != BallBlue) return none;
     int32_t r = Red(rgb) - FrameRedBase;
     int32_t g = Green(rgb) - ColorGreenBase;
     if (r < 0 || r % FrameRedStep != 0 || r / FrameRedStep >= FrameCount || g < 0 || g % ColorGreenStep != 0 ||
@@ -165,45 +160,29 @@ std::vector<uint8_t> BuildTestSkin(int32_t variant)
     };
     // The 21 layout numbers in file order.
     const int32_t layout[21] = {
-        SkinTile,
-        variant == SkinZeroPitch ? 0 : SkinPitch,
-        SkinBoardX,
-        SkinBoardY,
-        SkinScoreGap,
-        SkinScoreX,
-        SkinScoreY,
-        SkinBestX,
-        SkinBestY,
-        SkinClockGap,
-        SkinClockGroupGap,
-        SkinClockX,
-        SkinClockY,
-        SkinTypeX,
-        SkinTypeY,
-        SkinPreviewX[0],
-        SkinPreviewY,
-        SkinPreviewX[1],
-        SkinPreviewY,
-        SkinPreviewX[2],
+        SkinTile,          variant == SkinZeroPitch ? 0 : SkinPitch,
+        SkinBoardX,        SkinBoardY,
+        SkinScoreGap,      SkinScoreX,
+        SkinScoreY,        SkinBestX,
+        SkinBestY,         SkinClockGap,
+        SkinClockGroupGap, SkinClockX,
+        SkinClockY,        SkinTypeX,
+        SkinTypeY,         SkinPreviewX[0],
+        SkinPreviewY,      SkinPreviewX[1],
+        SkinPreviewY,      SkinPreviewX[2],
         SkinPreviewY,
     };
 
     std::vector<uint8_t> records[RecordCount];
-    for (int32_t i = 0; i < RecordCount; ++i)
-        records[i] = EncodeRecord(pictures[i]);
+    for (int32_t i = 0; i < RecordCount; ++i) records[i] = EncodeRecord(pictures[i]);
 
     std::vector<uint8_t> out(Magic, Magic + MagicSize);
-    if (variant == SkinWrongMagic)
-        out[0] = 's';
+    if (variant == SkinWrongMagic) out[0] = 's';
     out.push_back(variant == SkinWrongVersion ? 1 : 0);
-    if (variant == SkinTruncated)
-        return out;
-    for (const std::vector<uint8_t>& r : records)
-        Put24(out, static_cast<uint32_t>(r.size()));
-    for (int32_t v : layout)
-        Put16(out, static_cast<uint32_t>(v));
-    for (const std::vector<uint8_t>& r : records)
-        out.insert(out.end(), r.begin(), r.end());
+    if (variant == SkinTruncated) return out;
+    for (const std::vector<uint8_t>& r : records) Put24(out, static_cast<uint32_t>(r.size()));
+    for (int32_t v : layout) Put16(out, static_cast<uint32_t>(v));
+    for (const std::vector<uint8_t>& r : records) out.insert(out.end(), r.begin(), r.end());
     return out;
 }
 

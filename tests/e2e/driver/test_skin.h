@@ -69,8 +69,8 @@ enum SkinVariant : int32_t {
     SkinWrongVersion,
     SkinZeroPitch,  // cellPitch 0: every board cell at the same place
     SkinTruncated,  // ends right after the version byte
-    SkinLarge,      // a background of SkinLargeWidth x SkinLargeHeight
-    SkinWide,       // a background of SkinWideWidth x SkinWideHeight
+    SkinLarge,  // a background of SkinLargeWidth x SkinLargeHeight
+    SkinWide,  // a background of SkinWideWidth x SkinWideHeight
 };
 std::vector<uint8_t> BuildTestSkin(int32_t variant);
 

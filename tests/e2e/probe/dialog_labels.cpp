@@ -51,15 +51,9 @@ std::vector<Child> ChildrenOf(HWND dialog)
     return children;
 }
 
-std::string SizeText(SIZE s)
-{
-    return std::to_string(s.cx) + "x" + std::to_string(s.cy);
-}
+std::string SizeText(SIZE s) { return std::to_string(s.cx) + "x" + std::to_string(s.cy); }
 
-INT_PTR CALLBACK QuietDialogProc(HWND, UINT, WPARAM, LPARAM)
-{
-    return FALSE;
-}
+INT_PTR CALLBACK QuietDialogProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 
 BOOL CALLBACK CollectDialogName(HMODULE, LPCSTR, LPSTR name, LONG_PTR param)
 {
@@ -76,8 +70,7 @@ HWND MakeHiddenCopy(HMODULE module, const std::string& name)
     HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
     const uint8_t* bytes = loaded ? static_cast<const uint8_t*>(LockResource(loaded)) : nullptr;
     DWORD size = found ? SizeofResource(module, found) : 0;
-    if (!bytes || size < 16)
-        return nullptr;
+    if (!bytes || size < 16) return nullptr;
     std::vector<uint8_t> copy(bytes, bytes + size);
     // An extended template starts with the version 1 and the signature 0xFFFF; its style is at 12.
     bool extended = copy[0] == 1 && copy[1] == 0 && copy[2] == 0xFF && copy[3] == 0xFF;
@@ -118,11 +111,9 @@ bool MeasureControl(const Child& live, HWND twin, LabelRoom* label)
 {
     bool isStatic = _stricmp(live.className.c_str(), "Static") == 0;
     bool isButton = _stricmp(live.className.c_str(), "Button") == 0;
-    if ((!isStatic && !isButton) || !IsWindowVisible(live.window))
-        return false;
+    if ((!isStatic && !isButton) || !IsWindowVisible(live.window)) return false;
     std::string text = TextOf(live.window);
-    if (text.empty())
-        return false;
+    if (text.empty()) return false;
     LONG style = GetWindowLongA(live.window, GWL_STYLE);
     RECT client;
     GetClientRect(live.window, &client);
@@ -204,8 +195,7 @@ bool MeasureDialogLabels(HWND dialog, const std::string& gameExe, std::vector<La
     std::string differences;
     for (const std::string& name : names) {
         HWND copy = MakeHiddenCopy(module, name);
-        if (!copy)
-            continue;
+        if (!copy) continue;
         std::vector<Child> twins = ChildrenOf(copy);
         // The same template: the same caption and the same controls (class and id) in the same order.
         bool same = TextOf(copy) == caption && twins.size() == live.size();
@@ -220,14 +210,12 @@ bool MeasureDialogLabels(HWND dialog, const std::string& gameExe, std::vector<La
             found = true;
             for (size_t i = 0; i < live.size(); ++i) {
                 LabelRoom label{};
-                if (MeasureControl(live[i], twins[i].window, &label))
-                    labels->push_back(label);
+                if (MeasureControl(live[i], twins[i].window, &label)) labels->push_back(label);
             }
             DestroyWindow(copy);
             break;
         }
-        if (same)
-            differences += " template " + name + ":" + sizes;
+        if (same) differences += " template " + name + ":" + sizes;
         DestroyWindow(copy);
     }
     FreeLibrary(module);

@@ -30,8 +30,7 @@ int main(int argc, char** argv)
     HWND dialog = reinterpret_cast<HWND>(static_cast<uintptr_t>(std::strtoul(argv[1], nullptr, 10)));
     bool list = argc > 4 && std::string(argv[4]) == "list";
     FILE* report = std::fopen(argv[3], "w");
-    if (!report)
-        return 2;
+    if (!report) return 2;
     std::vector<LabelRoom> labels;
     std::string error;
     int code = 0;
@@ -54,8 +53,7 @@ int main(int argc, char** argv)
         for (char c : label.text)
             text += c == '\n' ? std::string("\\n") : c == '\r' ? std::string() : std::string(1, c);
         bool whole = label.needWidth <= label.roomWidth && label.needHeight <= label.roomHeight;
-        if (!whole)
-            code = 1;
+        if (!whole) code = 1;
         if (!whole || list)
             std::fprintf(report, "%d DPI: id %d %s \"%s\" needs %dx%d, has %dx%d%s\n", dpi, label.id,
                          label.kind.c_str(), text.c_str(), label.needWidth, label.needHeight, label.roomWidth,

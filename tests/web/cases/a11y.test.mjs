@@ -72,7 +72,8 @@ test('axe-core finds no violation in any dialog', async ({ game, page }, testInf
   expect(await violations(page)).toEqual([]);
 });
 
-test('the board shows that the keyboard has it before the first arrow, and not after a press of the mouse', async ({ game, page }, testInfo) => {
+// Not in WebKitGTK: the keys its WebDriver sends move the focus but never make an element :focus-visible.
+test('the board shows that the keyboard has it before the first arrow, and not after a press of the mouse @no-webkit', async ({ game, page }, testInfo) => {
   await game.open({ record: position(testInfo, ['3........']) });
   await game.useTestSkin();
   const ring = () => page.evaluate(() => {

@@ -76,14 +76,14 @@ test('the keys leave a dialog and an open menu alone', async ({ game, page }, te
   await page.getByRole('menuitem', { name: 'Game' }).focus();
   await page.keyboard.press('Enter');
   await page.keyboard.press('ArrowDown');
-  await expect(page.getByRole('menuitem', { name: 'New Lines game' })).toBeFocused();
+  await expect.poll(() => game.focusedText()).toBe('New Lines game');
   await page.keyboard.press('Escape');
   await page.keyboard.press('ArrowUp');
   await page.keyboard.press('Control+o');
-  await expect(page.locator('#options-dialog')).toBeVisible();
+  await expect.poll(() => game.visible('#options-dialog')).toBe(true);
   await page.keyboard.press('ArrowDown');
   await page.keyboard.press('Escape');
-  await expect(page.locator('#options-dialog')).toBeHidden();
+  await expect.poll(() => game.visible('#options-dialog')).toBe(false);
   expect(await game.cursor()).toBeNull();
   // The menu's title keeps the keyboard after Esc; once it is left, the board has the keys again.
   await page.locator('#board').focus();

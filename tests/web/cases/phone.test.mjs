@@ -6,7 +6,7 @@ import { test, expect, position, readRecord } from '../harness.mjs';
 // The default skins' two designs in their 1x pixels (tools/skingen): the board's top-left cell, the
 // height of a score digit and of a clock digit, and where the score and the clock stand ([x, y, width]).
 const Designs = {
-  landscape: { width: 640, height: 480, boardX: 224, boardY: 43, scoreDigit: 38, clockDigit: 30, score: [37, 98, 142], clock: [42, 260, 132] },
+  landscape: { width: 640, height: 480, boardX: 224, boardY: 43, scoreDigit: 40, clockDigit: 38, score: [27, 98, 162], clock: [26, 260, 165] },
   portrait: { width: 416, height: 536, boardX: 11, boardY: 130, scoreDigit: 34, clockDigit: 34, score: [8, 19, 119], clock: [272, 19, 135] },
 };
 const Pitch = 44;
@@ -96,7 +96,9 @@ const screens = [
   { name: 'a 1920 x 1080 screen', width: 1920, height: 1080, ratio: 1, skin: 'orvanta-2x.skn', cell: 44 },
 ];
 for (const screen of screens) {
-  test.describe(`${screen.name} at a ratio of ${screen.ratio} @chromium`, () => {
+  // A ratio other than 1 and a phone's touch are Chromium's device emulation.
+  const tag = screen.ratio === 1 && !screen.mobile ? '' : ' @chromium';
+  test.describe(`${screen.name} at a ratio of ${screen.ratio}${tag}`, () => {
     emulate(screen);
     test(`shows ${screen.skin}, the whole board and every display, cells of ${screen.cell} px or more`, async ({ game, page }) => {
       await game.open();
@@ -112,13 +114,11 @@ for (const screen of screens) {
       expect(view.y + view.cssHeight).toBeLessThanOrEqual(view.viewHeight + 0.5);
       expect(view.scrolls).toBe(false);
       expect(view.cell).toBeGreaterThanOrEqual(screen.cell);
-      // The digits' pictures at least 18 px tall; on the portrait skin the glyphs in them too.
+      // The digits' pictures at least 18 px tall, and the glyphs drawn in them too, in either shape.
       expect(view.scoreDigit).toBeGreaterThanOrEqual(18);
       expect(view.clockDigit).toBeGreaterThanOrEqual(18);
-      if (skin === Designs.portrait) {
-        expect(view.scoreInk).toBeGreaterThanOrEqual(18);
-        expect(view.clockInk).toBeGreaterThanOrEqual(18);
-      }
+      expect(view.scoreInk).toBeGreaterThanOrEqual(18);
+      expect(view.clockInk).toBeGreaterThanOrEqual(18);
       const px = (value) => `${value.toFixed(1)} px`;
       console.log(`${screen.width} x ${screen.height} at ${screen.ratio}: ${screen.skin}, cell ${px(view.cell)}; score digit ${px(view.scoreDigit)} (glyph ${px(view.scoreInk)}), clock digit ${px(view.clockDigit)} (glyph ${px(view.clockInk)})`);
       expect(game.errors).toEqual([]);

@@ -14,26 +14,44 @@ async function stored(game, ...fields) {
 test('Options are stored at OK, clamped as in Windows, and kept after a reload', async ({ game, page }) => {
   await game.open();
   await page.keyboard.press('Control+o');
-  const dialog = page.locator('#options-dialog');
-  await expect(dialog).toBeVisible();
+  await expect.poll(() => game.visible('#options-dialog')).toBe(true);
+  // The controls of the dialog, each by its label.
+  const input = (label) => `#options-dialog input${label}`;
+  const Lines = input('[name=type][value="0"]');
+  const Blocks = input('[name=type][value="2"]');
+  const ShowOnTop = input('[name=hint][value="2"]');
+  const ShowBoth = input('[name=hint][value="3"]');
+  const SelectedBall = input('[name=jumpSound]');
+  const ShapeComplete = input('[name=explodeSound]');
+  const MoveSound = input('[name=moveSound]');
+  const AutoSave = input('[name=autoSave]');
+  const Jump = '#delay-jump';
+  const Explosion = '#delay-explode';
+  const Movement = '#delay-move';
+  const Timer = '#idle-seconds';
+  // Each label names its control.
+  expect(await page.evaluate(() => [...document.querySelectorAll('#options-dialog label')].map((label) => label.textContent.trim() + (label.control ? '' : ' (none)')).join(', ')))
+    .toBe('Lines, Squares, Blocks, Do not show, Show only on the field, Show only on top, Show both, Selected ball, Shape complete, Movement, '
+      + 'Jump, Explosion, Movement, Appearance, Auto Load, Auto Save, Timer:');
   // The defaults of a first start.
-  await expect(dialog.getByLabel('Lines')).toBeChecked();
-  await expect(dialog.getByLabel('Show both')).toBeChecked();
-  await expect(dialog.getByLabel('Jump')).toHaveValue('60');
-  await expect(dialog.getByLabel('Selected ball')).not.toBeChecked();
-  await expect(dialog.getByLabel('Shape complete')).toBeChecked();
-  await dialog.getByLabel('Blocks').check();
-  await dialog.getByLabel('Show only on top').check();
-  await dialog.getByLabel('Auto Save').check();
-  await dialog.getByLabel('Jump').fill('200');
-  await dialog.getByLabel('Selected ball').check();
+  expect((await game.control(Lines)).checked).toBe(true);
+  expect((await game.control(ShowBoth)).checked).toBe(true);
+  expect((await game.control(Jump)).value).toBe('60');
+  expect((await game.control(SelectedBall)).checked).toBe(false);
+  expect((await game.control(ShapeComplete)).checked).toBe(true);
+  const label = (text) => page.locator('#options-dialog label', { hasText: new RegExp(`^\\s*${text}\\s*$`) });
+  await label('Blocks').click();
+  await label('Show only on top').click();
+  await label('Auto Save').click();
+  await game.fill(Jump, '200');
+  await label('Selected ball').click();
   // Digits only in a delay edit, and at most 32767 is stored.
-  await dialog.getByLabel('Explosion').fill('');
-  await dialog.getByLabel('Explosion').pressSequentially('4x0000');
-  await dialog.locator('input[name=move]').fill('0');
-  await dialog.getByLabel('Timer:').fill('  7 seconds');
-  await dialog.getByLabel('Timer:').press('Enter');
-  await expect(dialog).toBeHidden();
+  await game.fill(Explosion, '');
+  await page.keyboard.type('4x0000');
+  await game.fill(Movement, '0');
+  await game.fill(Timer, '  7 seconds');
+  await page.keyboard.press('Enter');
+  await expect.poll(() => game.visible('#options-dialog')).toBe(false);
 
   const record = await stored(game, 'type', 'hint', 'autosave', 'jump', 'explode', 'move', 'appear', 'idle');
   expect(record).toEqual({ size: RecordSize, type: '2', hint: '2', autosave: '1', jump: '200', explode: '32767', move: '0', appear: '20', idle: '7' });
@@ -41,20 +59,21 @@ test('Options are stored at OK, clamped as in Windows, and kept after a reload',
   await page.reload();
   await game.waitForCanvas();
   await page.keyboard.press('Control+o');
-  await expect(dialog.getByLabel('Blocks')).toBeChecked();
-  await expect(dialog.getByLabel('Show only on top')).toBeChecked();
-  await expect(dialog.getByLabel('Auto Save')).toBeChecked();
-  await expect(dialog.getByLabel('Jump')).toHaveValue('200');
-  await expect(dialog.getByLabel('Selected ball')).toBeChecked();
-  await expect(dialog.getByLabel('Explosion')).toHaveValue('32767');
+  await expect.poll(() => game.visible('#options-dialog')).toBe(true);
+  expect((await game.control(Blocks)).checked).toBe(true);
+  expect((await game.control(ShowOnTop)).checked).toBe(true);
+  expect((await game.control(AutoSave)).checked).toBe(true);
+  expect((await game.control(Jump)).value).toBe('200');
+  expect((await game.control(SelectedBall)).checked).toBe(true);
+  expect((await game.control(Explosion)).value).toBe('32767');
   // A delay of 0 has no sound, so its box comes back unchecked.
-  await expect(dialog.locator('input[name=move]')).toHaveValue('0');
-  await expect(dialog.locator('input[name=moveSound]')).not.toBeChecked();
-  await expect(dialog.getByLabel('Timer:')).toHaveValue('7');
+  expect((await game.control(Movement)).value).toBe('0');
+  expect((await game.control(MoveSound)).checked).toBe(false);
+  expect((await game.control(Timer)).value).toBe('7');
   // Esc is Cancel: nothing changes.
-  await dialog.getByLabel('Jump').fill('999');
+  await game.fill(Jump, '999');
   await page.keyboard.press('Escape');
-  await expect(dialog).toBeHidden();
+  await expect.poll(() => game.visible('#options-dialog')).toBe(false);
   expect((await stored(game, 'jump')).jump).toBe('200');
   expect(game.errors).toEqual([]);
 });
@@ -63,21 +82,20 @@ test('a high score is entered with its name and shown after a reload', async ({ 
   await game.open({ record: position(testInfo, ['1........'], { slotscore: 150 }) });
   await game.useTestSkin();
   await page.keyboard.press('Control+e');
-  const name = page.locator('#name-dialog');
-  await expect(name).toBeVisible();
-  await expect(name.getByText('Enter your name')).toBeVisible();
+  await expect.poll(() => game.visible('#name-dialog')).toBe(true);
+  expect(await game.text('#name-title')).toBe('Enter your name');
   await page.keyboard.type('Ada');
   await page.keyboard.press('Enter');
-  const leaders = page.locator('#leaders-dialog');
-  await expect(leaders).toBeVisible();
-  await expect(leaders.locator('tr').first()).toHaveText(/1\.\s*Ada\s*150\s*0:00:0\d/);
-  await expect(leaders.locator('tr').nth(1)).toHaveText(/2\.\s*brimlode\s*100\s*0:01:00/);
-  await leaders.getByRole('button', { name: 'Ok' }).click();
-  const again = page.locator('#play-again-dialog');
-  await expect(again.getByText('Play again?')).toBeVisible();
+  await expect.poll(() => game.visible('#leaders-dialog')).toBe(true);
+  const rows = await game.texts('#leaders-dialog tr');
+  expect(rows[0]).toMatch(/^1\.\s*Ada\s*150\s*0:00:0\d$/);
+  expect(rows[1]).toMatch(/^2\.\s*brimlode\s*100\s*0:01:00$/);
+  await page.locator('#leaders-dialog button', { hasText: 'Ok' }).click();
+  await expect.poll(() => game.visible('#play-again-dialog')).toBe(true);
+  expect(await game.text('#play-again-title')).toBe('Play again?');
   // Esc is "Yes": a new game of the same type.
   await page.keyboard.press('Escape');
-  await expect(again).toBeHidden();
+  await expect.poll(() => game.visible('#play-again-dialog')).toBe(false);
   await expect.poll(() => game.score()).toBe(0);
   expect(await game.best()).toBe(150);
   const record = await stored(game, 'table.0.0.name', 'table.0.0.score', 'table.0.1.name');
@@ -90,9 +108,9 @@ test('a high score is entered with its name and shown after a reload', async ({ 
   await expect.poll(() => game.canvasSize()).toEqual([game.p.width, game.p.height]);
   expect(await game.best()).toBe(150);
   await page.getByRole('menuitem', { name: 'High Scores' }).click();
-  await expect(leaders.locator('tr').first()).toHaveText(/1\.\s*Ada\s*150/);
+  await expect.poll(async () => (await game.texts('#leaders-dialog tr'))[0]).toMatch(/^1\.\s*Ada\s*150/);
   await page.keyboard.press('Enter');
-  await expect(leaders).toBeHidden();
+  await expect.poll(() => game.visible('#leaders-dialog')).toBe(false);
   expect(game.errors).toEqual([]);
 });
 
@@ -100,10 +118,10 @@ test('"No" after a game stores the record and leaves the finished board with a N
   await game.open({ record: position(testInfo, ['1........']) });
   await game.useTestSkin();
   await page.keyboard.press('Control+e');
-  await page.locator('#leaders-dialog').getByRole('button', { name: 'Ok' }).click();
-  await page.locator('#play-again-dialog').getByRole('button', { name: 'No' }).click();
+  await page.locator('#leaders-dialog button', { hasText: 'Ok' }).click();
+  await page.locator('#play-again-dialog button', { hasText: /^No$/ }).click();
   const button = page.getByRole('button', { name: 'New game' });
-  await expect(button).toBeVisible();
+  await expect.poll(() => game.visible('#finished-new-game')).toBe(true);
   // The picked skin is the stored skin path, as the Windows program stores a skin beside it.
   expect(await stored(game, 'skin')).toEqual({ size: 925 + 'good.skn'.length + 1, skin: 'good.skn' });
   expect(await game.row(0)).toBe('1........');
@@ -113,25 +131,24 @@ test('"No" after a game stores the record and leaves the finished board with a N
   expect(await game.row(0)).toBe('1........');
   await button.click();
   await game.waitForCanvas();
-  await expect(button).toBeHidden();
+  expect(await game.visible('#finished-new-game')).toBe(false);
   await expect.poll(() => game.canvasSize()).toEqual([game.p.width, game.p.height]);
 });
 
 test('a tampered stored record gives the message and is not overwritten', async ({ game, page }, testInfo) => {
   const record = makeRecord(testInfo, { idle: 5 }, { tamper: true });
   await game.open({ record, canvas: false });
-  const message = page.locator('#message-dialog');
-  await expect(message).toBeVisible();
-  await expect(message.locator('h2')).toHaveText('Error!');
-  await expect(message).toContainText('"orvanta.ini" has been modified. Please delete the file and re-run the program.');
+  await expect.poll(() => game.visible('#message-dialog')).toBe(true);
+  expect(await game.text('#message-dialog h2')).toBe('Error!');
+  expect(await game.text('#message-text')).toBe('"orvanta.ini" has been modified. Please delete the file and re-run the program.');
   await page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
   expect(Buffer.from(await game.storedRecord())).toEqual(record);
-  await message.getByRole('button', { name: 'Keep it' }).click();
+  await page.locator('#message-dialog button', { hasText: 'Keep it' }).click();
   await page.reload();
-  await expect(message).toBeVisible();
+  await expect.poll(() => game.visible('#message-dialog')).toBe(true);
   expect(Buffer.from(await game.storedRecord())).toEqual(record);
   // Deleting it starts afresh with the defaults.
-  await message.getByRole('button', { name: 'Delete and restart' }).click();
+  await page.locator('#message-dialog button', { hasText: 'Delete and restart' }).click();
   await game.waitForCanvas();
   expect(await game.storedRecord()).toBeNull();
 });
@@ -154,7 +171,7 @@ test('the settings file is exported and a tampered one refused at import; a good
     await (await chooser).setFiles(path);
   };
   await importing(makeRecord(testInfo, { hint: 1 }, { tamper: true, name: 'bad.ini' }), 'bad.ini');
-  await expect(page.locator('#message-dialog')).toContainText("'bad.ini' is not an Orvanta settings file, or it was changed by hand.");
+  await expect.poll(() => game.text('#message-text')).toContain("'bad.ini' is not an Orvanta settings file, or it was changed by hand.");
   await page.keyboard.press('Enter');
   expect((await stored(game, 'hint')).hint).toBe('3');
   await importing(makeRecord(testInfo, { hint: 1, 'table.1.0.name': 'Imported', 'table.1.0.score': 900 }, { name: 'good.ini' }), 'good.ini');

@@ -11,11 +11,10 @@ for (const { variant, text } of skinRefusals) {
     await game.open({ record: position(testInfo, ['3........']) });
     await game.useTestSkin();
     await game.changeSkin(makeSkin(testInfo, variant));
-    const message = page.locator('#message-dialog');
-    await expect(message.locator('h2')).toHaveText('Skin open error');
-    await expect(message.locator('#message-text')).toHaveText(text);
+    await expect.poll(() => game.text('#message-dialog h2')).toBe('Skin open error');
+    expect(await game.text('#message-text')).toBe(text);
     await page.keyboard.press('Enter');
-    await expect(message).toBeHidden();
+    await expect.poll(() => game.visible('#message-dialog')).toBe(false);
     expect(await game.canvasSize()).toEqual([game.p.width, game.p.height]);
     expect(await game.row(0)).toBe('3........');
     expect(game.errors).toEqual([]);
@@ -27,7 +26,7 @@ test('a cancelled Change Skin shows no message and keeps the skin', async ({ gam
   await game.useTestSkin();
   await game.changeSkin(null);
   await page.waitForTimeout(200);
-  await expect(page.locator('#message-dialog')).toBeHidden();
+  expect(await game.visible('#message-dialog')).toBe(false);
   expect(await game.row(0)).toBe('3........');
 });
 
@@ -54,7 +53,7 @@ test('the canvas scale: whole device pixels where they fit, the largest fit on s
 });
 
 const screens = [
-  { name: 'a 360 x 640 phone in portrait', viewport: { width: 360, height: 640 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
+  { name: 'a 360 x 640 phone in portrait @chromium', viewport: { width: 360, height: 640 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
   { name: 'a 1920 x 1080 screen', viewport: { width: 1920, height: 1080 }, deviceScaleFactor: 1 },
 ];
 for (const screen of screens) {
@@ -98,16 +97,17 @@ const defaultSkins = [
   { ratio: 3, viewport: { width: 360, height: 640 }, mobile: true, skin: 'orvanta-portrait-3x.skn', size: [1248, 1608] },
 ];
 for (const c of defaultSkins) {
-  test.describe(`${c.viewport.width} x ${c.viewport.height} at a device pixel ratio of ${c.ratio}`, () => {
+  // Other ratios than 1 are Chromium's device emulation (Firefox's and WebKit's windows keep a ratio of 1).
+  const tag = c.ratio === 1 && !c.mobile ? '' : ' @chromium';
+  test.describe(`${c.viewport.width} x ${c.viewport.height} at a device pixel ratio of ${c.ratio}${tag}`, () => {
     test.use({ viewport: c.viewport, deviceScaleFactor: c.ratio, isMobile: Boolean(c.mobile), hasTouch: Boolean(c.mobile) });
     test(`fetches ${c.skin} alone and shows it; a picked skin is kept over it`, async ({ game, page }) => {
-      const skins = [];
-      page.on('request', (request) => {
-        if (/\.sk[np]$/.test(request.url())) skins.push(new URL(request.url()).pathname.slice(1));
-      });
       await game.open();
+      // The small still skin of the same shape first, then the sharp one in its place.
       const still = c.skin.startsWith('orvanta-portrait') ? 'orvanta-portrait-still.skp' : 'orvanta-still.skp';
-      await expect.poll(() => skins).toEqual([still, c.skin.replace('.skn', '.skp')]);
+      await expect.poll(() => page.evaluate(() => performance.getEntriesByType('resource')
+        .map((entry) => new URL(entry.name).pathname.split('/').pop()).filter((name) => /\.sk[np]$/.test(name)))).toEqual([still, c.skin.replace('.skn', '.skp')]);
+      expect(await game.fetchedSkins()).toEqual([c.skin]);
       await expect.poll(() => game.canvasSize()).toEqual(c.size);
       // All of it drawn, to the far corner (the skin's dark edge there is not the black of a window that
       // nothing has drawn).
@@ -115,11 +115,10 @@ for (const c of defaultSkins) {
       expect(await game.pixel(c.size[0] - 20, c.size[1] - 20)).not.toBe(0);
       await game.useTestSkin();
       await game.waitForKeptSkin();
-      skins.length = 0;
       await page.reload();
       await game.waitForCanvas();
       expect(await game.canvasSize()).toEqual([game.p.width, game.p.height]);
-      expect(skins).toEqual([]);
+      expect(await game.fetchedSkins()).toEqual([]);
       expect(game.errors).toEqual([]);
     });
   });
@@ -129,11 +128,10 @@ test('the menu carries the commands, with the shortcuts the browser leaves to th
   await game.open({ record: position(testInfo, ['3........']) });
   await game.useTestSkin();
   await page.getByRole('menuitem', { name: 'Game' }).click();
-  const items = await page.locator('.menu-items:not([hidden]) [role=menuitem]').allInnerTexts();
-  expect(items.map((t) => t.replace(/\s+/g, ' ').trim())).toEqual([
+  expect(await game.texts('.menu-items:not([hidden]) [role=menuitem]')).toEqual([
     'New F2', 'New Lines game', 'New Squares game', 'New Blocks game', 'Save game Ctrl+S', 'Load game Ctrl+L', 'End game Ctrl+E', 'Step back Ctrl+B',
   ]);
-  await expect(page.getByRole('menuitem', { name: /^Step back/ })).toBeDisabled();
+  expect((await game.control('#step-back')).disabled).toBe(true);
   await page.getByRole('menuitem', { name: 'New Squares game' }).click();
   await expect.poll(() => game.gameType()).toBe(1);
   // Ctrl+S keeps the game in the slot, F2 starts a game of the default type, Ctrl+L brings the slot back.
@@ -147,20 +145,20 @@ test('the menu carries the commands, with the shortcuts the browser leaves to th
   for (let row = 0; row < 9; row++) expect(await game.row(row)).toBe(squares[row]);
   // Ctrl+O opens the options; Esc closes them.
   await page.keyboard.press('Control+o');
-  await expect(page.locator('#options-dialog')).toBeVisible();
+  await expect.poll(() => game.visible('#options-dialog')).toBe(true);
   await page.keyboard.press('Escape');
+  await expect.poll(() => game.visible('#options-dialog')).toBe(false);
   // The help page opens beside the game, at the topic asked for.
   const help = page.waitForEvent('popup');
   await game.menu('Help', 'How to play');
   const helpPage = await help;
-  await helpPage.waitForLoadState();
-  expect(helpPage.url()).toMatch(/\/orvanta\.html#how_to_play$/);
-  await expect(helpPage.locator('#how_to_play')).toBeVisible();
+  await expect.poll(() => helpPage.evaluate(() => document.readyState === 'complete' && location.href)).toMatch(/\/orvanta\.html#how_to_play$/);
+  await expect.poll(() => helpPage.evaluate(() => Boolean(document.getElementById('how_to_play')?.getClientRects().length))).toBe(true);
   await helpPage.close();
   await page.getByRole('menuitem', { name: 'Help' }).click();
   await page.getByRole('menuitem', { name: 'About...' }).click();
-  await expect(page.locator('#about-dialog')).toContainText('Orvanta 32bit version');
+  await expect.poll(() => game.text('#about-dialog')).toContain('Orvanta 32bit version');
   await page.keyboard.press('Escape');
-  await expect(page.locator('#about-dialog')).toBeHidden();
+  await expect.poll(() => game.visible('#about-dialog')).toBe(false);
   expect(game.errors).toEqual([]);
 });
