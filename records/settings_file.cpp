@@ -52,6 +52,19 @@ void SplitHintWord(int32_t hintWord)
     if (settings.idleSeconds < 0) settings.idleSeconds = 0;
 }
 
+// The options of an image that passed: what the Options dialog sets.
+void ApplyOptions(const SettingsImage& image)
+{
+    settings.autoSave = image.autoSave;
+    settings.autoLoad = image.autoLoad;
+    settings.jumpDelay = image.jumpDelay;
+    settings.appearDelay = image.appearDelay;
+    settings.moveDelay = image.moveDelay;
+    settings.explodeDelay = image.explodeDelay;
+    settings.idleSeconds = image.idleSeconds;
+    SplitHintWord(image.hintWord);
+}
+
 // The records from an image that passed: scores plain, tables tidy.
 void ApplySettings(const SettingsImage& image)
 {
@@ -59,20 +72,13 @@ void ApplySettings(const SettingsImage& image)
     settings.windowX = image.windowX;
     settings.windowY = image.windowY;
     quickSaveSlot.score = image.slotScore;
-    settings.autoSave = image.autoSave;
-    settings.autoLoad = image.autoLoad;
     quickSaveSlot.seconds = image.slotSeconds;
     std::memcpy(quickSaveSlot.next, image.slotNext, sizeof quickSaveSlot.next);
     std::memcpy(quickSaveSlot.board, image.slotBoard, sizeof quickSaveSlot.board);
     std::memcpy(highScoreTables, image.tables, sizeof highScoreTables);
-    settings.jumpDelay = image.jumpDelay;
-    settings.appearDelay = image.appearDelay;
-    settings.moveDelay = image.moveDelay;
-    settings.explodeDelay = image.explodeDelay;
     settings.reservedWord = image.reservedWord;
-    settings.idleSeconds = image.idleSeconds;
     std::memcpy(settings.skinPath, image.skinPath, sizeof settings.skinPath);
-    SplitHintWord(image.hintWord);
+    ApplyOptions(image);
 }
 
 // A position beyond the full-screen client area lets the system place the window; signed, so a
@@ -180,15 +186,7 @@ int32_t TakeSettingsOnDisk(const char* path, int32_t takeOptions)
     SettingsImage stored;
     if (ReadSettingsOnDisk(path, &stored) != 0) return 1;
     MergeTables(stored);
-    if (!takeOptions) return 0;
-    settings.autoSave = stored.autoSave;
-    settings.autoLoad = stored.autoLoad;
-    settings.jumpDelay = stored.jumpDelay;
-    settings.appearDelay = stored.appearDelay;
-    settings.moveDelay = stored.moveDelay;
-    settings.explodeDelay = stored.explodeDelay;
-    settings.idleSeconds = stored.idleSeconds;
-    SplitHintWord(stored.hintWord);
+    if (takeOptions) ApplyOptions(stored);
     return 0;
 }
 

@@ -5,7 +5,7 @@
 // (device emulation, touch, the DevTools protocol) has @chromium in its title; one that WebKitGTK cannot
 // run (a window under 447 pixels wide) has @no-webkit, with the reason beside it.
 import { defineConfig } from '@playwright/test';
-import { createServer } from 'node:net';
+import { freePort } from './drivers/free_port.mjs';
 import { existsSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import path from 'node:path';
@@ -14,17 +14,6 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const buildRoot = path.resolve(here, '../..', process.env.ORVANTA_BUILD_ROOT || 'build');
 const site = process.env.ORVANTA_WEB_SITE || path.join(buildRoot, 'web/site');
 
-// A port nobody listens on right now; the server takes it a moment later.
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const server = createServer();
-    server.once('error', reject);
-    server.listen(0, '127.0.0.1', () => {
-      const { port } = server.address();
-      server.close(() => resolve(port));
-    });
-  });
-}
 // The workers read this file again; they inherit the port through the environment.
 const port = Number(process.env.ORVANTA_WEB_TEST_PORT) || (await freePort());
 process.env.ORVANTA_WEB_TEST_PORT = String(port);

@@ -4,7 +4,7 @@
 // time, so every command of a session waits its turn.
 import { spawn } from 'node:child_process';
 import { existsSync, readdirSync } from 'node:fs';
-import { createServer } from 'node:net';
+import { freePort } from './free_port.mjs';
 import { Builder, Origin } from 'selenium-webdriver';
 import { DriverPage } from './page.mjs';
 import { hooks, takeLog } from './inpage.mjs';
@@ -19,17 +19,6 @@ function miniBrowser() {
     }
   }
   throw new Error('no MiniBrowser (Debian: webkit2gtk-driver)');
-}
-
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const server = createServer();
-    server.once('error', reject);
-    server.listen(0, '127.0.0.1', () => {
-      const { port } = server.address();
-      server.close(() => resolve(port));
-    });
-  });
 }
 
 // An X display of its own, numbered by Xvfb itself.
