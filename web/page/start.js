@@ -325,10 +325,15 @@ export const settingsRecord = storage.readRecord();
 // runs in another page, and the page starts again on the new build's files. Every page holds a shared
 // lock from the moment its game begins, which the worker asks about. Resolves when the game may begin.
 // A browser without locks keeps the new build waiting until no page of the game is open.
+// The page asks once its own files have come (the runtime, the wasm, the first skin): Chromium holds a
+// new worker's take-over while the old one still serves a request, and one asked amid the page's
+// fetches was seen never to take over at all.
 const GameLock = 'orvanta-game';
 // A worker just started on a busy machine takes a second or so to answer.
 const TakeOverWaitMs = 3000;
 const LockLingerMs = 300;
+// What a worker's take-over may take after its answer, before the page gives up waiting for it.
+const TakeOverMarginMs = 1000;
 
 // Resolves once the lock is held. A page that is left lets it go at once (the browser would only with
 // the page's end, which may come after the next page has asked), and takes it again if it comes back.
@@ -360,7 +365,8 @@ async function takeOverByNewBuild() {
   const ask = () => new Promise((resolve) => {
     const channel = new MessageChannel();
     channel.port1.onmessage = (event) => resolve(event.data === true ? 'yes' : 'no');
-    waiting.postMessage({ type: 'take-over' }, [channel.port2]);
+    // Past this moment the page has begun its game, and the worker refuses, however late it hears.
+    waiting.postMessage({ type: 'take-over', until: Date.now() + TakeOverWaitMs - TakeOverMarginMs }, [channel.port2]);
     setTimeout(() => resolve('late'), TakeOverWaitMs);
   });
   let answer = await ask();
@@ -377,7 +383,8 @@ async function takeOverByNewBuild() {
   return true;
 }
 
-export const buildChecked = takeOverByNewBuild().catch(() => false).then(async (tookOver) => {
+const ownFilesCame = Promise.allSettled([game, keptSkin, defaultSkinFetch]);
+export const buildChecked = ownFilesCame.then(takeOverByNewBuild).catch(() => false).then(async (tookOver) => {
   if (tookOver) {
     window.location.reload();
     // The page starts again; this one's game never begins.

@@ -100,13 +100,15 @@ self.addEventListener('message', (event) => {
   const message = event.data || {};
   // A page starting while this build waits: this build takes over when no game has begun in any page
   // (none holds the game lock), so no game finds its files changed under it; the answer goes back on
-  // the port. A page that gave up waiting holds the lock by the time this runs, and is refused.
+  // the port. A page that gave up waiting holds the lock by the time this runs, or its time to wait is
+  // past (until), and is refused.
   if (message.type === 'take-over') {
     event.waitUntil((async () => {
       const held = self.navigator.locks ? (await self.navigator.locks.query()).held : null;
-      const now = held !== null && !held.some((lock) => lock.name === GameLock);
-      if (now) await self.skipWaiting();
+      const now = held !== null && !held.some((lock) => lock.name === GameLock) && Date.now() < (Number(message.until) || 0);
+      // The answer first: a page told yes starts again whether or not the take-over is done by then.
       event.ports[0]?.postMessage(now);
+      if (now) await self.skipWaiting();
     })());
   }
   // The files a page fetched before this worker served it (a first visit's default skins).

@@ -166,13 +166,12 @@ function rebuild(site) {
   const later = new Date(Date.now() + 5000);
   for (const name of ['canvas.js', 'sw.js']) utimesSync(path.join(site.dir, name), later, later);
 }
-const rebuiltPage = (page) => page.evaluate(() => globalThis.orvantaRebuilt === true);
-const waitingWorker = (page) => page.evaluate(async () => (await navigator.serviceWorker.getRegistration())?.waiting?.state ?? 'none');
+// A start that lets the new build take over starts the page again: a read it cuts short is 'reloading'.
+const rebuiltPage = (page) => page.evaluate(() => globalThis.orvantaRebuilt === true).catch(() => 'reloading');
+const waitingWorker = (page) => page.evaluate(async () => (await navigator.serviceWorker.getRegistration())?.waiting?.state ?? 'none').catch(() => 'reloading');
 const recordFields = ['row.0', 'autoload'];
 
-// Since the merge of the records across tabs this fails in Chromium more often than not: the worker
-// refuses the second start's take-over (the new build stays 'installed'); under study, see the report.
-test.fixme('a rebuilt site is used from the second start after it, the records untouched @no-webkit', async ({ game, page }, testInfo) => {
+test('a rebuilt site is used from the second start after it, the records untouched @no-webkit', async ({ game, page }, testInfo) => {
   const site = await serveCopy(testInfo);
   await openAt(game, page, site.url, position(testInfo, ['3........'], { slotscore: 70 }));
   await waitForKept(page, [...pageFiles, 'orvanta.skp']);
@@ -187,8 +186,8 @@ test.fixme('a rebuilt site is used from the second start after it, the records u
   // next start is the new build's.
   await page.reload();
   await waitForBoard(page);
-  await expect.poll(async () => (await rebuiltPage(page)) || (await waitingWorker(page)) === 'installed', { timeout: 20_000 }).toBe(true);
-  if (!(await rebuiltPage(page))) {
+  await expect.poll(async () => (await rebuiltPage(page)) === true || (await waitingWorker(page)) === 'installed', { timeout: 20_000 }).toBe(true);
+  if ((await rebuiltPage(page)) !== true) {
     await page.waitForTimeout(300);
     expect(await rebuiltPage(page)).toBe(false);
     await page.reload();
