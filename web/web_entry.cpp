@@ -53,7 +53,8 @@ constexpr int32_t StartSkinFailed = 2;
 void StartFirstGameOrKept()
 {
     QuickSaveSlot kept{};
-    int32_t refused = DecodeSlotBytes(frontEnd.keptGameIn.data(), static_cast<int32_t>(frontEnd.keptGameIn.size()), &kept);
+    int32_t refused =
+        DecodeSlotBytes(frontEnd.keptGameIn.data(), static_cast<int32_t>(frontEnd.keptGameIn.size()), &kept);
     frontEnd.keptGameIn.clear();
     if (refused) {
         StartFirstGame();
@@ -115,10 +116,7 @@ int32_t LoadFirstSkin(const char* defaultSkin)
     return LoadStartSkin("", "");
 }
 
-void RestartJumpTimer(uint32_t period)
-{
-    WebSetJumpTimer(period);
-}
+void RestartJumpTimer(uint32_t period) { WebSetJumpTimer(period); }
 
 // A click on the board's cell (col, row), told in words; a click that ended the game says nothing here
 // (its dialogs speak), nor one beside the board.
@@ -146,13 +144,25 @@ void CheckIndex(int32_t (&checked)[Count], int64_t index)
     if (index >= 0 && index < Count) checked[index] = 1;
 }
 template <int32_t OptionsControls::*Flag>
-int64_t GetFlag(const OptionsControls& controls) { return controls.*Flag; }
+int64_t GetFlag(const OptionsControls& controls)
+{
+    return controls.*Flag;
+}
 template <int32_t OptionsControls::*Flag>
-void SetFlag(OptionsControls& controls, int64_t value) { controls.*Flag = value != 0; }
+void SetFlag(OptionsControls& controls, int64_t value)
+{
+    controls.*Flag = value != 0;
+}
 template <uint32_t OptionsControls::*Entry>
-int64_t GetEntry(const OptionsControls& controls) { return controls.*Entry; }
+int64_t GetEntry(const OptionsControls& controls)
+{
+    return controls.*Entry;
+}
 template <uint32_t OptionsControls::*Entry>
-void SetEntry(OptionsControls& controls, int64_t value) { controls.*Entry = static_cast<uint32_t>(value); }
+void SetEntry(OptionsControls& controls, int64_t value)
+{
+    controls.*Entry = static_cast<uint32_t>(value);
+}
 
 // The Options dialog's controls as they cross to the page and back, one named field each: this table is
 // the one list of the names, for both ways. The page keeps the names it was given ("name=value;" text).
@@ -284,20 +294,11 @@ EMSCRIPTEN_KEEPALIVE int32_t OrvantaSharpSkin(const char* name)
     return failed ? StartSkinFailed : StartOk;
 }
 
-EMSCRIPTEN_KEEPALIVE const char* OrvantaSettingsErrorText()
-{
-    return SettingsErrorText;
-}
+EMSCRIPTEN_KEEPALIVE const char* OrvantaSettingsErrorText() { return SettingsErrorText; }
 
-EMSCRIPTEN_KEEPALIVE const char* OrvantaSettingsErrorCaption()
-{
-    return SettingsErrorCaption;
-}
+EMSCRIPTEN_KEEPALIVE const char* OrvantaSettingsErrorCaption() { return SettingsErrorCaption; }
 
-EMSCRIPTEN_KEEPALIVE uint32_t OrvantaJumpPeriod()
-{
-    return JumpTimerPeriod();
-}
+EMSCRIPTEN_KEEPALIVE uint32_t OrvantaJumpPeriod() { return JumpTimerPeriod(); }
 
 // A press on the canvas at a skin pixel.
 EMSCRIPTEN_KEEPALIVE void OrvantaClick(int32_t x, int32_t y)
@@ -377,15 +378,9 @@ EMSCRIPTEN_KEEPALIVE void OrvantaChoose(const char* path)
     frontEnd.chosenSet = 1;
 }
 
-EMSCRIPTEN_KEEPALIVE const char* OrvantaSkinPath()
-{
-    return settings.skinPath;
-}
+EMSCRIPTEN_KEEPALIVE const char* OrvantaSkinPath() { return settings.skinPath; }
 
-EMSCRIPTEN_KEEPALIVE void OrvantaWriteSettings()
-{
-    WriteSettingsOnHide();
-}
+EMSCRIPTEN_KEEPALIVE void OrvantaWriteSettings() { WriteSettingsOnHide(); }
 
 // OK in the Options dialog: the controls as the player left them, as the same "name=value;" text
 // (entries as read from the edits).
@@ -405,10 +400,7 @@ EMSCRIPTEN_KEEPALIVE void OrvantaStoreOptions(const char* text)
 }
 
 // A settings file the player picked: 1 = it would be refused at a start (nothing is taken from it).
-EMSCRIPTEN_KEEPALIVE int32_t OrvantaSettingsFileRefused(const char* path)
-{
-    return SettingsFileRefused(path);
-}
+EMSCRIPTEN_KEEPALIVE int32_t OrvantaSettingsFileRefused(const char* path) { return SettingsFileRefused(path); }
 
 // A settings file the player picked, once they have answered whether its options replace theirs: its
 // high-score tables join the running ones (nothing of either is lost), its options with replaceOptions,
@@ -451,10 +443,7 @@ EMSCRIPTEN_KEEPALIVE const uint8_t* OrvantaRunningGame()
     return frontEnd.keptGameOut;
 }
 
-EMSCRIPTEN_KEEPALIVE int32_t OrvantaKeptGameSize()
-{
-    return SlotBytesSize;
-}
+EMSCRIPTEN_KEEPALIVE int32_t OrvantaKeptGameSize() { return SlotBytesSize; }
 
 // Room for the kept game's bytes, which the page copies in before OrvantaStart; nullptr for 0 bytes.
 EMSCRIPTEN_KEEPALIVE uint8_t* OrvantaKeptGameBuffer(uint32_t size)

@@ -111,7 +111,8 @@ int32_t EncodeWebp(const uint8_t* pixels, int32_t width, int32_t height, std::ve
     WebPMemoryWriterInit(&writer);
     picture.writer = WebPMemoryWrite;
     picture.custom_ptr = &writer;
-    int32_t failed = !WebPPictureImportBGR(&picture, topDown.data(), static_cast<int>(rowBytes)) || !WebPEncode(&config, &picture);
+    int32_t failed =
+        !WebPPictureImportBGR(&picture, topDown.data(), static_cast<int>(rowBytes)) || !WebPEncode(&config, &picture);
     if (!failed) {
         webp->assign(writer.mem, writer.mem + writer.size);
     }
@@ -192,8 +193,8 @@ int32_t Pack(const char* inPath, const char* outPath, bool still, bool png)
         bool exact = EncodePng(pixels, picture.width, picture.height, &packed) == 0 &&
                      PngGivesBack(packed, pixels, picture.width, picture.height);
         uint8_t kind = PiecePng;
-        if (exact && !png && EncodeWebp(pixels, picture.width, picture.height, &webp) == 0 && webp.size() < packed.size() &&
-            WebpGivesBack(webp, pixels, picture.width, picture.height)) {
+        if (exact && !png && EncodeWebp(pixels, picture.width, picture.height, &webp) == 0 &&
+            webp.size() < packed.size() && WebpGivesBack(webp, pixels, picture.width, picture.height)) {
             packed.swap(webp);
             kind = PieceWebp;
         }
