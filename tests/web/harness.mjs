@@ -114,8 +114,9 @@ class Game {
 
   // The board on the canvas, and the menus shown after it.
   async waitForCanvas() {
+    // A page that is still navigating (a reload the page itself started) has no document to ask yet.
     await expect.poll(() => this.page.evaluate(() => document.getElementById('board')?.width > 0
-      && !document.documentElement.classList.contains('starting'))).toBe(true);
+      && !document.documentElement.classList.contains('starting')).catch(() => false)).toBe(true);
   }
 
   async menu(title, item) {
