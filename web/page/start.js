@@ -334,6 +334,24 @@ const TakeOverWaitMs = 3000;
 const LockLingerMs = 300;
 // What a worker's take-over may take after its answer, before the page gives up waiting for it.
 const TakeOverMarginMs = 1000;
+// A tab reloads for a new build at most once in this time: a take-over that the browser agreed to but
+// never finished must not turn into a page that reloads at every start.
+const TookOverKey = 'orvanta.took-over';
+const TakeOverAgainMs = 60000;
+function tookOverLately() {
+  try {
+    return Date.now() - Number(sessionStorage.getItem(TookOverKey) || 0) < TakeOverAgainMs;
+  } catch {
+    return false;
+  }
+}
+function noteTakeOver() {
+  try {
+    sessionStorage.setItem(TookOverKey, String(Date.now()));
+  } catch {
+    // No session storage: the page reloads as it would.
+  }
+}
 
 // Resolves once the lock is held. A page that is left lets it go at once (the browser would only with
 // the page's end, which may come after the next page has asked), and takes it again if it comes back.
@@ -358,7 +376,7 @@ window.addEventListener('pageshow', (event) => {
 });
 
 async function takeOverByNewBuild() {
-  if (!worker || !worker.controller || !navigator.locks) return false;
+  if (!worker || !worker.controller || !navigator.locks || tookOverLately()) return false;
   const registration = await worker.getRegistration().catch(() => null);
   const waiting = registration?.waiting;
   if (!waiting) return false;
@@ -386,6 +404,7 @@ async function takeOverByNewBuild() {
 const ownFilesCame = Promise.allSettled([game, keptSkin, defaultSkinFetch]);
 export const buildChecked = ownFilesCame.then(takeOverByNewBuild).catch(() => false).then(async (tookOver) => {
   if (tookOver) {
+    noteTakeOver();
     window.location.reload();
     // The page starts again; this one's game never begins.
     await new Promise(() => {});
