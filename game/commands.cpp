@@ -24,11 +24,7 @@ void ChangeSkin()
 {
     // A failed load has shown its message and kept the old skin; the redraw follows either way.
     LoadSkin(ChooseSkinFile());
-    DrawGameDisplays();
-    DrawNextHints();
-    if (game.selected && game.jumpCounter >= 0 && game.jumpCounter < JumpFrameCount) {
-        DrawBall(game.selectedCol, game.selectedRow, game.jumpColor, JumpFrames[game.jumpCounter]);
-    }
+    DrawGameInNewSkin();
 }
 
 void StepBackIfAvailable()
@@ -55,6 +51,15 @@ void RunClockTick()
 }
 
 }  // namespace
+
+void DrawGameInNewSkin()
+{
+    DrawGameDisplays();
+    DrawNextHints();
+    if (game.selected && game.jumpCounter >= 0 && game.jumpCounter < JumpFrameCount) {
+        DrawBall(game.selectedCol, game.selectedRow, game.jumpColor, JumpFrames[game.jumpCounter]);
+    }
+}
 
 int32_t IdleDropDue(uint32_t now, uint32_t lastActionTick, uint32_t idleSeconds)
 {

@@ -10,6 +10,9 @@ constexpr const char* QuickSaveSource = "*";
 void RunCommand(uint32_t wParam);
 // One WM_TIMER tick, by timer id.
 void RunTimerTick(uint32_t timerId);
+// The whole game drawn again after a skin was loaded (or kept after a failed load): the displays, the
+// next balls' hints and the selected ball at its jump frame.
+void DrawGameInNewSkin();
 // Whether more than idleSeconds seconds have passed between lastActionTick and now (0 = never).
 // The tick difference is unsigned 32-bit, so the counter's wrap does no harm; the limit is a
 // 64-bit product, so idle values above 4,294,967 s mean "not within a tick counter's range"

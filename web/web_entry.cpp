@@ -285,11 +285,7 @@ EMSCRIPTEN_KEEPALIVE int32_t OrvantaSharpSkin(const char* name)
         return StartOk;
     }
     int32_t failed = LoadSkinBytes(std::move(bytes), name);
-    DrawGameDisplays();
-    DrawNextHints();
-    if (game.selected && game.jumpCounter >= 0 && game.jumpCounter < JumpFrameCount) {
-        DrawBall(game.selectedCol, game.selectedRow, game.jumpColor, JumpFrames[game.jumpCounter]);
-    }
+    DrawGameInNewSkin();
     PresentCanvas();
     return failed ? StartSkinFailed : StartOk;
 }

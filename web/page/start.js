@@ -150,7 +150,7 @@ export async function unpackSkin(bytes) {
   if (bytes.length < PackageHeaderSize || PackageMagic.some((b, i) => bytes[i] !== b) || bytes[4] !== PackageVersion) {
     throw new Error('not a skin package');
   }
-  const file = new Uint8Array(view.getUint32(5, true));
+  const fileSize = view.getUint32(5, true);
   const pieces = [];
   let at = PackageHeaderSize;
   let size = 0;
@@ -178,7 +178,8 @@ export async function unpackSkin(bytes) {
       throw new Error('a skin package of another kind');
     }
   }
-  if (size !== file.length) throw new Error('a skin package of the wrong size');
+  if (size !== fileSize) throw new Error('a skin package of the wrong size');
+  const file = new Uint8Array(fileSize);
   for (const piece of pieces) {
     if (piece.bytes) {
       file.set(piece.bytes, piece.offset);
@@ -241,7 +242,7 @@ export async function fetchDefaultSkin(named = null) {
   // Only a page the worker serves can have it kept; asking the cache costs a few milliseconds.
   const kept = worker?.controller && (await window.caches?.match(new URL(packageOf(name), baseUrl)).catch(() => null));
   if (kept || !chosen) return { name, bytes: await fetchSkinFile(name, packageOf(name)) };
-  const small = DefaultSkins.filter((skin) => skin.width * chosen.height === skin.height * chosen.width)
+  const small = DefaultSkins.filter((skin) => skin.shape === chosen.shape)
     .reduce((least, skin) => (skin.width < least.width ? skin : least), chosen);
   sharpSkinName = name;
   return { name, bytes: await fetchSkinFile(small.name, stillPackageOf(small.name)) };
