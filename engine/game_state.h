@@ -60,6 +60,8 @@ struct GameState {
     int32_t jumpCounter;
     uint8_t choosingNext;
     uint32_t lastActionTick;
+    // The balls moved in this game since it began or was resumed (a saved game keeps no count).
+    int32_t moveCount;
 };
 
 struct Settings {

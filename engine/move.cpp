@@ -65,6 +65,7 @@ void HandleCellClick(int32_t col, int32_t row)
         DrawCellBall(game.selectedCol, game.selectedRow);
         TakeUndoSnapshot();
         AnimateMove(path);
+        game.moveCount = game.moveCount < INT32_MAX ? game.moveCount + 1 : INT32_MAX;
         game.selected = 0;
         if (EndTurn()) GameOver();
         return;

@@ -263,6 +263,7 @@ void NewGame(int32_t typeCode)
     game.gameType = static_cast<uint8_t>(type);
     DrawBackground();
     game.score = 0;
+    game.moveCount = 0;
     game.selected = 0;
     DrawBestScore();
     DrawScore();

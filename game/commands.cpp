@@ -9,6 +9,7 @@
 #include "game/dialogs_seam.h"
 #include "game/file_choice_seam.h"
 #include "game/game_over_dialogs.h"
+#include "game/history_writes.h"
 #include "game/ids.h"
 #include "game/save_commands.h"
 #include "game/shutdown.h"
@@ -25,6 +26,13 @@ void ChangeSkin()
     // A failed load has shown its message and kept the old skin; the redraw follows either way.
     LoadSkin(ChooseSkinFile());
     DrawGameInNewSkin();
+}
+
+// A game left for a new one counts as finished once a ball has moved in it.
+void StartNewGame(int32_t typeCode)
+{
+    RecordAbandonedGame();
+    NewGame(typeCode);
 }
 
 void StepBackIfAvailable()
@@ -78,10 +86,10 @@ void RunCommand(uint32_t wParam)
     case IDM_CHANGE_SKIN: ChangeSkin(); break;
     case IDM_OPTIONS: ShowOptionsDialog(); break;
     case IDM_EXIT: Shutdown(); break;
-    case IDM_NEW: NewGame(DefaultTypeCode); break;
-    case IDM_NEW_LINES: NewGame(GameLines); break;
-    case IDM_NEW_SQUARES: NewGame(GameSquares); break;
-    case IDM_NEW_BLOCKS: NewGame(GameBlocks); break;
+    case IDM_NEW: StartNewGame(DefaultTypeCode); break;
+    case IDM_NEW_LINES: StartNewGame(GameLines); break;
+    case IDM_NEW_SQUARES: StartNewGame(GameSquares); break;
+    case IDM_NEW_BLOCKS: StartNewGame(GameBlocks); break;
     case IDM_QUICK_SAVE: QuickSaveAndStore(); break;
     case IDM_QUICK_LOAD: ResumeGame(QuickSaveSource); break;
     case IDM_END_GAME: GameOver(); break;
@@ -90,6 +98,10 @@ void RunCommand(uint32_t wParam)
     case IDM_HELP_HOW_TO_PLAY: ShowHelpTopic(HELP_TOPIC_HOW_TO_PLAY); break;
     case IDM_ABOUT: ShowAboutDialog(); break;
     case IDM_HIGH_SCORES: ShowHighScores(); break;
+    case IDM_STATISTICS:
+        RefreshHistory();
+        ShowStatistics();
+        break;
     default: break;
     }
 }

@@ -22,6 +22,14 @@ struct FlowState {
     KeyboardCursor cursor;
     // The random generator's state (game/random_numbers); PCG's reference start until the front end seeds it.
     uint64_t randomState;
+    // As settingsWriteFailed, for the history file's writes (game/history_writes), told apart from the settings'.
+    int32_t historyWriteFailed;
+    // Set once a damaged history file has been set aside and the player told: told once a run.
+    int32_t historySetAsideTold;
+    // The run's own number, which tells its games from those of other runs in a merged history, and the
+    // number of the games it has finished (game/history_writes).
+    uint32_t historyRun;
+    uint32_t historyGames;
 };
 
 extern FlowState flow;

@@ -5,6 +5,7 @@
 #include "engine/seams.h"
 #include "engine/turn.h"
 #include "game/game_over_dialogs.h"
+#include "game/history_writes.h"
 #include "game/ids.h"
 #include "game/settings_writes.h"
 #include "game/shutdown.h"
@@ -38,6 +39,11 @@ void EnterName(int32_t row)
 
 void GameOver()
 {
+    // End game on a finished board (the run's first moments, a board another call ended) has no game to enter.
+    if (game.running) {
+        // Into the history before any dialog shows the game's end: a run that ends behind one keeps it.
+        RecordFinishedGame();
+    }
     game.running = 0;
     int32_t row = InsertHighScore(static_cast<int32_t>(ElapsedSeconds()));
     if (row >= 0) {

@@ -22,6 +22,7 @@
 #define IDM_HELP_HOW_TO_PLAY 108
 #define IDM_ABOUT 107
 #define IDM_HIGH_SCORES 109
+#define IDM_STATISTICS 1321
 /* The View menu's zoom levels run in sequence: IDM_ZOOM_100 + level - 1 for 100 %, 200 % and 300 %;
    zooming in and out are shortcuts only. */
 #define IDM_ZOOM_100 1301
@@ -39,6 +40,8 @@
 #define IDD_ENTER_NAME 124
 #define IDD_LEADERS 126
 #define IDC_PLAY_AGAIN_NO 202
+/* "Statistics..." on "Play again?": the Statistics dialog, then the question again. */
+#define IDC_PLAY_AGAIN_STATISTICS 203
 #define IDC_NAME_EDIT 201
 /* Leaders table rows run in sequence: IDC_LEADER_NAME0 + row, and so on, row 0..9. */
 #define IDC_LEADER_NAME0 500
@@ -68,6 +71,15 @@
 #define IDC_SOUND_EXPLODE 119
 #define IDC_SOUND_MOVE 120
 #define IDC_IDLE_SECONDS 911
+
+/* Statistics dialog: the game type's list, its figures, the two pictures and the export. */
+#define IDD_STATISTICS 1400
+#define IDC_STATISTICS_TYPE 1401
+#define IDC_STATISTICS_FIGURES 1402
+#define IDC_STATISTICS_HISTOGRAM 1403
+#define IDC_STATISTICS_RECENT 1404
+#define IDC_STATISTICS_EXPORT 1405
+#define IDC_STATISTICS_DAILY 1406
 
 /* About dialog. */
 #define IDD_ABOUT 107

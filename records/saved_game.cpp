@@ -119,6 +119,8 @@ void FinishResume(int32_t refused, int32_t wasRunning, uint32_t seconds)
     }
     SetStepBackAvailable(0);
     StartClock(static_cast<int32_t>(seconds));
+    // Another game from here on, with no count of the moves before it was saved.
+    if (!refused) game.moveCount = 0;
 
     DrawBackground();
     DrawNextPreview();

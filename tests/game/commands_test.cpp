@@ -44,6 +44,8 @@ TEST_F(ShellCommands, EachCommandIdRunsItsOperation)
         {IDM_HELP_HOW_TO_PLAY, {"ShowHelpTopic 100"}},
         {IDM_ABOUT, {"ShowAboutDialog"}},
         {IDM_HIGH_SCORES, {"ShowHighScores"}},
+        // What another copy wrote is merged in before the figures are shown.
+        {IDM_STATISTICS, {std::string("MergeHistoryFile ") + FakeHistoryLocation, "ShowStatistics"}},
         {0, {}},
         {IDM_OPTIONS + 1, {}},
         {0xFFFFu, {}},
@@ -54,6 +56,29 @@ TEST_F(ShellCommands, EachCommandIdRunsItsOperation)
         ResetShellFakes();
         RunCommand(c.wParam);
         EXPECT_EQ(fakeCalls, c.expected) << "wParam " << c.wParam;
+    }
+}
+
+TEST_F(ShellCommands, ANewGameOverAGameWithAMoveEntersThatGameIntoTheHistoryFirst)
+{
+    struct NewCase {
+        int32_t running;
+        int32_t moves;
+        Calls expected;
+    };
+    const std::string entered = std::string("WriteHistoryFile ") + FakeHistoryLocation + " score 30 moves 4 seconds 0";
+    const NewCase cases[] = {
+        {1, 4, {entered, "NewGame 2"}},
+        {1, 0, {"NewGame 2"}},
+        {0, 4, {"NewGame 2"}},
+    };
+    for (const NewCase& c : cases) {
+        ResetShellFakes();
+        game.running = c.running;
+        game.moveCount = c.moves;
+        game.score = 30;
+        RunCommand(IDM_NEW_BLOCKS);
+        EXPECT_EQ(fakeCalls, c.expected) << c.running << " " << c.moves;
     }
 }
 

@@ -6,10 +6,14 @@
 #include "game/flow_state.h"
 #include "game/settings_writes.h"
 #include "presentation/drawing_seam.h"
+#include "game/history_seam.h"
+#include "records/game_history.h"
+#include "records/records_seam.h"
 #include "records/settings_file.h"
 
 std::vector<std::string>* endOfRunLog;
 int32_t fakeSettingsWriteResult;
+int32_t fakeHistoryWriteResult;
 void (*onSettingsWrite)();
 
 namespace {
@@ -26,6 +30,9 @@ void Log(const std::string& text)
 void ResetEndOfRunFakes()
 {
     fakeSettingsWriteResult = 0;
+    fakeHistoryWriteResult = 0;
+    flow.historyWriteFailed = 0;
+    flow.historyGames = 0;
     onSettingsWrite = nullptr;
     flow.settingsWriteFailed = 0;
 }
@@ -60,4 +67,19 @@ void ShowErrorMessage(const char* text, const char* caption)
     Log(std::string("ShowErrorMessage ") + caption + ": " + text);
 }
 void CloseHelp() { Log("CloseHelp"); }
+// The history file's calls (records/game_history): what the flow hands them, and the result it is told.
+int32_t WriteHistoryFile(const char* path, const HistoryEntry* entry, char*, int32_t)
+{
+    Log(std::string("WriteHistoryFile ") + path + " score " + std::to_string(entry->score) + " moves " +
+        std::to_string(entry->moves) + " seconds " + std::to_string(entry->seconds));
+    return fakeHistoryWriteResult;
+}
+int32_t MergeHistoryFile(const char* path, char*, int32_t)
+{
+    Log(std::string("MergeHistoryFile ") + path);
+    return 0;
+}
+void FetchStoredHistory(const char*) {}
+void KeepHistory(const char*, const char*) {}
+int64_t CurrentUtcSeconds() { return FakeUtcSeconds; }
 void QuitProgram() { Log("QuitProgram"); }

@@ -18,11 +18,18 @@ constexpr const char* FakeSettingsMessage =
     "ShowErrorMessage Settings save error: Unable to write file \"C:\\games\\orvanta.ini\"! The settings and high "
     "scores were not saved.";
 
+// WriteHistoryFile answers this (its flags, records/game_history.h); ResetEndOfRunFakes sets 0.
+extern int32_t fakeHistoryWriteResult;
+// The time CurrentUtcSeconds answers.
+constexpr int64_t FakeUtcSeconds = 1797638400;
+constexpr const char* FakeHistoryLocation = "C:\\games\\orvanta-history.dat";
+
 // Called by WriteSettingsFileAtEnd and WriteSettingsFile before they answer, so a test sees the records as the file
 // would get them; nullptr = nothing.
 extern void (*onSettingsWrite)();
 
-// Writes that succeed, no hook, and no failure told before (the flag of game/settings_writes cleared).
+// Writes that succeed, no hook, no failure told before (the flags of game/settings_writes and
+// game/history_writes cleared), and a run that has started.
 void ResetEndOfRunFakes();
 // The calls one Shutdown makes, in its order.
 std::vector<std::string> EndOfRunCalls();

@@ -11,6 +11,7 @@
 #include "game/game_over_dialogs.h"
 #include "game/ids.h"
 #include "game/shutdown.h"
+#include "records/game_history.h"
 #include "records/high_scores.h"
 #include "tests/game/end_of_run_fakes.h"
 
@@ -62,6 +63,13 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
+// The finished game entering the history, before any dialog of its end.
+std::string HistoryWrite(int32_t score, int32_t seconds = 0)
+{
+    return std::string("WriteHistoryFile ") + FakeHistoryLocation + " score " + std::to_string(score) + " moves 7 seconds " +
+           std::to_string(seconds);
+}
+
 Calls Joined(Calls first, const Calls& then)
 {
     first.insert(first.end(), then.begin(), then.end());
@@ -87,6 +95,7 @@ protected:
         flow.startupComplete = 1;
         flow.shutdownDone = 0;
         game.running = 1;
+        game.moveCount = 7;
     }
 };
 
@@ -99,8 +108,8 @@ TEST_F(GameOverFlow, AHighScoreAsksForTheNameThenShowsTheTableThenStartsTheSameT
     GameOver();
     // The file is written once the name is in, before the table shows (which then holds what the write
     // merged in from the file on disk).
-    EXPECT_EQ(calls, (Calls{"Dialog 124", std::string("WriteSettingsFile ") + FakeSettingsLocation, "ShowHighScores",
-                            "Dialog 123", "NewGame 1"}));
+    EXPECT_EQ(calls, (Calls{HistoryWrite(250, 3725), "Dialog 124", std::string("WriteSettingsFile ") + FakeSettingsLocation,
+                            "ShowHighScores", "Dialog 123", "NewGame 1"}));
     EXPECT_EQ(namesWritten, (std::vector<std::string>{"Annabelle"}));
     const HighScoreEntry& row = highScoreTables[GameSquares][0];
     EXPECT_EQ(row.score, 250);
@@ -113,7 +122,7 @@ TEST_F(GameOverFlow, AScoreThatDoesNotEnterSkipsTheNameButNotTheTable)
 {
     game.score = 100;
     GameOver();
-    EXPECT_EQ(calls, (Calls{"ShowHighScores", "Dialog 123", "NewGame 0"}));
+    EXPECT_EQ(calls, (Calls{HistoryWrite(100), "ShowHighScores", "Dialog 123", "NewGame 0"}));
     EXPECT_EQ(game.running, 0);
 }
 
@@ -130,7 +139,7 @@ TEST_F(GameOverFlow, NoAfterTheGameEndsTheRunWithoutANewGame)
     game.score = 5;
     answerNo = 1;
     GameOver();
-    EXPECT_EQ(calls, Joined({"ShowHighScores", "Dialog 123"}, EndOfRunCalls()));
+    EXPECT_EQ(calls, Joined({HistoryWrite(5), "ShowHighScores", "Dialog 123"}, EndOfRunCalls()));
     EXPECT_EQ(game.running, 0);
 }
 
@@ -147,7 +156,7 @@ TEST_F(GameOverFlow, ARunEndedBehindTheNameDialogWritesTheNewRowWithoutAnotherPl
     watchedRow = 1;
     GameOver();
     // One write, the end's, and nothing after it: no name stored into a row the end's merge may have moved.
-    EXPECT_EQ(calls, Joined({"Dialog 124"}, EndOfRunCalls()));
+    EXPECT_EQ(calls, Joined({HistoryWrite(400), "Dialog 124"}, EndOfRunCalls()));
     EXPECT_EQ(namesWritten, (std::vector<std::string>{""}));
     EXPECT_STREQ(highScoreTables[GameLines][2].name, "beta");
 }
@@ -158,7 +167,7 @@ TEST_F(GameOverFlow, AFailedWriteAfterTheNameIsToldAndTheGameGoesOn)
     typedName = "Kim";
     fakeSettingsWriteResult = 1;
     GameOver();
-    EXPECT_EQ(calls, (Calls{"Dialog 124", std::string("WriteSettingsFile ") + FakeSettingsLocation, FakeSettingsMessage,
+    EXPECT_EQ(calls, (Calls{HistoryWrite(900), "Dialog 124", std::string("WriteSettingsFile ") + FakeSettingsLocation, FakeSettingsMessage,
                             "ShowHighScores", "Dialog 123", "NewGame 0"}));
     EXPECT_STREQ(highScoreTables[GameLines][0].name, "Kim");
 }
@@ -172,6 +181,42 @@ TEST_F(GameOverFlow, AGameTypeOutsideTheTablesTouchesNoTable)
     for (int32_t type = 0; type < GameTypeCount; ++type) {
         EXPECT_EQ(highScoreTables[type][0].score, 100);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameOverFlow, AFailedHistoryWriteIsToldOnceInTheSettingsWordsAndTheEndGoesOn)
+{
+    const std::string told =
+        "ShowErrorMessage Settings save error: Unable to write file \"C:\\games\\orvanta-history.dat\"! The history of "
+        "finished games was not saved.";
+    game.score = 5;
+    fakeHistoryWriteResult = HistoryWriteFailed;
+    GameOver();
+    EXPECT_EQ(calls, (Calls{HistoryWrite(5), told, "ShowHighScores", "Dialog 123", "NewGame 0"}));
+    // A failure after a failure says nothing; one after a write that succeeded is told again.
+    struct Step {
+        int32_t result;
+        bool isTold;
+    };
+    for (Step step : {Step{HistoryWriteFailed, false}, Step{0, false}, Step{HistoryWriteFailed, true}}) {
+        calls.clear();
+        fakeHistoryWriteResult = step.result;
+        game.running = 1;
+        GameOver();
+        ASSERT_GE(calls.size(), 2u);
+        EXPECT_EQ(calls[1] == told, step.isTold) << step.result;
+        EXPECT_EQ(calls.back(), "NewGame 0");
+    }
+}
+
+TEST_F(GameOverFlow, EndGameOverAFinishedBoardEntersNoGame)
+{
+    game.running = 0;
+    GameOver();
+    EXPECT_EQ(calls, (Calls{"ShowHighScores", "Dialog 123", "NewGame 0"}));
 }
 
 }  // namespace

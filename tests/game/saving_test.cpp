@@ -49,6 +49,8 @@ const char* ChooseGameFile(int32_t) { return chosenGameFile.empty() ? nullptr : 
 void ReleaseSkinPictures() {}
 void ReleaseDrawingSurface() {}
 void CloseHelp() {}
+void FetchStoredHistory(const char*) {}
+void KeepHistory(const char*, const char*) {}
 void ShowScoreDialog(int32_t templateId, char* name)
 {
     if (templateId == IDD_ENTER_NAME) {

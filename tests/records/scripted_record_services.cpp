@@ -9,6 +9,7 @@ int32_t scriptedScreenHeight;
 int32_t scriptedWindowX;
 int32_t scriptedWindowY;
 int32_t scriptedDateWord;
+int64_t scriptedUtcSeconds;
 int32_t stepBackItemState;
 
 void ResetRecordServices()
@@ -18,6 +19,8 @@ void ResetRecordServices()
     scriptedWindowX = 40;
     scriptedWindowY = 30;
     scriptedDateWord = 1218;
+    // 2026-12-18 12:00 UTC.
+    scriptedUtcSeconds = 1797595200;
     stepBackItemState = -1;
 }
 
@@ -34,6 +37,7 @@ void GetMainWindowPosition(int32_t* x, int32_t* y)
 }
 
 int32_t CurrentDateWord() { return scriptedDateWord; }
+int64_t CurrentUtcSeconds() { return scriptedUtcSeconds; }
 
 void EnableStepBackItem(int32_t enabled)
 {

@@ -8,6 +8,7 @@ extern int32_t scriptedScreenHeight;
 extern int32_t scriptedWindowX;
 extern int32_t scriptedWindowY;
 extern int32_t scriptedDateWord;
+extern int64_t scriptedUtcSeconds;
 // The last state given to the Step back item (-1 before any call); each call is also recorded as
 // OpSetStepBackAvailable.
 extern int32_t stepBackItemState;

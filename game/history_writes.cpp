@@ -1,0 +1,116 @@
+// history_writes.cpp: a finished game into the history file, and what the player is told when it fails.
+#include "game/history_writes.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "engine/game_state.h"
+#include "game/data_paths.h"
+#include "game/flow_state.h"
+#include "game/history_seam.h"
+#include "game/program_seam.h"
+#include "presentation/message_text.h"
+#include "records/records_seam.h"
+
+namespace {
+
+// The settings' failed writes' words (game/settings_writes), for the history file.
+constexpr const char* HistoryNotSavedText = "Unable to write file \"%s\"! The history of finished games was not saved.";
+constexpr const char* HistoryNotSavedCaption = "Settings save error";
+constexpr const char* HistorySetAsideText =
+    "The history of finished games was damaged. It is kept as \"%s\", and a new history begins.";
+constexpr const char* HistorySetAsideCaption = "Statistics";
+
+char historyPath[DataPathSize + 32];
+
+void TellSetAside(int32_t flags, const char* asidePath)
+{
+    if (!(flags & HistorySetAside) || flow.historySetAsideTold) return;
+    flow.historySetAsideTold = 1;
+    std::string text = SpliceMessagePath(HistorySetAsideText, asidePath);
+    ShowErrorMessage(text.c_str(), HistorySetAsideCaption);
+}
+
+void TellWrite(int32_t flags, const char* path)
+{
+    if (!(flags & HistoryWriteFailed)) {
+        flow.historyWriteFailed = 0;
+        return;
+    }
+    if (flow.historyWriteFailed) return;
+    flow.historyWriteFailed = 1;
+    std::string text = SpliceMessagePath(HistoryNotSavedText, path);
+    ShowErrorMessage(text.c_str(), HistoryNotSavedCaption);
+}
+
+// The file merged into the running copy, and written with entry when it is not null.
+void MergeAndKeep(const HistoryEntry* entry)
+{
+    const char* path = HistoryLocation();
+    char asidePath[HistoryAsidePathSize] = {};
+    FetchStoredHistory(path);
+    int32_t flags = entry != nullptr ? WriteHistoryFile(path, entry, asidePath, sizeof asidePath)
+                                     : MergeHistoryFile(path, asidePath, sizeof asidePath);
+    KeepHistory(path, (flags & HistorySetAside) && !(flags & HistoryStuck) ? asidePath : "");
+    TellSetAside(flags, asidePath);
+    if (entry != nullptr) TellWrite(flags, path);
+}
+
+}  // namespace
+
+const char* HistoryLocation()
+{
+    const char* settingsPath = SettingsLocation();
+    const char* slash = std::strrchr(settingsPath, '\\');
+    const char* forward = std::strrchr(settingsPath, '/');
+    if (forward != nullptr && (slash == nullptr || forward > slash)) slash = forward;
+    int folder = slash == nullptr ? 0 : static_cast<int>(slash - settingsPath + 1);
+    int written = std::snprintf(historyPath, sizeof historyPath, "%.*s%s", folder, settingsPath, HistoryFileName);
+    // A folder too long for the name: the current folder's file rather than a cut path.
+    if (written < 0 || written >= static_cast<int>(sizeof historyPath)) {
+        std::snprintf(historyPath, sizeof historyPath, "%s", HistoryFileName);
+    }
+    return historyPath;
+}
+
+void StartHistory(uint32_t run)
+{
+    flow.historyRun = run;
+    flow.historyGames = 0;
+    MergeAndKeep(nullptr);
+}
+
+HistoryEntry FinishedGameEntry()
+{
+    HistoryEntry entry{};
+    entry.endedAt = CurrentUtcSeconds();
+    entry.run = flow.historyRun;
+    entry.serial = ++flow.historyGames;
+    entry.gameType = game.gameType;
+    entry.score = game.score;
+    entry.moves = game.moveCount;
+    entry.seconds = static_cast<int32_t>(ElapsedSeconds() > INT32_MAX ? INT32_MAX : ElapsedSeconds());
+    // The hints taken come from the hint count (fed by the hints), the code and the daily day from the
+    // game's own record (fed by the game's code and the daily game): none of them exists yet.
+    entry.hints = 0;
+    entry.dailyDay = NoDailyDay;
+    entry.code[0] = '\0';
+    return entry;
+}
+
+void RecordFinishedGame()
+{
+    if (!flow.startupComplete) return;
+    HistoryEntry entry = FinishedGameEntry();
+    MergeAndKeep(&entry);
+}
+
+void RecordAbandonedGame()
+{
+    if (game.running && game.moveCount > 0) {
+        RecordFinishedGame();
+    }
+}
+
+void RefreshHistory() { MergeAndKeep(nullptr); }

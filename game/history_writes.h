@@ -1,0 +1,23 @@
+// history_writes.h: a finished game entered into the history, and the history file read and written.
+#pragma once
+
+#include <cstdint>
+
+#include "records/game_history.h"
+
+// Called by the front end once the run has started (the first game is on the board): run is a number
+// the front end draws for the run, different in every copy of the program and every tab. Reads the
+// history file beside the settings; a damaged one is set aside and the player told.
+void StartHistory(uint32_t run);
+// The running game's values as a finished game of the history, gathered in this one place.
+HistoryEntry FinishedGameEntry();
+// Enters the running game into the history and writes the file at once (called by the game's end and
+// by a new game started over a game with a move). A failed write is told in the words of the settings'
+// failed writes, once for a run of failures, and the game goes on.
+void RecordFinishedGame();
+// A new game asked for over the running game: the running game enters the history when a ball moved.
+void RecordAbandonedGame();
+// Merges what other copies wrote into the running history (before the statistics are shown).
+void RefreshHistory();
+// The history file's path: HistoryFileName in the settings file's folder.
+const char* HistoryLocation();
