@@ -3,9 +3,12 @@
 
 #include <commdlg.h>
 
+#include <cstdio>
+#include <cstring>
 #include <type_traits>
 
 #include "game/file_choice_seam.h"
+#include "windows/file_choosers.h"
 #include "windows/late_functions.h"
 #include "windows/main_window.h"
 #include "windows/front_end.h"
@@ -21,6 +24,10 @@ constexpr const char* GameFileExtension = "orv";
 constexpr const char* SkinDialogTitle = "Open Skin File";
 constexpr const char* OpenTitle = "Open File";
 constexpr const char* SaveTitle = "Save File";
+constexpr char CsvFilter[] = "CSV Files (*.csv)\0*.csv\0All Files (*.*)\0*.*\0";
+constexpr const char* CsvExtension = "csv";
+constexpr const char* ExportTitle = "Export statistics";
+constexpr const char* ExportFileName = "orvanta-statistics.csv";
 constexpr DWORD OpenFlags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
 constexpr DWORD SaveFlags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
 
@@ -29,7 +36,8 @@ static_assert(std::is_same_v<FileDialogFunction, decltype(&GetSaveFileNameA)>, "
 
 // One file dialog over the shared path buffer, which is never cleared: each dialog opens with the
 // path last chosen in any of them. Without the dialogs' library the choice ends as a cancelled one.
-const char* ChooseFile(const char* filter, const char* extension, const char* title, DWORD flags, int32_t save)
+const char* ChooseFile(const char* filter, const char* extension, const char* title, DWORD flags, int32_t save,
+                       HWND owner = nullptr)
 {
     FARPROC found = FindLateFunction(save ? &frontEnd.saveFunction : &frontEnd.openFunction);
     if (found == nullptr) {
@@ -38,7 +46,7 @@ const char* ChooseFile(const char* filter, const char* extension, const char* ti
     LoadCommonControls();
     OPENFILENAMEA dialog = {};
     dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = frontEnd.mainWindow;
+    dialog.hwndOwner = owner != nullptr ? owner : frontEnd.mainWindow;
     dialog.lpstrFilter = filter;
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = frontEnd.fileDialogPath;
@@ -61,4 +69,19 @@ const char* ChooseGameFile(int32_t save)
         return ChooseFile(GameFileFilter, GameFileExtension, SaveTitle, SaveFlags, 1);
     }
     return ChooseFile(GameFileFilter, GameFileExtension, OpenTitle, OpenFlags, 0);
+}
+
+// The export opens with its own name, not the path last chosen (a CSV file put over a saved game would
+// destroy it), and leaves the shared path as it was for the game's dialogs.
+const char* ChooseExportFile(HWND owner)
+{
+    char keptPath[PathSize];
+    std::memcpy(keptPath, frontEnd.fileDialogPath, PathSize);
+    std::snprintf(frontEnd.fileDialogPath, PathSize, "%s", ExportFileName);
+    const char* chosen = ChooseFile(CsvFilter, CsvExtension, ExportTitle, SaveFlags | OFN_OVERWRITEPROMPT, 1, owner);
+    if (chosen != nullptr) {
+        std::memcpy(frontEnd.exportPath, frontEnd.fileDialogPath, PathSize);
+    }
+    std::memcpy(frontEnd.fileDialogPath, keptPath, PathSize);
+    return chosen != nullptr ? frontEnd.exportPath : nullptr;
 }

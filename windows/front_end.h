@@ -28,6 +28,8 @@ struct FrontEnd {
     char settingsPath[PathSize];
     // Shared by every file dialog and never cleared, so each opens with the path last chosen.
     char fileDialogPath[PathSize];
+    // The CSV file "Export statistics..." chose last.
+    char exportPath[PathSize];
     // What the caption, menu bar and dialog frame add to the client area.
     int32_t frameExtraWidth;
     int32_t frameExtraHeight;

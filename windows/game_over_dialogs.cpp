@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "engine/game_state.h"
+#include "game/dialogs_seam.h"
 #include "game/game_over_dialogs.h"
 #include "game/ids.h"
 #include "game/shutdown.h"
@@ -71,10 +72,14 @@ INT_PTR CALLBACK LeadersDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
     return TRUE;
 }
 
-// Dialog 123: "Play again?"; its "No" ends the run.
+// Dialog 123: "Play again?"; its "No" ends the run, "Statistics..." shows them and asks again.
 INT_PTR CALLBACK PlayAgainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 {
     if (message == WM_INITDIALOG) {
+        return TRUE;
+    }
+    if (message == WM_COMMAND && static_cast<uint16_t>(LOWORD(wParam)) == IDC_PLAY_AGAIN_STATISTICS) {
+        ShowStatistics();
         return TRUE;
     }
     if (message == WM_COMMAND && static_cast<uint16_t>(LOWORD(wParam)) == IDC_PLAY_AGAIN_NO) {

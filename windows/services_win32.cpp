@@ -5,6 +5,7 @@
 #include "engine/seams.h"
 #include "game/ids.h"
 #include "game/tick_counter.h"
+#include "game/history_seam.h"
 #include "records/records_seam.h"
 #include "windows/main_window.h"
 
@@ -74,6 +75,21 @@ int32_t CurrentDateWord()
     GetSystemTime(&now);
     return static_cast<int32_t>(now.wDay) + DateWordMonthFactor * static_cast<int32_t>(now.wMonth);
 }
+
+int64_t CurrentUtcSeconds()
+{
+    // FILETIME counts 100 ns steps since 1601-01-01 UTC.
+    constexpr int64_t StepsPerSecond = 10000000;
+    constexpr int64_t SecondsFrom1601To1970 = 11644473600;
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    int64_t steps = static_cast<int64_t>(static_cast<uint64_t>(now.dwHighDateTime) << 32 | now.dwLowDateTime);
+    return steps / StepsPerSecond - SecondsFrom1601To1970;
+}
+
+// Copies of the program share the history file itself: nothing to fetch or keep elsewhere.
+void FetchStoredHistory(const char*) {}
+void KeepHistory(const char*, const char*) {}
 
 void EnableStepBackItem(int32_t enabled)
 {

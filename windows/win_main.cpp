@@ -9,6 +9,7 @@
 #include "engine/turn.h"
 #include "game/commands.h"
 #include "game/data_paths.h"
+#include "game/history_writes.h"
 #include "game/ids.h"
 #include "game/options_values.h"
 #include "game/program_seam.h"
@@ -87,6 +88,16 @@ int32_t RunMessageLoop()
     return static_cast<int32_t>(message.wParam);
 }
 
+// A number of this run, told apart from every other copy's: the process id (unique among running copies)
+// spread over the word and mixed with the performance counter.
+uint32_t RunNumber()
+{
+    LARGE_INTEGER counter{};
+    QueryPerformanceCounter(&counter);
+    uint32_t mixed = GetCurrentProcessId() * 2654435761u ^ static_cast<uint32_t>(counter.QuadPart) ^ GetTickCount();
+    return mixed;
+}
+
 int32_t RunProgram(HINSTANCE instance, const char* commandLine, int showCommand)
 {
     if (!RegisterWindowClass(instance)) {
@@ -126,6 +137,7 @@ int32_t RunProgram(HINSTANCE instance, const char* commandLine, int showCommand)
     frontEnd.mainMenu = GetMenu(frontEnd.mainWindow);
 
     StartFirstGame();
+    StartHistory(RunNumber());
     SetTimer(frontEnd.mainWindow, TIMER_JUMP, JumpTimerPeriod(), nullptr);
     SetTimer(frontEnd.mainWindow, TIMER_CLOCK, ClockPeriodMs, nullptr);
     RaiseTimerPeriod();

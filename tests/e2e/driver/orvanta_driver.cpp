@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/e2e/driver/history_fixture.h"
 #include "tests/e2e/driver/host_tools.h"
 #include "tests/e2e/driver/ini_fixture.h"
 #include "tests/e2e/driver/sound_log.h"
@@ -99,7 +100,8 @@ void Fail(const char* format, ...)
     std::exit(1);
 }
 
-// Words of a line; "..." keeps spaces, and \" inside it stands for a double quote.
+// Words of a line; "..." keeps spaces, \" inside it stands for a double quote and \n for a line break
+// (a text of several lines).
 std::vector<std::string> SplitWords(const std::string& text)
 {
     std::vector<std::string> words;
@@ -111,6 +113,11 @@ std::vector<std::string> SplitWords(const std::string& text)
         if (text[i] == '"') {
             ++i;
             while (i < text.size() && text[i] != '"') {
+                if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+                    word += '\n';
+                    i += 2;
+                    continue;
+                }
                 if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '"') ++i;
                 word += text[i++];
             }
@@ -1362,6 +1369,10 @@ bool RunFileCommand(const std::vector<std::string>& w, const std::string& rest)
     } else if (op == "ini-write") {
         NeedWords(w, 2);
         WriteWholeFile(w[1], EncodeIniFixture(driver.ini, w.size() > 2 && w[2] == "tampered"));
+    } else if (op == "history-write") {
+        // history-write <file> <games>: a history of that many games (driver/history_fixture.h).
+        NeedWords(w, 3);
+        WriteWholeFile(w[1], BuildHistoryFixture(ToInt(w[2])));
     } else if (op == "write-bytes") {
         // write-bytes <file> <offset> <hex byte>...: patches a file (made or lengthened as needed).
         NeedWords(w, 4);
@@ -1657,6 +1668,40 @@ bool RunScreenCommand(const std::vector<std::string>& w)
     return true;
 }
 
+// The screen pixels of a window's client area that show exactly rgb (the screen as it stands, so the
+// window must be on top).
+int32_t CountControlColour(HWND control, uint32_t rgb)
+{
+    RECT client;
+    if (!GetClientRect(control, &client) || client.right <= 0 || client.bottom <= 0) return 0;
+    POINT origin{0, 0};
+    ClientToScreen(control, &origin);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = client.right;
+    info.bmiHeader.biHeight = -client.bottom;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    int32_t count = 0;
+    if (bitmap && bits) {
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
+        GdiFlush();
+        const uint32_t* p = static_cast<const uint32_t*>(bits);
+        for (LONG i = 0; i < client.right * client.bottom; ++i) count += (p[i] & 0xFFFFFF) == rgb ? 1 : 0;
+        SelectObject(memory, old);
+    }
+    if (bitmap) DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return count;
+}
+
 // Dialogs and message boxes.
 // Answers whether the command was one of these.
 bool RunDialogCommand(const std::vector<std::string>& w)
@@ -1704,6 +1749,34 @@ bool RunDialogCommand(const std::vector<std::string>& w)
         bool any = false;
         for (size_t i = 2; i < w.size(); ++i) any = any || seen == w[i];
         if (!any) Fail("control %s shows \"%s\", expected \"%s\"", w[1].c_str(), seen.c_str(), w[2].c_str());
+    } else if (op == "dialog-select") {
+        // dialog-select <id> <index>: chooses a list's item as a click on it does, and tells the dialog.
+        NeedWords(w, 3);
+        NeedDialog();
+        HWND control = GetDlgItem(driver.dialog, ToInt(w[1]));
+        if (!control) Fail("the dialog has no control %s", w[1].c_str());
+        DWORD_PTR result = 0;
+        SendMessageTimeoutA(control, CB_SETCURSEL, static_cast<WPARAM>(ToInt(w[2])), 0, SMTO_ABORTIFHUNG, 2000, &result);
+        PostMessageA(driver.dialog, WM_COMMAND, MAKEWPARAM(ToInt(w[1]), CBN_SELCHANGE), reinterpret_cast<LPARAM>(control));
+    } else if (op == "expect-control-colour") {
+        // expect-control-colour <id> <0xRRGGBB> <low> [high]: how many screen pixels of the current dialog's
+        // control show exactly that colour (a picture's bars and lines), polled until it holds.
+        NeedWords(w, 4);
+        NeedDialog();
+        HWND control = GetDlgItem(driver.dialog, ToInt(w[1]));
+        if (!control) Fail("the dialog has no control %s", w[1].c_str());
+        uint32_t rgb = static_cast<uint32_t>(std::strtoul(w[2].c_str(), nullptr, 0));
+        int32_t low = ToInt(w[3]);
+        int32_t high = w.size() > 4 ? ToInt(w[4]) : INT32_MAX;
+        DWORD start = GetTickCount();
+        for (;;) {
+            int32_t seen = CountControlColour(control, rgb);
+            if (seen >= low && seen <= high) break;
+            if (GetTickCount() - start > driver.timeoutMs)
+                Fail("control %s shows %d pixels of %s, expected %s..%s", w[1].c_str(), static_cast<int>(seen), w[2].c_str(),
+                     w[3].c_str(), w.size() > 4 ? w[4].c_str() : "");
+            Sleep(PollMs);
+        }
     } else if (op == "dialog-set") {
         NeedWords(w, 3);
         NeedDialog();
