@@ -98,10 +98,7 @@ void RunCommand(uint32_t wParam)
     case IDM_HELP_HOW_TO_PLAY: ShowHelpTopic(HELP_TOPIC_HOW_TO_PLAY); break;
     case IDM_ABOUT: ShowAboutDialog(); break;
     case IDM_HIGH_SCORES: ShowHighScores(); break;
-    case IDM_STATISTICS:
-        RefreshHistory();
-        ShowStatistics();
-        break;
+    case IDM_STATISTICS: ShowHistoryStatistics(); break;
     default: break;
     }
 }

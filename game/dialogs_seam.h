@@ -12,7 +12,8 @@ void ShowAboutDialog();
 void ShowHelpTopic(int32_t contextNumber);
 // Closes a help viewer the program opened; nothing when none was opened.
 void CloseHelp();
-// The Statistics dialog over the running history (game/history_writes has merged the file into it):
+// The Statistics dialog over the running history (ShowHistoryStatistics, game/history_writes, has merged
+// the file into it):
 // from the Game menu it returns at once or once closed, as the front end's dialogs do; inside a game's
 // end ("Statistics..." on "Play again?") it returns once closed.
 void ShowStatistics();

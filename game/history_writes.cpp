@@ -7,6 +7,7 @@
 
 #include "engine/game_state.h"
 #include "game/data_paths.h"
+#include "game/dialogs_seam.h"
 #include "game/flow_state.h"
 #include "game/history_seam.h"
 #include "game/program_seam.h"
@@ -44,17 +45,17 @@ void TellWrite(int32_t flags, const char* path)
     ShowErrorMessage(text.c_str(), HistoryNotSavedCaption);
 }
 
-// The file merged into the running copy, and written with entry when it is not null.
-void MergeAndKeep(const HistoryEntry* entry)
+// The file merged into the running copy and, with write, written with entry (when it is not null).
+void MergeAndKeep(const HistoryEntry* entry, bool write)
 {
     const char* path = HistoryLocation();
     char asidePath[HistoryAsidePathSize] = {};
     FetchStoredHistory(path);
-    int32_t flags = entry != nullptr ? WriteHistoryFile(path, entry, asidePath, sizeof asidePath)
-                                     : MergeHistoryFile(path, asidePath, sizeof asidePath);
+    int32_t flags = write ? WriteHistoryFile(path, entry, asidePath, sizeof asidePath)
+                          : MergeHistoryFile(path, asidePath, sizeof asidePath);
     KeepHistory(path, (flags & HistorySetAside) && !(flags & HistoryStuck) ? asidePath : "");
     TellSetAside(flags, asidePath);
-    if (entry != nullptr) TellWrite(flags, path);
+    if (write) TellWrite(flags, path);
 }
 
 }  // namespace
@@ -78,7 +79,7 @@ void StartHistory(uint32_t run)
 {
     flow.historyRun = run;
     flow.historyGames = 0;
-    MergeAndKeep(nullptr);
+    MergeAndKeep(nullptr, false);
 }
 
 HistoryEntry FinishedGameEntry()
@@ -103,7 +104,7 @@ void RecordFinishedGame()
 {
     if (!flow.startupComplete) return;
     HistoryEntry entry = FinishedGameEntry();
-    MergeAndKeep(&entry);
+    MergeAndKeep(&entry, true);
 }
 
 void RecordAbandonedGame()
@@ -113,4 +114,23 @@ void RecordAbandonedGame()
     }
 }
 
-void RefreshHistory() { MergeAndKeep(nullptr); }
+void RefreshHistory() { MergeAndKeep(nullptr, false); }
+
+void ShowHistoryStatistics()
+{
+    RefreshHistory();
+    ShowStatistics();
+}
+
+void SyncHistory()
+{
+    if (!flow.startupComplete) return;
+    MergeAndKeep(nullptr, true);
+}
+
+int32_t ImportHistory(const char* path)
+{
+    if (MergeImportedHistory(path) != 0) return 1;
+    MergeAndKeep(nullptr, true);
+    return 0;
+}

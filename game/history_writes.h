@@ -17,7 +17,16 @@ HistoryEntry FinishedGameEntry();
 void RecordFinishedGame();
 // A new game asked for over the running game: the running game enters the history when a ball moved.
 void RecordAbandonedGame();
+// An imported history file at path joins the running history, and the result is written. 1 = it is not
+// a history (nothing changed); 0 = merged (a failed write is told as at a game's end).
+int32_t ImportHistory(const char* path);
 // Merges what other copies wrote into the running history (before the statistics are shown).
 void RefreshHistory();
+// "Statistics...": what other copies wrote merged in (RefreshHistory), then the dialog (game/dialogs_seam.h).
+void ShowHistoryStatistics();
+// The same as RefreshHistory, written back: called when another tab stored its history, whose write may have left out a
+// game of this one's (the two wrote at once). Bytes the same as those stored are the same text again,
+// which the browser does not announce, so two tabs stop answering each other once they agree.
+void SyncHistory();
 // The history file's path: HistoryFileName in the settings file's folder.
 const char* HistoryLocation();

@@ -65,6 +65,9 @@ constexpr int32_t HistoryAsidePathSize = 1200;
 // free; asidePath gets its path) and HistorySetAside is set; a file that cannot be moved stays where it
 // is (asidePath is then path, and HistoryStuck is set too). No file is no history: 0.
 int32_t MergeHistoryFile(const char* path, char* asidePath, int32_t asideSize);
+// Merges a history file the player picked (an import) into the running copy: 0 = merged; 1 = no file,
+// or one that fails its check (nothing changes, and the file stays where it is).
+int32_t MergeImportedHistory(const char* path);
 // Adds entry to the running copy (when it is not null), merges the file at path into it (a damaged file
 // set aside as by MergeHistoryFile) and replaces the file with the result. HistoryWriteFailed: the old
 // file stays whole (a damaged one that could not be moved is never written over), and the running copy keeps the game for the next write.

@@ -86,3 +86,14 @@ int32_t WriteHistoryFile(const char* path, const HistoryEntry* entry, char* asid
     }
     return flags;
 }
+
+int32_t MergeImportedHistory(const char* path)
+{
+    std::vector<uint8_t> bytes;
+    std::vector<HistoryEntry> imported;
+    if (ReadFileBytes(path, &bytes) != 1 || DecodeHistory(bytes.data(), static_cast<int32_t>(bytes.size()), &imported) != 0) {
+        return 1;
+    }
+    gameHistory = MergeHistories(imported, gameHistory);
+    return 0;
+}

@@ -24,8 +24,20 @@ void WebGameFinished();
 // Puts the record another tab stored at path, when it is not the one this tab last read or wrote: 1 = it
 // did (path now holds it), 0 = nothing new (or nothing stored).
 int32_t WebFetchStoredRecord(const char* path);
+// The history file at path (web_statistics.cpp): what other tabs stored under the history's key goes
+// there first (when it is not what this tab last read or wrote), and the games other tabs keep under keys
+// of their own go to path + ".tab-1" and on; the number of those. After a read or write the page stores
+// the file when it is new, with this tab's own games from ownPath ("" when there are none), and a damaged
+// one set aside at asidePath ("" when none was) under a key of its own.
+int32_t WebFetchStoredHistory(const char* path);
+void WebKeepHistory(const char* path, const char* asidePath, const char* ownPath);
+// The Statistics dialog over the figures (web_run.h's StatisticsJson); the second returns only once it is
+// closed (the C++ sleeps meanwhile).
+void WebShowStatistics(const char* figures);
+void WebShowStatisticsAndWait(const char* figures);
 // The game-over dialogs: each returns only once the player has answered (the C++ sleeps meanwhile).
 void WebAskName(char* name, int32_t size);
 void WebShowLeadersAndWait(const char* leaders);
+// 1 = Yes, 0 = No, 2 = "Statistics..." (the question comes again once they are closed).
 int32_t WebAskPlayAgain();
 }

@@ -37,6 +37,21 @@ mergeInto(LibraryManager.library, {
   WebFetchStoredRecord: function (path) {
     return Module['page'].fetchStoredRecord(path);
   },
+  WebFetchStoredHistory: function (path) {
+    return Module['page'].fetchStoredHistory(path);
+  },
+  WebKeepHistory: function (path, asidePath, ownPath) {
+    Module['page'].keepHistory(path, asidePath, ownPath);
+  },
+  WebShowStatistics: function (figures) {
+    Module['page'].showStatistics(figures);
+  },
+  WebShowStatisticsAndWait__deps: ['$Asyncify'],
+  WebShowStatisticsAndWait: function (figures) {
+    return Asyncify.handleAsync(function () {
+      return Module['page'].showStatisticsAndWait(figures).then(function () { return 0; });
+    });
+  },
   // The game-over dialogs: the C++ sleeps (Asyncify) until the player has answered.
   WebAskName__deps: ['$Asyncify'],
   WebAskName: function (buffer, size) {

@@ -11,12 +11,20 @@
 #include "game/dialogs_seam.h"
 #include "game/file_choice_seam.h"
 #include "game/game_over_dialogs.h"
+#include "game/history_writes.h"
 #include "game/ids.h"
 #include "game/shutdown.h"
 #include "records/high_scores.h"
 #include "web/page_calls.h"
 #include "web/web_canvas.h"
 #include "web/web_run.h"
+
+namespace {
+
+// WebAskPlayAgain's answer for "Statistics...".
+constexpr int32_t PlayAgainStatistics = 2;
+
+}  // namespace
 
 void ShowOptionsDialog() { WebShowOptions(OptionsFieldsText().c_str()); }
 
@@ -42,12 +50,18 @@ void ShowScoreDialog(int32_t templateId, char* name)
             WebAskName(name, HighScoreNameSize);
         }
         break;
-    case IDD_PLAY_AGAIN:
+    case IDD_PLAY_AGAIN: {
         // The game-over flow has stored a new score's name and written the file already.
-        if (!WebAskPlayAgain()) {
+        int32_t answer = WebAskPlayAgain();
+        while (answer == PlayAgainStatistics) {
+            ShowHistoryStatistics();
+            answer = WebAskPlayAgain();
+        }
+        if (!answer) {
             Shutdown();
         }
         break;
+    }
     default: break;
     }
 }

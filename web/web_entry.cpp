@@ -23,6 +23,7 @@
 #include "game/board_input.h"
 #include "game/commands.h"
 #include "game/data_paths.h"
+#include "game/history_writes.h"
 #include "game/options_values.h"
 #include "game/random_numbers.h"
 #include "game/settings_writes.h"
@@ -32,7 +33,10 @@
 #include "memory/memory_surface.h"
 #include "presentation/skin_loader.h"
 #include "presentation/status_seam.h"
+#include "records/game_history.h"
+#include "records/file_layer.h"
 #include "records/high_scores.h"
+#include "records/history_statistics.h"
 #include "records/saved_game.h"
 #include "records/settings_file.h"
 #include "records/slot_bytes.h"
@@ -426,6 +430,54 @@ EMSCRIPTEN_KEEPALIVE void OrvantaTakeStoredRecord()
     if (TakeRecordOfOtherTabs()) {
         DrawTakenSettings();
     }
+}
+
+// The run's history begins (once the first game is on the board): run is the number the page drew for
+// this tab, different in every tab. A stored history that failed its check is set aside and told.
+EMSCRIPTEN_KEEPALIVE void OrvantaStartHistory(uint32_t run)
+{
+    if (!flow.startupComplete || flow.shutdownDone) {
+        return;
+    }
+    StartHistory(run);
+}
+
+// Another tab stored its history (the page heard it): its games join this tab's, and the result is stored.
+EMSCRIPTEN_KEEPALIVE void OrvantaSyncHistory()
+{
+    if (!flow.startupComplete || flow.shutdownDone) {
+        return;
+    }
+    SyncHistory();
+}
+
+// "Export statistics...": the history as CSV, valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* OrvantaHistoryCsv()
+{
+    frontEnd.reply = HistoryCsv(gameHistory);
+    return frontEnd.reply.c_str();
+}
+
+// The settings export's history file: the running history, merged with what other tabs stored, written
+// to path for the page to hand over. 1 = written; 0 = not (before the start, or the write failed).
+EMSCRIPTEN_KEEPALIVE int32_t OrvantaWriteHistoryTo(const char* path)
+{
+    if (!flow.startupComplete || flow.shutdownDone) {
+        return 0;
+    }
+    RefreshHistory();
+    std::vector<uint8_t> bytes = EncodeHistory(gameHistory);
+    return FileReplace(path, bytes.data(), static_cast<int32_t>(bytes.size())) == 0 ? 1 : 0;
+}
+
+// A history file the player picked with Import settings...: 1 = merged into the running history and stored;
+// 0 = it is not a history (nothing changed).
+EMSCRIPTEN_KEEPALIVE int32_t OrvantaImportHistory(const char* path)
+{
+    if (!flow.startupComplete || flow.shutdownDone) {
+        return 0;
+    }
+    return ImportHistory(path) == 0 ? 1 : 0;
 }
 
 // The running game as slot bytes (OrvantaKeptGameSize of them), or nullptr

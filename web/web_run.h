@@ -45,3 +45,5 @@ const char* TakeChosenFile();
 // the page with the call that opens the dialog.
 std::string OptionsFieldsText();
 std::string LeadersText();
+// What the Statistics dialog shows (web_statistics.cpp).
+std::string StatisticsJson();

@@ -62,6 +62,8 @@ int32_t CurrentDateWord()
     return utc.tm_mday + DateWordMonthFactor * (utc.tm_mon + 1);
 }
 
+int64_t CurrentUtcSeconds() { return static_cast<int64_t>(std::time(nullptr)); }
+
 void EnableStepBackItem(int32_t enabled) { WebEnableStepBack(enabled); }
 
 const char* SettingsLocation() { return WebSettingsPath(); }

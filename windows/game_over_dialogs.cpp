@@ -2,8 +2,8 @@
 #include <windows.h>
 
 #include "engine/game_state.h"
-#include "game/dialogs_seam.h"
 #include "game/game_over_dialogs.h"
+#include "game/history_writes.h"
 #include "game/ids.h"
 #include "game/shutdown.h"
 #include "records/high_scores.h"
@@ -79,7 +79,7 @@ INT_PTR CALLBACK PlayAgainDialogProc(HWND dialog, UINT message, WPARAM wParam, L
         return TRUE;
     }
     if (message == WM_COMMAND && static_cast<uint16_t>(LOWORD(wParam)) == IDC_PLAY_AGAIN_STATISTICS) {
-        ShowStatistics();
+        ShowHistoryStatistics();
         return TRUE;
     }
     if (message == WM_COMMAND && static_cast<uint16_t>(LOWORD(wParam)) == IDC_PLAY_AGAIN_NO) {

@@ -67,6 +67,7 @@ void ShowErrorMessage(const char* text, const char* caption)
     Log(std::string("ShowErrorMessage ") + caption + ": " + text);
 }
 void CloseHelp() { Log("CloseHelp"); }
+void ShowStatistics() { Log("ShowStatistics"); }
 // The history file's calls (records/game_history): what the flow hands them, and the result it is told.
 int32_t WriteHistoryFile(const char* path, const HistoryEntry* entry, char*, int32_t)
 {
@@ -78,6 +79,11 @@ int32_t MergeHistoryFile(const char* path, char*, int32_t)
 {
     Log(std::string("MergeHistoryFile ") + path);
     return 0;
+}
+int32_t MergeImportedHistory(const char* path)
+{
+    Log(std::string("MergeImportedHistory ") + path);
+    return 1;
 }
 void FetchStoredHistory(const char*) {}
 void KeepHistory(const char*, const char*) {}

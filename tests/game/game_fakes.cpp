@@ -142,6 +142,5 @@ void ShowHighScores() { Log("ShowHighScores"); }
 
 void ShowOptionsDialog() { Log("ShowOptionsDialog"); }
 void ShowAboutDialog() { Log("ShowAboutDialog"); }
-void ShowStatistics() { Log("ShowStatistics"); }
 uint32_t ElapsedSeconds() { return 0; }
 void ShowHelpTopic(int32_t contextNumber) { Log("ShowHelpTopic " + std::to_string(contextNumber)); }

@@ -14,6 +14,7 @@
 #include "game/dialogs_seam.h"
 #include "game/file_choice_seam.h"
 #include "game/game_over_dialogs.h"
+#include "game/history_writes.h"
 #include "game/ids.h"
 #include "game/options_values.h"
 #include "game/program_seam.h"
@@ -22,11 +23,13 @@
 #include "game/shutdown.h"
 #include "presentation/drawing_seam.h"
 #include "records/file_layer.h"
+#include "records/game_history.h"
 #include "records/high_scores.h"
 #include "records/saved_game.h"
 #include "records/settings_file.h"
 #include "records/settings_format.h"
 #include "tests/records/records_fixture.h"
+#include "tests/records/scripted_record_services.h"
 #include "tests/support/outward_recorder.h"
 
 namespace {
@@ -49,16 +52,22 @@ const char* ChooseGameFile(int32_t) { return chosenGameFile.empty() ? nullptr : 
 void ReleaseSkinPictures() {}
 void ReleaseDrawingSurface() {}
 void CloseHelp() {}
+void ShowStatistics() {}
 void FetchStoredHistory(const char*) {}
 void KeepHistory(const char*, const char*) {}
+// The games the history file held when each dialog of a game's end opened.
+std::vector<size_t> historyAtDialogs;
+size_t GamesOnDisk();
 void ShowScoreDialog(int32_t templateId, char* name)
 {
+    historyAtDialogs.push_back(GamesOnDisk());
     if (templateId == IDD_ENTER_NAME) {
         std::strncpy(name, typedName, HighScoreNameSize - 1);
     }
 }
 void ShowHighScores()
 {
+    historyAtDialogs.push_back(GamesOnDisk());
     leadersSeen.clear();
     for (int32_t row = 0; row < 2; ++row) {
         const HighScoreEntry& entry = highScoreTables[game.gameType][row];
@@ -66,6 +75,14 @@ void ShowHighScores()
         CopyHighScoreName(entry, name, HighScoreNameSize);
         leadersSeen.push_back(std::string(name) + " " + std::to_string(entry.score));
     }
+}
+
+// The games in the history file beside the settings (0 when it is missing or refused).
+size_t GamesOnDisk()
+{
+    Bytes bytes = ReadFileBytes(ScratchPath(HistoryFileName));
+    std::vector<HistoryEntry> games;
+    return DecodeHistory(bytes.data(), static_cast<int32_t>(bytes.size()), &games) == 0 ? games.size() : 0;
 }
 
 namespace {
@@ -85,6 +102,9 @@ protected:
         chosenGameFile.clear();
         typedName = "";
         leadersSeen.clear();
+        historyAtDialogs.clear();
+        flow.historyWriteFailed = 0;
+        flow.historySetAsideTold = 0;
         flow.startupComplete = 1;
         flow.shutdownDone = 0;
         flow.settingsWriteFailed = 0;
@@ -277,6 +297,72 @@ TEST_F(SavingFlow, ANewHighScoreIsOnDiskWithTheScoresAnotherCopyStoredMeanwhile)
     CopyHighScoreName(highScoreTables[GameSquares][1], name, HighScoreNameSize);
     EXPECT_STREQ(name, "Kim");
     EXPECT_EQ(highScoreTables[GameSquares][1].score, 500);
+}
+
+TEST_F(SavingFlow, AFinishedGameIsInTheHistoryFileBeforeTheFirstDialogOfItsEnd)
+{
+    StartHistory(0xA11CEu);
+    game.moveCount = 12;
+    scriptedUtcSeconds = 1797600000;
+    GameOver();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(historyAtDialogs, (std::vector<size_t>{1, 1}));
+    Bytes bytes = ReadFileBytes(ScratchPath(HistoryFileName));
+    std::vector<HistoryEntry> games;
+    ASSERT_EQ(DecodeHistory(bytes.data(), static_cast<int32_t>(bytes.size()), &games), 0);
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].endedAt, 1797600000);
+    EXPECT_EQ(games[0].run, 0xA11CEu);
+    EXPECT_EQ(games[0].serial, 1u);
+    EXPECT_EQ(games[0].gameType, GameSquares);
+    EXPECT_EQ(games[0].score, 42);
+    EXPECT_EQ(games[0].moves, 12);
+    // A game left for a new one after a move is the run's second; one left before any move is none.
+    game.running = 1;
+    game.score = 7;
+    game.moveCount = 1;
+    RecordAbandonedGame();
+    game.moveCount = 0;
+    RecordAbandonedGame();
+    EXPECT_EQ(GamesOnDisk(), 2u);
+    EXPECT_EQ(gameHistory.back().serial, 2u);
+}
+
+TEST_F(SavingFlow, AFailedHistoryWriteIsToldOnceKeepsTheOldFileAndTheGameComesInAtTheNextWrite)
+{
+    StartHistory(1);
+    GameOver();
+    const Bytes old = ReadFileBytes(ScratchPath(HistoryFileName));
+    // Two writes in a row fail (the disk is full); the second says nothing more.
+    for (int32_t failing = 0; failing < 2; ++failing) {
+        SetFailingWrite(1);
+        game.running = 1;
+        GameOver();
+    }
+    EXPECT_EQ(messages, (std::vector<std::string>{"Settings save error|Unable to write file \"" + ScratchPath(HistoryFileName) +
+                                                  "\"! The history of finished games was not saved."}));
+    EXPECT_EQ(ReadFileBytes(ScratchPath(HistoryFileName)), old);
+    SetFailingWrite(0);
+    game.running = 1;
+    GameOver();
+    EXPECT_EQ(GamesOnDisk(), 4u);
+}
+
+TEST_F(SavingFlow, ADamagedHistoryIsSetAsideAtTheStartAndToldOnce)
+{
+    const Bytes damaged = {'O', 'R', 'V', 'H', 1, 0, 0, 0, 5};
+    WriteFileBytes(ScratchPath(HistoryFileName), damaged);
+    StartHistory(1);
+    const std::string aside = ScratchPath(HistoryFileName) + ".damaged-1";
+    EXPECT_EQ(messages, (std::vector<std::string>{"Statistics|The history of finished games was damaged. It is kept as \"" +
+                                                  aside + "\", and a new history begins."}));
+    EXPECT_EQ(ReadFileBytes(aside), damaged);
+    // Another copy writes a damaged file again: set aside beside the first, not told a second time.
+    WriteFileBytes(ScratchPath(HistoryFileName), damaged);
+    GameOver();
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(ReadFileBytes(ScratchPath(HistoryFileName) + ".damaged-2"), damaged);
+    EXPECT_EQ(GamesOnDisk(), 1u);
 }
 
 void KeepJumpTimer(uint32_t) {}

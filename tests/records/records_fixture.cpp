@@ -10,6 +10,7 @@
 
 #include "engine/game_state.h"
 #include "records/file_layer.h"
+#include "records/game_history.h"
 #include "records/high_scores.h"
 #include "records/saved_game.h"
 #include "records/settings_file.h"
@@ -78,6 +79,19 @@ int16_t GetLe16(const Bytes& bytes, int32_t offset)
     return static_cast<int16_t>(bytes.at(offset) | bytes.at(offset + 1) << 8);
 }
 
+namespace {
+
+// The history file beside the settings and what its writes leave beside it.
+void RemoveHistoryFiles()
+{
+    std::string history = ScratchPath(HistoryFileName);
+    for (const char* suffix : {"", ".new", ".damaged-1", ".damaged-2", ".damaged-3"}) {
+        std::remove((history + suffix).c_str());
+    }
+}
+
+}  // namespace
+
 void RecordsTest::SetUp()
 {
     ResetRecorder();
@@ -97,12 +111,16 @@ void RecordsTest::SetUp()
         if (c == '/') c = '_';
     settingsFile = ScratchPath(name.c_str());
     std::remove(settingsFile.c_str());
+    RemoveHistoryFiles();
+    gameHistory.clear();
 }
 
 void RecordsTest::TearDown()
 {
     SetFailingWrite(0);
     std::remove(settingsFile.c_str());
+    RemoveHistoryFiles();
+    gameHistory.clear();
     // Only succeeds once every test has taken its scratch files away again.
     rmdir(ScratchPath("").c_str());
 }

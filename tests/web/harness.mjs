@@ -50,6 +50,13 @@ export function makeRecord(testInfo, fields = {}, { tamper = false, name = 'orva
   return readFileSync(file);
 }
 
+// The bytes of a history of that many finished games (tests/e2e/driver/history_fixture.h).
+export function makeHistory(testInfo, games) {
+  const file = testInfo.outputPath(`history-${games}.dat`);
+  fixture('history', file, String(games));
+  return readFileSync(file);
+}
+
 // A record whose quick-save slot the game resumes at start (Auto Load): rows of the board as nine
 // characters ('.' empty, '0'..'6' a ball), the three next balls announced in the bottom row.
 export function position(testInfo, rows, extra = {}) {

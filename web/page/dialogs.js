@@ -156,8 +156,10 @@ export async function showLeaders(rows) {
 }
 
 // true for "Yes", Enter and Esc; false for "No".
+// 'yes' (Esc too), 'no' or 'statistics'.
 export async function askPlayAgain() {
-  return (await showModal(byId('play-again-dialog'))) !== 'no';
+  const answer = await showModal(byId('play-again-dialog'));
+  return answer === 'no' || answer === 'statistics' ? answer : 'yes';
 }
 
 export async function showAbout() {

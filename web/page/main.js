@@ -10,6 +10,8 @@ import { createSpoken } from './spoken.js';
 import * as dialogs from './dialogs.js';
 import * as storage from './storage.js';
 import { createStorageNotice } from './storage_notice.js';
+import { createStatistics } from './statistics.js';
+import * as history from './history.js';
 import { DefaultSkins, buildChecked, chooseDefaultSkin, defaultSkin, fetchDefaultSkin, game, keptSkin, registerWorker, settingsRecord, sharpDefaultSkin, startSettled, unlessLeft } from './start.js';
 
 // The game's files live in this folder of emscripten's memory file system, as in the Windows
@@ -52,6 +54,11 @@ let seenRecord = null;
 // The running game's bytes as last kept, or null when none is.
 let keptGame = null;
 const storageNotice = createStorageNotice(() => pageCommand('export-settings'));
+// The history of finished games in storage (history.js), made once the game's file system is there.
+let historyStore = null;
+const statistics = createStatistics({ onExport: exportStatistics });
+// WebAskPlayAgain's answers (web/page_calls.h).
+const PlayAgainAnswers = { no: 0, yes: 1, statistics: 2 };
 const timers = { [ids.TIMER_JUMP]: 0, [ids.TIMER_CLOCK]: 0 };
 
 function text(pointer) {
@@ -186,7 +193,20 @@ const page = {
     await dialogs.showLeaders(leaderRows(text(leadersPointer)));
   },
   async askPlayAgain() {
-    return (await dialogs.askPlayAgain()) ? 1 : 0;
+    return PlayAgainAnswers[await dialogs.askPlayAgain()];
+  },
+  // The history's file and the Statistics dialog (history.js, statistics.js).
+  fetchStoredHistory(pathPointer) {
+    return historyStore.fetch(text(pathPointer));
+  },
+  keepHistory(pathPointer, asidePointer, ownPointer) {
+    historyStore.keep(text(pathPointer), text(asidePointer), text(ownPointer));
+  },
+  showStatistics(figuresPointer) {
+    statistics.show(text(figuresPointer));
+  },
+  async showStatisticsAndWait(figuresPointer) {
+    await statistics.show(text(figuresPointer));
   },
   // The end of the run ("No" after a game): a page cannot close itself, so the finished board stays,
   // with a button that starts the next run as starting the program again would.
@@ -294,6 +314,12 @@ async function run(command) {
   await queue.post('OrvantaCommand', ['number'], [command]);
 }
 
+// "Export statistics...": the history as CSV, one game a line.
+async function exportStatistics() {
+  const csv = await queue.run((game) => game.text('OrvantaHistoryCsv'));
+  storage.download(new TextEncoder().encode(csv), 'orvanta-statistics.csv', 'text/csv');
+}
+
 async function pageCommand(name) {
   if (!started) return;
   if (name === 'export-settings') {
@@ -303,9 +329,17 @@ async function pageCommand(name) {
     } catch {
       // Nothing to export.
     }
+    // The history goes with the settings, under the name it has beside the Windows program's settings.
+    const games = await history.exportedHistory(queue, module.FS);
+    if (games) storage.download(games, history.HistoryFileName);
   } else if (name === 'import-settings') {
     const picked = await storage.pickFile(pickers.settings);
     if (!picked) return;
+    if (history.isHistoryFile(picked.bytes)) {
+      const taken = await history.importHistory(queue, module.FS, picked.bytes);
+      await dialogs.showMessage(ImportCaption, taken ? `The finished games of '${picked.name}' have joined your statistics.` : `'${picked.name}' is not an Orvanta history file, or it was changed by hand.`);
+      return;
+    }
     writeFile(ImportedSettingsPath, picked.bytes);
     if (await queue.post('OrvantaSettingsFileRefused', ['string'], [ImportedSettingsPath])) {
       await dialogs.showMessage(ImportCaption, `'${picked.name}' is not an Orvanta settings file, or it was changed by hand.`);
@@ -434,6 +468,9 @@ function attachInput() {
   // Another tab stored the record: its new rows and options join this tab's.
   window.addEventListener('storage', (event) => {
     if (event.key === storage.RecordKey || event.key === null) queue.post('OrvantaTakeStoredRecord');
+    // Another tab stored its history: its games join this tab's, and a game of this tab's that its write
+    // left out is stored again.
+    if (event.key === storage.HistoryKey) queue.post('OrvantaSyncHistory');
   });
 }
 
@@ -466,6 +503,7 @@ async function start() {
   module.FS.mkdir(Folder);
   module.FS.mkdir(LoadedGameFolder);
   module.FS.chdir(Folder);
+  historyStore = history.createHistoryStore(module.FS, told, history.runNumber());
   const keptName = kept && kept.name && !kept.name.includes('/') && !isDefaultSkin(kept.name) ? kept.name : null;
   if (keptName) giveFile(`${Folder}/${keptName}`, kept.bytes);
   if (settingsRecord) {
@@ -510,6 +548,7 @@ async function start() {
   }
   started = true;
   begun = true;
+  await queue.post('OrvantaStartHistory', ['number'], [historyStore.run]);
   const jumpPeriod = await queue.run((game) => {
     keepRunningGame(game);
     tellTurn(game);

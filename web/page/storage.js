@@ -6,6 +6,13 @@
 export const RecordKey = 'orvanta.ini';
 // The game under way, in bytes of its own beside the record, so that a page opened again goes on with it.
 export const RunningGameKey = 'orvanta.game';
+// The history of finished games (web/page/history.js), as base64 of the bytes of the Windows program's
+// orvanta-history.dat; a stored history that failed its check is kept under the second key and a mark
+// of its text.
+export const HistoryKey = 'orvanta.history';
+export const DamagedHistoryKey = 'orvanta.history.damaged';
+// Each tab's own games, under this and its run's number (web/page/history.js).
+export const TabGamesKey = 'orvanta.history.tab.';
 const SkinDatabase = 'orvanta';
 const SkinStore = 'skins';
 const KeptSkinKey = 'picked';
