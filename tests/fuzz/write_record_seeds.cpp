@@ -1,13 +1,14 @@
-// write_record_seeds.cpp: writes the seed files of the settings and saved-game fuzzers with the program's own
+// write_record_seeds.cpp: writes the seed files of the settings, saved-game and history fuzzers with the program's own
 // encoders: real files of a first start and of played games, and the shapes the readers refuse. The names
 // say what a reader makes of each ("ok-" read, "bad-" refused); tests/records checks that they still do.
-// Usage: write_record_seeds <settings folder> <saved-game folder> (run by scripts/fuzz --seeds).
+// Usage: write_record_seeds <settings folder> <saved-game folder> <history folder> (run by scripts/fuzz --seeds).
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/game_state.h"
+#include "records/game_history.h"
 #include "records/high_scores.h"
 #include "records/saved_game.h"
 #include "records/settings_file.h"
@@ -173,15 +174,43 @@ bool WriteSavedGameSeeds(const std::string& folder)
 }
 }  // namespace
 
+// Histories: none, a few games of each type with daily games and a code, the cap's edge cut to the
+// fuzzer's length, and the shapes the reader refuses.
+bool WriteHistorySeeds(const std::string& folder)
+{
+    std::vector<HistoryEntry> games;
+    for (uint32_t i = 0; i < 60; ++i) {
+        HistoryEntry entry{};
+        entry.endedAt = 1797595200 + 3600 * static_cast<int64_t>(i);
+        entry.run = 1 + i / 20;
+        entry.serial = 1 + i % 20;
+        entry.gameType = static_cast<int32_t>(i % 3);
+        entry.score = static_cast<int32_t>((i * 37) % 400);
+        entry.moves = static_cast<int32_t>(i);
+        entry.seconds = static_cast<int32_t>(60 + i);
+        entry.hints = static_cast<int32_t>(i % 2);
+        entry.dailyDay = i % 5 == 0 ? 20261218 + static_cast<int32_t>(i / 5) % 10 : NoDailyDay;
+        if (i % 4 == 0) std::snprintf(entry.code, HistoryCodeSize, "L-%u", static_cast<unsigned>(i));
+        games.push_back(entry);
+    }
+    Bytes few = EncodeHistory(std::vector<HistoryEntry>(games.begin(), games.begin() + 6));
+    Bytes cut(few.begin(), few.end() - 7);
+    Bytes changed = few;
+    changed[HistoryHeaderSize + 20] ^= 1;
+    return WriteSeed(folder, "ok-empty.dat", EncodeHistory({})) && WriteSeed(folder, "ok-six-games.dat", few) &&
+           WriteSeed(folder, "ok-sixty-games.dat", EncodeHistory(games)) && WriteSeed(folder, "bad-cut.dat", cut) &&
+           WriteSeed(folder, "bad-changed-score.dat", changed) && WriteSeed(folder, "bad-empty.dat", {});
+}
+
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: write_record_seeds <settings folder> <saved-game folder>\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: write_record_seeds <settings folder> <saved-game folder> <history folder>\n");
         return 2;
     }
     ResetRecorder();
     ResetRecordServices();
-    if (!WriteSettingsSeeds(argv[1]) || !WriteSavedGameSeeds(argv[2])) {
+    if (!WriteSettingsSeeds(argv[1]) || !WriteSavedGameSeeds(argv[2]) || !WriteHistorySeeds(argv[3])) {
         std::fprintf(stderr, "write_record_seeds: a seed could not be written\n");
         return 1;
     }
