@@ -47,8 +47,8 @@ int32_t UtcDateOfTime(int64_t seconds)
 std::string DateText(int32_t date)
 {
     char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(date / 10000), static_cast<int>(date / 100 % 100),
-                  static_cast<int>(date % 100));
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(date / 10000),
+                  static_cast<int>(date / 100 % 100), static_cast<int>(date % 100));
     return text;
 }
 
@@ -56,7 +56,7 @@ std::string UtcTimeText(int64_t seconds)
 {
     int64_t inDay = seconds - FloorDiv(seconds, SecondsPerDay) * SecondsPerDay;
     char text[16];
-    std::snprintf(text, sizeof text, "T%02d:%02d:%02dZ", static_cast<int>(inDay / 3600), static_cast<int>(inDay / 60 % 60),
-                  static_cast<int>(inDay % 60));
+    std::snprintf(text, sizeof text, "T%02d:%02d:%02dZ", static_cast<int>(inDay / 3600),
+                  static_cast<int>(inDay / 60 % 60), static_cast<int>(inDay % 60));
     return DateText(UtcDateOfTime(seconds)) + text;
 }

@@ -50,7 +50,8 @@ int32_t DecodeHistory(const uint8_t* bytes, int32_t length, std::vector<HistoryE
 bool IsSoundHistoryEntry(const HistoryEntry& entry);
 // Both histories' games, each once, in the order they ended (equal ends by run and number), the oldest
 // dropped beyond HistoryMaxGames. Both must be in that order, as DecodeHistory and this leave them.
-std::vector<HistoryEntry> MergeHistories(const std::vector<HistoryEntry>& stored, const std::vector<HistoryEntry>& running);
+std::vector<HistoryEntry> MergeHistories(const std::vector<HistoryEntry>& stored,
+                                         const std::vector<HistoryEntry>& running);
 
 // Results of the history file's calls, as flags.
 constexpr int32_t HistoryWriteFailed = 1;

@@ -45,7 +45,8 @@ int32_t SetAside(const char* path, char* asidePath, int32_t asideSize)
         if (written < 0 || written >= HistoryAsidePathSize) break;
         if (FileExists(candidate)) continue;
         if (FileMoveOver(path, candidate) != 0) break;
-        if (asidePath != nullptr && asideSize > 0) std::snprintf(asidePath, static_cast<size_t>(asideSize), "%s", candidate);
+        if (asidePath != nullptr && asideSize > 0)
+            std::snprintf(asidePath, static_cast<size_t>(asideSize), "%s", candidate);
         return 0;
     }
     if (asidePath != nullptr && asideSize > 0) std::snprintf(asidePath, static_cast<size_t>(asideSize), "%s", path);
@@ -91,7 +92,8 @@ int32_t MergeImportedHistory(const char* path)
 {
     std::vector<uint8_t> bytes;
     std::vector<HistoryEntry> imported;
-    if (ReadFileBytes(path, &bytes) != 1 || DecodeHistory(bytes.data(), static_cast<int32_t>(bytes.size()), &imported) != 0) {
+    if (ReadFileBytes(path, &bytes) != 1 ||
+        DecodeHistory(bytes.data(), static_cast<int32_t>(bytes.size()), &imported) != 0) {
         return 1;
     }
     gameHistory = MergeHistories(imported, gameHistory);

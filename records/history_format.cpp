@@ -108,8 +108,8 @@ HistoryEntry GetEntry(const uint8_t* at)
 bool IsSoundHistoryEntry(const HistoryEntry& entry)
 {
     return entry.endedAt >= 0 && entry.endedAt < LatestEnd && entry.gameType >= 0 && entry.gameType < GameTypeCount &&
-           entry.score >= 0 && entry.moves >= 0 && entry.seconds >= 0 && entry.hints >= 0 && IsSoundDay(entry.dailyDay) &&
-           IsSoundCode(entry.code);
+           entry.score >= 0 && entry.moves >= 0 && entry.seconds >= 0 && entry.hints >= 0 &&
+           IsSoundDay(entry.dailyDay) && IsSoundCode(entry.code);
 }
 
 std::vector<uint8_t> EncodeHistory(const std::vector<HistoryEntry>& entries)
@@ -150,7 +150,8 @@ int32_t DecodeHistory(const uint8_t* bytes, int32_t length, std::vector<HistoryE
     return 0;
 }
 
-std::vector<HistoryEntry> MergeHistories(const std::vector<HistoryEntry>& stored, const std::vector<HistoryEntry>& running)
+std::vector<HistoryEntry> MergeHistories(const std::vector<HistoryEntry>& stored,
+                                         const std::vector<HistoryEntry>& running)
 {
     std::vector<HistoryEntry> merged;
     merged.reserve(stored.size() + running.size());

@@ -99,7 +99,8 @@ TypeStatistics ComputeStatistics(const std::vector<HistoryEntry>& history, int32
 
     figures.meanScore = static_cast<double>(scoreSum) / figures.games;
     figures.movesPerGame = static_cast<double>(moveSum) / figures.games;
-    size_t first = scores.size() > static_cast<size_t>(StatisticsRecentGames) ? scores.size() - StatisticsRecentGames : 0;
+    size_t first =
+        scores.size() > static_cast<size_t>(StatisticsRecentGames) ? scores.size() - StatisticsRecentGames : 0;
     int64_t recentSum = 0;
     for (size_t i = first; i < scores.size(); ++i) {
         int32_t at = figures.recentCount++;
@@ -110,7 +111,8 @@ TypeStatistics ComputeStatistics(const std::vector<HistoryEntry>& history, int32
     FillBins(scores, &figures);
     std::sort(scores.begin(), scores.end());
     size_t middle = scores.size() / 2;
-    figures.medianScore = scores.size() % 2 == 1 ? scores[middle] : (static_cast<double>(scores[middle - 1]) + scores[middle]) / 2;
+    figures.medianScore =
+        scores.size() % 2 == 1 ? scores[middle] : (static_cast<double>(scores[middle - 1]) + scores[middle]) / 2;
     return figures;
 }
 

@@ -40,15 +40,16 @@ std::string TypeJson(int32_t type, int32_t today)
     auto whole = [](int32_t v) { return std::to_string(v); };
     auto decimal = [](double v) { return Number(v); };
     return std::string("{\"name\":\"") + HistoryTypeNames[type] + "\",\"games\":" + std::to_string(f.games) +
-           ",\"mean\":" + Number(f.meanScore) + ",\"median\":" + Number(f.medianScore) + ",\"best\":" +
-           std::to_string(f.bestScore) + ",\"bestEndedAt\":" + std::to_string(f.bestEndedAt) + ",\"totalSeconds\":" +
-           std::to_string(f.totalSeconds) + ",\"movesPerGame\":" + Number(f.movesPerGame) + ",\"binStart\":" +
-           std::to_string(f.binStart) + ",\"binWidth\":" + std::to_string(f.binWidth) + ",\"bins\":" +
-           List(f.binGames, f.binCount, whole) + ",\"recent\":" + List(f.recentScores, f.recentCount, whole) +
-           ",\"recentMeans\":" + List(f.recentMeans, f.recentCount, decimal) + ",\"dailyDays\":" +
-           std::to_string(f.dailyDays) + ",\"currentStreak\":" + std::to_string(f.currentStreak) +
-           ",\"longestStreak\":" + std::to_string(f.longestStreak) + ",\"bestDaily\":" + std::to_string(f.bestDailyScore) +
-           "}";
+           ",\"mean\":" + Number(f.meanScore) + ",\"median\":" + Number(f.medianScore) +
+           ",\"best\":" + std::to_string(f.bestScore) + ",\"bestEndedAt\":" + std::to_string(f.bestEndedAt) +
+           ",\"totalSeconds\":" + std::to_string(f.totalSeconds) + ",\"movesPerGame\":" + Number(f.movesPerGame) +
+           ",\"binStart\":" + std::to_string(f.binStart) + ",\"binWidth\":" + std::to_string(f.binWidth) +
+           ",\"bins\":" + List(f.binGames, f.binCount, whole) +
+           ",\"recent\":" + List(f.recentScores, f.recentCount, whole) +
+           ",\"recentMeans\":" + List(f.recentMeans, f.recentCount, decimal) +
+           ",\"dailyDays\":" + std::to_string(f.dailyDays) + ",\"currentStreak\":" + std::to_string(f.currentStreak) +
+           ",\"longestStreak\":" + std::to_string(f.longestStreak) +
+           ",\"bestDaily\":" + std::to_string(f.bestDailyScore) + "}";
 }
 
 }  // namespace
@@ -58,7 +59,8 @@ std::string TypeJson(int32_t type, int32_t today)
 std::string StatisticsJson()
 {
     int32_t today = UtcDateOfTime(CurrentUtcSeconds());
-    std::string text = "{\"type\":" + std::to_string(game.gameType < GameTypeCount ? game.gameType : 0) + ",\"types\":[";
+    std::string text =
+        "{\"type\":" + std::to_string(game.gameType < GameTypeCount ? game.gameType : 0) + ",\"types\":[";
     for (int32_t type = 0; type < GameTypeCount; ++type) text += (type > 0 ? "," : "") + TypeJson(type, today);
     return text + "]}";
 }

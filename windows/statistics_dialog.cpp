@@ -70,16 +70,18 @@ std::string FiguresText(const TypeStatistics& figures)
     char time[LeaderTimeTextSize];
     FormatLeaderTime(static_cast<int32_t>(figures.totalSeconds > INT32_MAX ? INT32_MAX : figures.totalSeconds), time,
                      LeaderTimeTextSize);
-    return text + "Mean score: " + OneDecimal(figures.meanScore) + "\nMedian score: " + OneDecimal(figures.medianScore) +
-           "\nBest score: " + std::to_string(figures.bestScore) + " on " + LocalDateText(figures.bestEndedAt) +
-           "\nTime played: " + time + "\nMoves per game: " + OneDecimal(figures.movesPerGame);
+    return text + "Mean score: " + OneDecimal(figures.meanScore) +
+           "\nMedian score: " + OneDecimal(figures.medianScore) + "\nBest score: " + std::to_string(figures.bestScore) +
+           " on " + LocalDateText(figures.bestEndedAt) + "\nTime played: " + time +
+           "\nMoves per game: " + OneDecimal(figures.movesPerGame);
 }
 
 std::string DailyText(const TypeStatistics& figures)
 {
     std::string best = figures.bestDailyScore < 0 ? std::string("none yet") : std::to_string(figures.bestDailyScore);
-    return "Daily game\nDays played: " + std::to_string(figures.dailyDays) + "\nCurrent streak: " +
-           Days(figures.currentStreak) + "\nLongest streak: " + Days(figures.longestStreak) + "\nBest daily score: " + best;
+    return "Daily game\nDays played: " + std::to_string(figures.dailyDays) +
+           "\nCurrent streak: " + Days(figures.currentStreak) + "\nLongest streak: " + Days(figures.longestStreak) +
+           "\nBest daily score: " + best;
 }
 
 void ShowType(HWND dialog, StatisticsView* view, int32_t gameType)
@@ -151,7 +153,8 @@ Plot StartPlot(HDC dc, const RECT& control, int32_t highest)
     Line(dc, plot.area.left, plot.area.top, plot.area.right, plot.area.top, GridColor, 1);
     Line(dc, plot.area.left, plot.area.top, plot.area.left, plot.area.bottom, AxisColor, 1);
     Line(dc, plot.area.left, plot.area.bottom, plot.area.right, plot.area.bottom, AxisColor, 1);
-    TextAt(dc, plot.area.left - plot.line / 4, plot.area.top - plot.line / 2, std::to_string(highest), TA_RIGHT | TA_TOP);
+    TextAt(dc, plot.area.left - plot.line / 4, plot.area.top - plot.line / 2, std::to_string(highest),
+           TA_RIGHT | TA_TOP);
     TextAt(dc, plot.area.left - plot.line / 4, plot.area.bottom - plot.line / 2, "0", TA_RIGHT | TA_TOP);
     return plot;
 }
@@ -180,14 +183,17 @@ void DrawHistogram(HDC dc, const RECT& control, const TypeStatistics& figures)
     int32_t width = plot.area.right - plot.area.left;
     int32_t height = plot.area.bottom - plot.area.top;
     int32_t gap = plot.line / 6 > 1 ? plot.line / 6 : 1;
-    std::string widest = std::to_string(static_cast<int64_t>(figures.binStart) + int64_t{figures.binWidth} * figures.binCount);
+    std::string widest =
+        std::to_string(static_cast<int64_t>(figures.binStart) + int64_t{figures.binWidth} * figures.binCount);
     int32_t labelRoom = TextSize(dc, widest).cx + plot.line;
     int32_t barWidth = width / figures.binCount;
     int32_t labelEvery = barWidth > 0 ? (labelRoom + barWidth - 1) / barWidth : figures.binCount;
     for (int32_t bin = 0; bin < figures.binCount; ++bin) {
         int32_t left = plot.area.left + static_cast<int32_t>(static_cast<int64_t>(width) * bin / figures.binCount);
-        int32_t right = plot.area.left + static_cast<int32_t>(static_cast<int64_t>(width) * (bin + 1) / figures.binCount);
-        int32_t top = plot.area.bottom - static_cast<int32_t>(static_cast<int64_t>(height) * figures.binGames[bin] / most);
+        int32_t right =
+            plot.area.left + static_cast<int32_t>(static_cast<int64_t>(width) * (bin + 1) / figures.binCount);
+        int32_t top =
+            plot.area.bottom - static_cast<int32_t>(static_cast<int64_t>(height) * figures.binGames[bin] / most);
         if (figures.binGames[bin] > 0) {
             FillBox(dc, left + gap, top, right - gap + 1, plot.area.bottom, ScoreColor);
         }
@@ -213,14 +219,17 @@ void DrawRecent(HDC dc, const RECT& control, const TypeStatistics& figures)
     int32_t width = plot.area.right - plot.area.left;
     int32_t height = plot.area.bottom - plot.area.top;
     int32_t steps = figures.recentCount > 1 ? figures.recentCount - 1 : 1;
-    auto xOf = [&](int32_t i) { return plot.area.left + static_cast<int32_t>(static_cast<int64_t>(width) * i / steps); };
+    auto xOf = [&](int32_t i) {
+        return plot.area.left + static_cast<int32_t>(static_cast<int64_t>(width) * i / steps);
+    };
     auto yOf = [&](double value) { return plot.area.bottom - static_cast<int32_t>(height * value / highest); };
     int32_t thick = plot.line / 7 > 1 ? plot.line / 7 : 1;
     for (int32_t i = 1; i < figures.recentCount; ++i) {
         Line(dc, xOf(i - 1), yOf(figures.recentScores[i - 1]), xOf(i), yOf(figures.recentScores[i]), ScoreColor, thick);
     }
     for (int32_t i = 1; i < figures.recentCount; ++i) {
-        Line(dc, xOf(i - 1), yOf(figures.recentMeans[i - 1]), xOf(i), yOf(figures.recentMeans[i]), MeanColor, thick * 2);
+        Line(dc, xOf(i - 1), yOf(figures.recentMeans[i - 1]), xOf(i), yOf(figures.recentMeans[i]), MeanColor,
+             thick * 2);
     }
     if (figures.recentCount == 1) {
         FillBox(dc, xOf(0) - thick * 2, yOf(figures.recentScores[0]) - thick * 2, xOf(0) + thick * 2,
@@ -313,6 +322,7 @@ void ShowStatistics()
     LoadCommonControls();
     // Over "Play again?" when it opens from there, so that dialog waits behind it.
     HWND owner = GetActiveWindow();
-    DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_STATISTICS), owner != nullptr ? owner : frontEnd.mainWindow,
-                    StatisticsDialogProc, reinterpret_cast<LPARAM>(&view));
+    DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_STATISTICS),
+                    owner != nullptr ? owner : frontEnd.mainWindow, StatisticsDialogProc,
+                    reinterpret_cast<LPARAM>(&view));
 }

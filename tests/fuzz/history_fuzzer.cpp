@@ -35,7 +35,9 @@ bool InOrder(const std::vector<HistoryEntry>& games)
     for (size_t i = 1; i < games.size(); ++i) {
         const HistoryEntry& a = games[i - 1];
         const HistoryEntry& b = games[i];
-        bool before = a.endedAt != b.endedAt ? a.endedAt < b.endedAt : a.run != b.run ? a.run < b.run : a.serial < b.serial;
+        bool before = a.endedAt != b.endedAt ? a.endedAt < b.endedAt
+                      : a.run != b.run       ? a.run < b.run
+                                             : a.serial < b.serial;
         if (!before) return false;
     }
     return true;
@@ -68,7 +70,8 @@ std::vector<uint8_t> Rechecked(const uint8_t* data, size_t size)
     if (size < static_cast<size_t>(HistoryCheckSize)) return bytes;
     uint32_t hash = 2166136261u;
     for (size_t i = 0; i + HistoryCheckSize < size; ++i) hash = (hash ^ bytes[i]) * 16777619u;
-    for (int32_t i = 0; i < HistoryCheckSize; ++i) bytes[size - HistoryCheckSize + i] = static_cast<uint8_t>(hash >> (8 * i));
+    for (int32_t i = 0; i < HistoryCheckSize; ++i)
+        bytes[size - HistoryCheckSize + i] = static_cast<uint8_t>(hash >> (8 * i));
     return bytes;
 }
 

@@ -66,8 +66,8 @@ using Calls = std::vector<std::string>;
 // The finished game entering the history, before any dialog of its end.
 std::string HistoryWrite(int32_t score, int32_t seconds = 0)
 {
-    return std::string("WriteHistoryFile ") + FakeHistoryLocation + " score " + std::to_string(score) + " moves 7 seconds " +
-           std::to_string(seconds);
+    return std::string("WriteHistoryFile ") + FakeHistoryLocation + " score " + std::to_string(score) +
+           " moves 7 seconds " + std::to_string(seconds);
 }
 
 Calls Joined(Calls first, const Calls& then)
@@ -108,8 +108,9 @@ TEST_F(GameOverFlow, AHighScoreAsksForTheNameThenShowsTheTableThenStartsTheSameT
     GameOver();
     // The file is written once the name is in, before the table shows (which then holds what the write
     // merged in from the file on disk).
-    EXPECT_EQ(calls, (Calls{HistoryWrite(250, 3725), "Dialog 124", std::string("WriteSettingsFile ") + FakeSettingsLocation,
-                            "ShowHighScores", "Dialog 123", "NewGame 1"}));
+    EXPECT_EQ(calls,
+              (Calls{HistoryWrite(250, 3725), "Dialog 124", std::string("WriteSettingsFile ") + FakeSettingsLocation,
+                     "ShowHighScores", "Dialog 123", "NewGame 1"}));
     EXPECT_EQ(namesWritten, (std::vector<std::string>{"Annabelle"}));
     const HighScoreEntry& row = highScoreTables[GameSquares][0];
     EXPECT_EQ(row.score, 250);
@@ -167,8 +168,8 @@ TEST_F(GameOverFlow, AFailedWriteAfterTheNameIsToldAndTheGameGoesOn)
     typedName = "Kim";
     fakeSettingsWriteResult = 1;
     GameOver();
-    EXPECT_EQ(calls, (Calls{HistoryWrite(900), "Dialog 124", std::string("WriteSettingsFile ") + FakeSettingsLocation, FakeSettingsMessage,
-                            "ShowHighScores", "Dialog 123", "NewGame 0"}));
+    EXPECT_EQ(calls, (Calls{HistoryWrite(900), "Dialog 124", std::string("WriteSettingsFile ") + FakeSettingsLocation,
+                            FakeSettingsMessage, "ShowHighScores", "Dialog 123", "NewGame 0"}));
     EXPECT_STREQ(highScoreTables[GameLines][0].name, "Kim");
 }
 

@@ -339,8 +339,9 @@ TEST_F(SavingFlow, AFailedHistoryWriteIsToldOnceKeepsTheOldFileAndTheGameComesIn
         game.running = 1;
         GameOver();
     }
-    EXPECT_EQ(messages, (std::vector<std::string>{"Settings save error|Unable to write file \"" + ScratchPath(HistoryFileName) +
-                                                  "\"! The history of finished games was not saved."}));
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"Settings save error|Unable to write file \"" + ScratchPath(HistoryFileName) +
+                                        "\"! The history of finished games was not saved."}));
     EXPECT_EQ(ReadFileBytes(ScratchPath(HistoryFileName)), old);
     SetFailingWrite(0);
     game.running = 1;
@@ -354,8 +355,9 @@ TEST_F(SavingFlow, ADamagedHistoryIsSetAsideAtTheStartAndToldOnce)
     WriteFileBytes(ScratchPath(HistoryFileName), damaged);
     StartHistory(1);
     const std::string aside = ScratchPath(HistoryFileName) + ".damaged-1";
-    EXPECT_EQ(messages, (std::vector<std::string>{"Statistics|The history of finished games was damaged. It is kept as \"" +
-                                                  aside + "\", and a new history begins."}));
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"Statistics|The history of finished games was damaged. It is kept as \"" +
+                                        aside + "\", and a new history begins."}));
     EXPECT_EQ(ReadFileBytes(aside), damaged);
     // Another copy writes a damaged file again: set aside beside the first, not told a second time.
     WriteFileBytes(ScratchPath(HistoryFileName), damaged);

@@ -18,7 +18,8 @@ namespace {
 constexpr int64_t Noon = 1797595200;
 constexpr int64_t Day = 86400;
 
-HistoryEntry Game(int64_t endedAt, uint32_t run, uint32_t serial, int32_t type, int32_t score, int32_t daily = NoDailyDay)
+HistoryEntry Game(int64_t endedAt, uint32_t run, uint32_t serial, int32_t type, int32_t score,
+                  int32_t daily = NoDailyDay)
 {
     HistoryEntry entry{};
     entry.endedAt = endedAt;
@@ -75,18 +76,66 @@ TEST_F(History, BytesThatFailTheirCheckAreRefusedWhole)
     std::vector<Case> cases;
     cases.push_back({"empty", {}});
     cases.push_back({"cut short", Bytes(good.begin(), good.end() - 1)});
-    cases.push_back({"a byte more", [&] { Bytes b = good; b.push_back(0); return b; }()});
-    cases.push_back({"a changed score", [&] { Bytes b = good; b[second + 20] ^= 1; return b; }()});
-    cases.push_back({"another magic", Rechecked([&] { Bytes b = good; b[0] = 'X'; return b; }())});
-    cases.push_back({"another version", Rechecked([&] { Bytes b = good; b[4] = 2; return b; }())});
-    cases.push_back({"a count beyond the bytes", Rechecked([&] { Bytes b = good; b[8] = 3; return b; }())});
-    cases.push_back({"a count beyond the cap", Rechecked([&] { Bytes b = good; PutLe32(b, 8, HistoryMaxGames + 1); return b; }())});
-    cases.push_back({"a type beyond the types", Rechecked([&] { Bytes b = good; b[second + 16] = 3; return b; }())});
-    cases.push_back({"a negative score", Rechecked([&] { Bytes b = good; PutLe32(b, second + 20, -1); return b; }())});
-    cases.push_back({"a month 13", Rechecked([&] { Bytes b = good; PutLe32(b, second + 36, 20261318); return b; }())});
-    cases.push_back({"a control byte in the code", Rechecked([&] { Bytes b = good; b[second + 40] = '\n'; return b; }())});
-    cases.push_back({"bytes behind the code's end", Rechecked([&] { Bytes b = good; b[second + 41] = 'A'; return b; }())});
-    cases.push_back({"games out of order", Rechecked([&] { Bytes b = good; PutLe32(b, second, static_cast<int32_t>(Noon - 5)); return b; }())});
+    cases.push_back({"a byte more", [&] {
+                         Bytes b = good;
+                         b.push_back(0);
+                         return b;
+                     }()});
+    cases.push_back({"a changed score", [&] {
+                         Bytes b = good;
+                         b[second + 20] ^= 1;
+                         return b;
+                     }()});
+    cases.push_back({"another magic", Rechecked([&] {
+                         Bytes b = good;
+                         b[0] = 'X';
+                         return b;
+                     }())});
+    cases.push_back({"another version", Rechecked([&] {
+                         Bytes b = good;
+                         b[4] = 2;
+                         return b;
+                     }())});
+    cases.push_back({"a count beyond the bytes", Rechecked([&] {
+                         Bytes b = good;
+                         b[8] = 3;
+                         return b;
+                     }())});
+    cases.push_back({"a count beyond the cap", Rechecked([&] {
+                         Bytes b = good;
+                         PutLe32(b, 8, HistoryMaxGames + 1);
+                         return b;
+                     }())});
+    cases.push_back({"a type beyond the types", Rechecked([&] {
+                         Bytes b = good;
+                         b[second + 16] = 3;
+                         return b;
+                     }())});
+    cases.push_back({"a negative score", Rechecked([&] {
+                         Bytes b = good;
+                         PutLe32(b, second + 20, -1);
+                         return b;
+                     }())});
+    cases.push_back({"a month 13", Rechecked([&] {
+                         Bytes b = good;
+                         PutLe32(b, second + 36, 20261318);
+                         return b;
+                     }())});
+    cases.push_back({"a control byte in the code", Rechecked([&] {
+                         Bytes b = good;
+                         b[second + 40] = '\n';
+                         return b;
+                     }())});
+    cases.push_back({"bytes behind the code's end", Rechecked([&] {
+                         Bytes b = good;
+                         b[second + 41] = 'A';
+                         return b;
+                     }())});
+    cases.push_back({"games out of order", Rechecked([&] {
+                         Bytes b = good;
+                         PutLe32(b, second, static_cast<int32_t>(Noon - 5));
+                         return b;
+                     }())});
     for (const Case& c : cases) {
         std::vector<HistoryEntry> back(1);
         EXPECT_EQ(DecodeHistory(c.bytes.data(), static_cast<int32_t>(c.bytes.size()), &back), 1) << c.what;
@@ -98,8 +147,10 @@ TEST_F(History, TwoCopiesWrittenApartMergeEachGameOnceInTheOrderPlayed)
 {
     // Runs 1 and 2 share their first game (both copies read it); each then played its own, two of them
     // ending in the same second with the same score: both are kept.
-    std::vector<HistoryEntry> first = {Game(Noon, 1, 1, 0, 10), Game(Noon + 20, 1, 2, 0, 50), Game(Noon + 40, 1, 3, 0, 30)};
-    std::vector<HistoryEntry> second = {Game(Noon, 1, 1, 0, 10), Game(Noon + 20, 2, 1, 0, 50), Game(Noon + 30, 2, 2, 0, 70)};
+    std::vector<HistoryEntry> first = {Game(Noon, 1, 1, 0, 10), Game(Noon + 20, 1, 2, 0, 50),
+                                       Game(Noon + 40, 1, 3, 0, 30)};
+    std::vector<HistoryEntry> second = {Game(Noon, 1, 1, 0, 10), Game(Noon + 20, 2, 1, 0, 50),
+                                        Game(Noon + 30, 2, 2, 0, 70)};
     EXPECT_EQ(Serials(MergeHistories(first, second)), (std::vector<uint32_t>{101, 102, 201, 202, 103}));
     EXPECT_EQ(Serials(MergeHistories(second, first)), (std::vector<uint32_t>{101, 102, 201, 202, 103}));
     EXPECT_EQ(Serials(MergeHistories(first, first)), Serials(first));
@@ -108,8 +159,10 @@ TEST_F(History, TwoCopiesWrittenApartMergeEachGameOnceInTheOrderPlayed)
 TEST_F(History, TheCapDropsTheOldestGamesFirst)
 {
     std::vector<HistoryEntry> stored;
-    for (uint32_t i = 0; i < static_cast<uint32_t>(HistoryMaxGames); ++i) stored.push_back(Game(Noon + i, 1, i + 1, 0, 1));
-    std::vector<HistoryEntry> merged = MergeHistories(stored, {Game(Noon + HistoryMaxGames, 2, 1, 0, 2), Game(Noon + HistoryMaxGames + 1, 2, 2, 0, 3)});
+    for (uint32_t i = 0; i < static_cast<uint32_t>(HistoryMaxGames); ++i)
+        stored.push_back(Game(Noon + i, 1, i + 1, 0, 1));
+    std::vector<HistoryEntry> merged = MergeHistories(
+        stored, {Game(Noon + HistoryMaxGames, 2, 1, 0, 2), Game(Noon + HistoryMaxGames + 1, 2, 2, 0, 3)});
     ASSERT_EQ(merged.size(), static_cast<size_t>(HistoryMaxGames));
     EXPECT_EQ(merged.front().serial, 3u);
     EXPECT_EQ(merged.back().score, 3);
@@ -169,7 +222,8 @@ TEST_F(History, DatesCountAcrossMonthsYearsAndLeapDays)
         int32_t date;
         int32_t number;
     };
-    for (Case c : {Case{19700101, 0}, Case{19691231, -1}, Case{20000229, 11016}, Case{20261231, 20818}, Case{20270101, 20819}}) {
+    for (Case c :
+         {Case{19700101, 0}, Case{19691231, -1}, Case{20000229, 11016}, Case{20261231, 20818}, Case{20270101, 20819}}) {
         EXPECT_EQ(DayNumberOfDate(c.date), c.number) << c.date;
         EXPECT_EQ(DateOfDayNumber(c.number), c.date) << c.number;
     }
@@ -188,7 +242,8 @@ std::vector<HistoryEntry> FixtureHistory()
     };
     for (int32_t score : {10, 40, 20, 200, 40, 90}) add(GameLines, score, NoDailyDay);
     add(GameSquares, 5000, NoDailyDay);
-    for (int32_t daily : {20261230, 20261231, 20270101, 20270102, 20270104, 20270105}) add(GameLines, 100 + daily % 100, daily);
+    for (int32_t daily : {20261230, 20261231, 20270101, 20270102, 20270104, 20270105})
+        add(GameLines, 100 + daily % 100, daily);
     return history;
 }
 

@@ -1756,8 +1756,10 @@ bool RunDialogCommand(const std::vector<std::string>& w)
         HWND control = GetDlgItem(driver.dialog, ToInt(w[1]));
         if (!control) Fail("the dialog has no control %s", w[1].c_str());
         DWORD_PTR result = 0;
-        SendMessageTimeoutA(control, CB_SETCURSEL, static_cast<WPARAM>(ToInt(w[2])), 0, SMTO_ABORTIFHUNG, 2000, &result);
-        PostMessageA(driver.dialog, WM_COMMAND, MAKEWPARAM(ToInt(w[1]), CBN_SELCHANGE), reinterpret_cast<LPARAM>(control));
+        SendMessageTimeoutA(control, CB_SETCURSEL, static_cast<WPARAM>(ToInt(w[2])), 0, SMTO_ABORTIFHUNG, 2000,
+                            &result);
+        PostMessageA(driver.dialog, WM_COMMAND, MAKEWPARAM(ToInt(w[1]), CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(control));
     } else if (op == "expect-control-colour") {
         // expect-control-colour <id> <0xRRGGBB> <low> [high]: how many screen pixels of the current dialog's
         // control show exactly that colour (a picture's bars and lines), polled until it holds.
@@ -1773,8 +1775,8 @@ bool RunDialogCommand(const std::vector<std::string>& w)
             int32_t seen = CountControlColour(control, rgb);
             if (seen >= low && seen <= high) break;
             if (GetTickCount() - start > driver.timeoutMs)
-                Fail("control %s shows %d pixels of %s, expected %s..%s", w[1].c_str(), static_cast<int>(seen), w[2].c_str(),
-                     w[3].c_str(), w.size() > 4 ? w[4].c_str() : "");
+                Fail("control %s shows %d pixels of %s, expected %s..%s", w[1].c_str(), static_cast<int>(seen),
+                     w[2].c_str(), w[3].c_str(), w.size() > 4 ? w[4].c_str() : "");
             Sleep(PollMs);
         }
     } else if (op == "dialog-set") {
