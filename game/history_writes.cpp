@@ -23,8 +23,6 @@ constexpr const char* HistorySetAsideText =
     "The history of finished games was damaged. It is kept as \"%s\", and a new history begins.";
 constexpr const char* HistorySetAsideCaption = "Statistics";
 
-char historyPath[DataPathSize + 32];
-
 void TellSetAside(int32_t flags, const char* asidePath)
 {
     if (!(flags & HistorySetAside) || flow.historySetAsideTold) return;
@@ -48,7 +46,8 @@ void TellWrite(int32_t flags, const char* path)
 // The file merged into the running copy and, with write, written with entry (when it is not null).
 void MergeAndKeep(const HistoryEntry* entry, bool write)
 {
-    const char* path = HistoryLocation();
+    char path[HistoryPathSize];
+    BuildHistoryLocation(path, sizeof path);
     char asidePath[HistoryAsidePathSize] = {};
     FetchStoredHistory(path);
     int32_t flags = write ? WriteHistoryFile(path, entry, asidePath, sizeof asidePath)
@@ -60,19 +59,18 @@ void MergeAndKeep(const HistoryEntry* entry, bool write)
 
 }  // namespace
 
-const char* HistoryLocation()
+void BuildHistoryLocation(char* path, int32_t size)
 {
     const char* settingsPath = SettingsLocation();
     const char* slash = std::strrchr(settingsPath, '\\');
     const char* forward = std::strrchr(settingsPath, '/');
     if (forward != nullptr && (slash == nullptr || forward > slash)) slash = forward;
     int folder = slash == nullptr ? 0 : static_cast<int>(slash - settingsPath + 1);
-    int written = std::snprintf(historyPath, sizeof historyPath, "%.*s%s", folder, settingsPath, HistoryFileName);
+    int written = std::snprintf(path, static_cast<size_t>(size), "%.*s%s", folder, settingsPath, HistoryFileName);
     // A folder too long for the name: the current folder's file rather than a cut path.
-    if (written < 0 || written >= static_cast<int>(sizeof historyPath)) {
-        std::snprintf(historyPath, sizeof historyPath, "%s", HistoryFileName);
+    if (written < 0 || written >= size) {
+        std::snprintf(path, static_cast<size_t>(size), "%s", HistoryFileName);
     }
-    return historyPath;
 }
 
 void StartHistory(uint32_t run)

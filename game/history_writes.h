@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "game/data_paths.h"
 #include "records/game_history.h"
 
 // Called by the front end once the run has started (the first game is on the board): run is a number
@@ -28,5 +29,7 @@ void ShowHistoryStatistics();
 // game of this one's (the two wrote at once). Bytes the same as those stored are the same text again,
 // which the browser does not announce, so two tabs stop answering each other once they agree.
 void SyncHistory();
-// The history file's path: HistoryFileName in the settings file's folder.
-const char* HistoryLocation();
+// Room for the history file's path: the settings file's and the longer name.
+constexpr int32_t HistoryPathSize = DataPathSize + 32;
+// The history file's path: HistoryFileName in the settings file's folder, into path (size bytes).
+void BuildHistoryLocation(char* path, int32_t size);
