@@ -106,6 +106,8 @@ test('Left and Right move between titles, opening the neighbour when a menu was 
   expect(await bar(page)).toEqual({ open: 'File', focus: 'Save...' });
   // Up opens a menu at its last item; Step back is greyed at the start of a game and passed over.
   await game.press('Escape', 'ArrowRight', 'ArrowUp');
+  expect(await bar(page)).toEqual({ open: 'Game', focus: 'Statistics...' });
+  await game.press('ArrowUp');
   expect(await bar(page)).toEqual({ open: 'Game', focus: 'End game' });
   // From the last menu, Right reaches "High Scores", which has no menu, and stays on the bar.
   await game.press('ArrowRight', 'ArrowRight');

@@ -45,6 +45,30 @@ async function storedGames(page) {
   });
 }
 
+// The downloads an action gives, in their order: Playwright's page reports each as it comes; the drivers
+// of the other engines keep them in line for waitForEvent (drivers/inpage.mjs).
+async function downloadsOf(page, count, action) {
+  const seen = [];
+  let reported = true;
+  try {
+    page.on('download', (download) => seen.push(download));
+  } catch {
+    reported = false;
+  }
+  await action();
+  if (reported) {
+    await expect.poll(() => seen.length).toBe(count);
+    return seen;
+  }
+  for (let i = 0; i < count; i++) seen.push(await page.waitForEvent('download'));
+  return seen;
+}
+
+// A picture for a person to look at, where the engine takes one.
+async function screenshot(page, testInfo, name) {
+  if (typeof page.screenshot === 'function') await page.screenshot({ path: testInfo.outputPath(name) });
+}
+
 // The figures the dialog shows, as "term: value" lines.
 function figures(page, id) {
   return page.evaluate((list) => {
@@ -68,7 +92,8 @@ async function openStatistics(game) {
   await expect.poll(() => dialogOpen(game.page, 'statistics-dialog')).toBe(true);
 }
 
-test('the Statistics dialog shows a thousand games per type, with both pictures, at a desktop, a phone and 200 % zoom', async ({ game, page }, testInfo) => {
+// Not in WebKitGTK: its window is never narrower than 447 pixels, so it has no 360 x 640 phone.
+test('the Statistics dialog shows a thousand games per type, with both pictures, at a desktop, a phone and 200 % zoom @no-webkit', async ({ game, page }, testInfo) => {
   await page.setViewportSize({ width: 1366, height: 768 });
   await storeHistory(page, makeHistory(testInfo, 1000));
   await game.open();
@@ -90,12 +115,13 @@ test('the Statistics dialog shows a thousand games per type, with both pictures,
   expect(points).toEqual([100, 100]);
   expect(await fitsWindow(page)).toBe(true);
   expect(await violations(page)).toEqual([]);
-  await page.screenshot({ path: testInfo.outputPath('statistics-1366x768.png') });
+  await screenshot(page, testInfo, 'statistics-1366x768.png');
 
   // The Squares tab, chosen with the arrow key from the focused tab.
   await page.keyboard.press('ArrowRight');
   await expect.poll(() => figures(page, 'statistics-figures')).toContain('Games played: 333');
   expect(await page.evaluate(() => document.activeElement.textContent)).toBe('Squares');
+  // No Blocks game was played: the ten rows of 100 points of a first start's table are not games.
   await page.getByRole('tab', { name: 'Blocks' }).click();
   await expect.poll(() => figures(page, 'statistics-figures')).toEqual(['Games played: 0']);
   expect(await page.evaluate(() => document.querySelector('#statistics-histogram').textContent)).toContain('No games yet');
@@ -105,7 +131,7 @@ test('the Statistics dialog shows a thousand games per type, with both pictures,
     await page.setViewportSize({ width, height });
     await expect.poll(() => fitsWindow(page)).toBe(true);
     expect(await violations(page)).toEqual([]);
-    await page.screenshot({ path: testInfo.outputPath(`statistics-${width}x${height}.png`) });
+    await screenshot(page, testInfo, `statistics-${width}x${height}.png`);
   }
   await page.getByRole('button', { name: 'Close' }).click();
   await expect.poll(() => dialogOpen(page, 'statistics-dialog')).toBe(false);
@@ -166,10 +192,7 @@ test('Export statistics is a CSV file; the settings export carries the history a
   await page.keyboard.press('Escape');
 
   // Export settings: orvanta.ini, then the history under the Windows program's name for it.
-  const downloads = [];
-  page.on('download', (download) => downloads.push(download));
-  await game.menu('File', /^Export settings/);
-  await expect.poll(() => downloads.length).toBe(2);
+  const downloads = await downloadsOf(page, 2, () => game.menu('File', /^Export settings/));
   expect(downloads.map((d) => d.suggestedFilename())).toEqual(['orvanta.ini', 'orvanta-history.dat']);
   const exported = testInfo.outputPath('orvanta-history.dat');
   await downloads[1].saveAs(exported);
