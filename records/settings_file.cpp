@@ -9,6 +9,7 @@
 #include "records/records_seam.h"
 #include "records/saved_game.h"
 #include "records/settings_format.h"
+#include "records/settings_merge.h"
 
 namespace {
 constexpr int32_t MaxHintMode = 3;
@@ -181,12 +182,19 @@ int32_t SettingsFileRefused(const char* path)
     return ReadSettingsOnDisk(path, &stored);
 }
 
-int32_t TakeSettingsOnDisk(const char* path, int32_t takeOptions)
+int32_t TakeSettingsOnDisk(const char* path, int32_t parts)
 {
     SettingsImage stored;
     if (ReadSettingsOnDisk(path, &stored) != 0) return 1;
     MergeTables(stored);
-    if (takeOptions) ApplyOptions(stored);
+    if (parts & SettingsPartOptions) ApplyOptions(stored);
+    if (parts & SettingsPartSlot) {
+        quickSaveSlot.score = stored.slotScore;
+        quickSaveSlot.seconds = stored.slotSeconds;
+        std::memcpy(quickSaveSlot.next, stored.slotNext, sizeof quickSaveSlot.next);
+        std::memcpy(quickSaveSlot.board, stored.slotBoard, sizeof quickSaveSlot.board);
+    }
+    if (parts & SettingsPartSkin) std::memcpy(settings.skinPath, stored.skinPath, sizeof settings.skinPath);
     return 0;
 }
 

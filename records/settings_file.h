@@ -26,10 +26,11 @@ int32_t WriteSettingsFile(const char* path);
 // Whether the file at path would be refused at start-up: 1 = no file, or one that fails its tamper test.
 int32_t SettingsFileRefused(const char* path);
 // Another copy's file at path taken into the running records while the program runs: its high-score
-// tables merge into the running ones (as WriteSettingsFile merges them) and, with takeOptions, its options
-// (default game type, hint mode, Auto Save and Auto Load, the delays, the idle time) replace the running
-// ones; the slot, the skin path and the window position stay the running copy's. 0 = taken; 1 = no file,
-// or one that fails its tamper test, and nothing changed.
-int32_t TakeSettingsOnDisk(const char* path, int32_t takeOptions);
+// tables merge into the running ones (as WriteSettingsFile merges them) and the parts named in parts
+// (records/settings_merge.h's flags) replace the running ones: SettingsPartOptions its options (default
+// game type, hint mode, Auto Save and Auto Load, the delays, the idle time), SettingsPartSlot its
+// quick-save slot, SettingsPartSkin its skin path; the window position stays the running copy's. 0 =
+// taken; 1 = no file, or one that fails its tamper test, and nothing changed.
+int32_t TakeSettingsOnDisk(const char* path, int32_t parts);
 // The running records as the file's bytes (room for SettingsFileMaxSize); the number of bytes.
 int32_t EncodeRunningSettings(uint8_t* bytes);

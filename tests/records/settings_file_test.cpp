@@ -10,6 +10,7 @@
 #include "records/high_scores.h"
 #include "records/saved_game.h"
 #include "records/settings_file.h"
+#include "records/settings_merge.h"
 #include "tests/records/records_fixture.h"
 #include "tests/records/scripted_record_services.h"
 
@@ -452,7 +453,7 @@ TEST_F(SettingsFile, AStoreDuringTheRunKeepsTheSlotThePlayerSaved)
     EXPECT_EQ(GetLe32(bytes, 41 + 4 * 10), EmptyCell);
 }
 
-TEST_F(SettingsFile, AnotherCopysFileIsTakenInWithItsOptionsOnlyWhenAsked)
+TEST_F(SettingsFile, AnotherCopysFileIsTakenInWithItsPartsOnlyWhenAsked)
 {
     // The other copy's file: a Squares score, other options, a slot and skin of its own.
     ReadSettings(settingsFile.c_str());
@@ -469,12 +470,13 @@ TEST_F(SettingsFile, AnotherCopysFileIsTakenInWithItsOptionsOnlyWhenAsked)
     WriteFileBytes(other, ReadFileBytes(settingsFile));
 
     // This copy: a score of its own, first-start options.
-    for (int32_t takeOptions = 0; takeOptions <= 1; takeOptions++) {
+    for (int32_t parts = 0; parts <= (SettingsPartOptions | SettingsPartSlot | SettingsPartSkin); parts++) {
+        const int32_t takeOptions = parts & SettingsPartOptions;
         ReadSettings(ScratchPath("none.ini").c_str());
         highScoreTables[GameSquares][0] = HighScoreEntry{300, "ann", 17};
         std::snprintf(settings.skinPath, SkinPathSize, "%s", "mine.skn");
         ASSERT_EQ(SettingsFileRefused(other.c_str()), 0);
-        ASSERT_EQ(TakeSettingsOnDisk(other.c_str(), takeOptions), 0);
+        ASSERT_EQ(TakeSettingsOnDisk(other.c_str(), parts), 0);
         EXPECT_EQ(highScoreTables[GameSquares][0].score, 700);
         EXPECT_EQ(highScoreTables[GameSquares][1].score, 300);
         EXPECT_STREQ(highScoreTables[GameSquares][1].name, "ann");
@@ -484,9 +486,9 @@ TEST_F(SettingsFile, AnotherCopysFileIsTakenInWithItsOptionsOnlyWhenAsked)
         EXPECT_EQ(settings.jumpDelay, takeOptions ? 200 : -60) << takeOptions;
         EXPECT_EQ(settings.idleSeconds, takeOptions ? 7 : 0) << takeOptions;
         EXPECT_EQ(settings.autoLoad, takeOptions ? 1 : 0) << takeOptions;
-        // The slot and the skin stay this copy's.
-        EXPECT_EQ(quickSaveSlot.score, 0);
-        EXPECT_STREQ(settings.skinPath, "mine.skn");
+        // The slot and the skin stay this copy's unless their parts are asked for.
+        EXPECT_EQ(quickSaveSlot.score, (parts & SettingsPartSlot) ? 66 : 0) << parts;
+        EXPECT_STREQ(settings.skinPath, (parts & SettingsPartSkin) ? "theirs.skn" : "mine.skn") << parts;
     }
 }
 
