@@ -21,9 +21,14 @@ void WebShowOptions(const char* fields);
 void WebShowHighScores(const char* leaders);
 // The run has ended ("No" after a game): the page keeps the finished board and offers a new start.
 void WebGameFinished();
-// Puts the record another tab stored at path, when it is not the one this tab last read or wrote: 1 = it
-// did (path now holds it), 0 = nothing new (or nothing stored).
-int32_t WebFetchStoredRecord(const char* path);
+// The start of a step on the stored record: waits (the C++ sleeps) until this tab holds the record's lock,
+// which no other tab then holds until WebEndRecordStep; then puts the record another tab stored at path,
+// when it is not the one this tab last read or wrote, and the stored change times' text into times (room
+// for size bytes, terminated; "" when none). 1 = path now holds the stored record, 0 = nothing new.
+int32_t WebFetchStoredRecord(const char* path, char* times, int32_t size);
+// The step's end: path (nullptr: nothing to store) holds the record to store, times its change times'
+// text; running = 0 when this tab has no game under way (its kept game goes). Lets the lock go.
+void WebEndRecordStep(const char* path, const char* times, int32_t running);
 // The game-over dialogs: each returns only once the player has answered (the C++ sleeps meanwhile).
 void WebAskName(char* name, int32_t size);
 void WebShowLeadersAndWait(const char* leaders);

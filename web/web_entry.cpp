@@ -35,6 +35,7 @@
 #include "records/high_scores.h"
 #include "records/saved_game.h"
 #include "records/settings_file.h"
+#include "records/settings_merge.h"
 #include "records/slot_bytes.h"
 #include "web/page_calls.h"
 #include "web/web_canvas.h"
@@ -63,15 +64,58 @@ void StartFirstGameOrKept()
     ResumeGameSlot(kept);
 }
 
+int64_t NowMilliseconds()
+{
+    timeval now{};
+    gettimeofday(&now, nullptr);
+    return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_usec / 1000;
+}
+
+// The parts this tab changed since it last merged or wrote the record get their change time now.
+void NoteOwnChanges()
+{
+    uint8_t now[SettingsFileMaxSize];
+    int32_t length = EncodeRunningSettings(now);
+    int32_t parts = ChangedSettingsParts(frontEnd.baseRecord, frontEnd.baseLength, now, length);
+    StampSettingsParts(parts, NowMilliseconds(), &frontEnd.changeTimes);
+}
+
+void RememberBase() { frontEnd.baseLength = EncodeRunningSettings(frontEnd.baseRecord); }
+
+// A command that changed the record without writing it (Change Skin's new skin path) has it stored at
+// once, as every other change is: a page gets no reliable moment to write later, and a write on its
+// hiding would have to wait for the record's lock, which a closing page does not.
+void StoreOwnChanges()
+{
+    if (!flow.startupComplete || flow.shutdownDone) {
+        return;
+    }
+    uint8_t now[SettingsFileMaxSize];
+    int32_t length = EncodeRunningSettings(now);
+    if (ChangedSettingsParts(frontEnd.baseRecord, frontEnd.baseLength, now, length) != 0) {
+        WriteSettingsNow();
+    }
+}
+
+// The start of a step on the stored record, with the record's lock held from here to EndRecordStep.
 // Another tab may have stored the record since this one last read or wrote it: the page then puts the
 // stored bytes at the settings path, and their tables join the running ones, as those of a file that
-// another copy of the Windows program wrote do. Their options too, unless the player has just chosen
-// options here: a tab that has not changed its options since then writes the newer ones back, never
-// its own older ones. The slot, skin and window stay this tab's. 1 = something was taken.
+// another copy of the Windows program wrote do; each other part (options, slot, skin) is theirs where
+// their change is later than this tab's (this tab's own changes since its last step are stamped first).
+// 1 = something was taken.
 int32_t TakeRecordOfOtherTabs()
 {
-    if (!WebFetchStoredRecord(frontEnd.settingsPath)) return 0;
-    return TakeSettingsOnDisk(frontEnd.settingsPath, frontEnd.ownOptionsChosen ? 0 : 1) == 0 ? 1 : 0;
+    NoteOwnChanges();
+    char timesText[ChangeTimesTextSize] = {};
+    int32_t fetched = WebFetchStoredRecord(frontEnd.settingsPath, timesText, ChangeTimesTextSize);
+    timesText[ChangeTimesTextSize - 1] = '\0';
+    SettingsChangeTimes stored = ParseChangeTimes(timesText);
+    int32_t parts = NewerSettingsParts(frontEnd.changeTimes, stored);
+    int32_t taken = fetched && TakeSettingsOnDisk(frontEnd.settingsPath, parts) == 0;
+    // The record unchanged since this tab read it, or one that passed: its times are the record's.
+    if (!fetched || taken) frontEnd.changeTimes = LaterChangeTimes(frontEnd.changeTimes, stored);
+    RememberBase();
+    return taken;
 }
 
 void RestartJumpTimer(uint32_t period);
@@ -219,6 +263,17 @@ const char* WebSettingsPath()
     return frontEnd.settingsPath;
 }
 
+void EndRecordStep(int32_t written)
+{
+    // A write may change a part itself (Auto Save's quick save at the end of a run).
+    NoteOwnChanges();
+    RememberBase();
+    char timesText[ChangeTimesTextSize];
+    FormatChangeTimes(frontEnd.changeTimes, timesText, ChangeTimesTextSize);
+    WebEndRecordStep(written ? frontEnd.settingsPath : nullptr, timesText,
+                     flow.startupComplete && !flow.shutdownDone && game.running);
+}
+
 const char* TakeChosenFile()
 {
     const char* path = frontEnd.chosenSet && frontEnd.chosenFile[0] != '\0' ? frontEnd.chosenFile : nullptr;
@@ -226,14 +281,15 @@ const char* TakeChosenFile()
     return path;
 }
 
-// The page is hidden: it may never come back, so the settings are written as at the end of a run
-// (with Auto Save, the running game goes into the slot first).
-void WriteSettingsOnHide()
+// The player exports the settings: they are written as at any safe moment, so the file holds what
+// other tabs stored too. Not as at the end of a run: Auto Save's quick save would put the running game
+// over the slot the player saved (the running game is kept apart anyway).
+void WriteSettingsForExport()
 {
     if (!flow.startupComplete || flow.shutdownDone) {
         return;
     }
-    WriteSettingsFileAtEnd(WebSettingsPath());
+    WriteSettingsNow();
 }
 
 extern "C" {
@@ -246,7 +302,9 @@ EMSCRIPTEN_KEEPALIVE int32_t OrvantaReadSettings(const char* path)
     std::snprintf(frontEnd.settingsPath, sizeof frontEnd.settingsPath, "%s", path);
     // The window's drawing surface, as the Windows program makes it with its window.
     ResetMemorySurface();
-    return ReadSettings(frontEnd.settingsPath) ? StartSettingsRefused : StartOk;
+    int32_t refused = ReadSettings(frontEnd.settingsPath);
+    RememberBase();
+    return refused ? StartSettingsRefused : StartOk;
 }
 
 // Room for the default skin's file of `size` bytes, which the page copies in before OrvantaStart;
@@ -349,6 +407,7 @@ EMSCRIPTEN_KEEPALIVE void OrvantaCommand(int32_t id)
         return;
     }
     RunCommand(static_cast<uint32_t>(id));
+    StoreOwnChanges();
     PresentCanvas();
 }
 
@@ -376,7 +435,7 @@ EMSCRIPTEN_KEEPALIVE void OrvantaChoose(const char* path)
 
 EMSCRIPTEN_KEEPALIVE const char* OrvantaSkinPath() { return settings.skinPath; }
 
-EMSCRIPTEN_KEEPALIVE void OrvantaWriteSettings() { WriteSettingsOnHide(); }
+EMSCRIPTEN_KEEPALIVE void OrvantaWriteSettings() { WriteSettingsForExport(); }
 
 // OK in the Options dialog: the controls as the player left them, as the same "name=value;" text
 // (entries as read from the edits).
@@ -388,10 +447,9 @@ EMSCRIPTEN_KEEPALIVE void OrvantaStoreOptions(const char* text)
     OptionsControls controls{};
     // A copy first: the text lies on the page's call stack.
     ReadOptionsText(std::string(text), &controls);
-    // StoreOptions writes the settings file too, so they are kept however the page is left.
-    frontEnd.ownOptionsChosen = 1;
+    // StoreOptions writes the settings file too, so they are kept however the page is left; being the
+    // newest change, they are the ones every tab takes.
     StoreOptions(controls, RestartJumpTimer);
-    frontEnd.ownOptionsChosen = 0;
     PresentCanvas();
 }
 
@@ -406,12 +464,10 @@ EMSCRIPTEN_KEEPALIVE int32_t OrvantaImportSettings(const char* path, int32_t rep
     if (!flow.startupComplete || flow.shutdownDone) {
         return 0;
     }
-    if (TakeSettingsOnDisk(path, replaceOptions)) {
+    if (TakeSettingsOnDisk(path, replaceOptions ? SettingsPartOptions : 0)) {
         return 0;
     }
-    frontEnd.ownOptionsChosen = replaceOptions;
     WriteSettingsNow();
-    frontEnd.ownOptionsChosen = 0;
     DrawTakenSettings();
     return 1;
 }
@@ -423,7 +479,10 @@ EMSCRIPTEN_KEEPALIVE void OrvantaTakeStoredRecord()
     if (!flow.startupComplete || flow.shutdownDone) {
         return;
     }
-    if (TakeRecordOfOtherTabs()) {
+    int32_t taken = TakeRecordOfOtherTabs();
+    // Nothing is written: what was taken goes out with this tab's next write.
+    EndRecordStep(0);
+    if (taken) {
         DrawTakenSettings();
     }
 }

@@ -46,9 +46,13 @@ let menus = null;
 let started = false;
 // Whether the run's first game began (it stays so after the run's end, unlike `started`).
 let begun = false;
-let storedRecord = null;
 // The stored record's text as this tab last read or wrote it: another text is another tab's write.
 let seenRecord = null;
+// Set when the player kept a stored record that failed its check: nothing is written over it, and
+// Export gives its bytes as they are.
+let recordHeld = false;
+// Lets the stored record's lock go (a step on the record holds it), or null.
+let releaseRecordLock = null;
 // The running game's bytes as last kept, or null when none is.
 let keptGame = null;
 const storageNotice = createStorageNotice(() => pageCommand('export-settings'));
@@ -58,19 +62,27 @@ function text(pointer) {
   return module.UTF8ToString(pointer);
 }
 
-// The game writes its settings file whole and moves it into place, so a new file means new settings:
-// those go to the browser's storage after the call that wrote them.
-function storeRecordIfWritten() {
-  let node;
-  try {
-    node = module.FS.stat(SettingsPath).ino;
-  } catch {
-    return;
-  }
-  if (node === storedRecord) return;
-  storedRecord = node;
-  const written = storage.encodeBase64(module.FS.readFile(SettingsPath));
-  if (told(storage.writeText(storage.RecordKey, written))) seenRecord = written;
+// The stored record's lock, which every step on the record (read, merge, write) of every tab holds, so
+// that no two tabs write from the same stale read. Resolves once held. A browser without locks steps
+// as it may.
+const RecordLock = 'orvanta-record';
+function takeRecordLock() {
+  if (!navigator.locks) return Promise.resolve();
+  return new Promise((granted) => {
+    navigator.locks.request(RecordLock, () => {
+      granted();
+      return new Promise((release) => {
+        releaseRecordLock = release;
+      });
+    }).catch(() => granted());
+  });
+}
+
+// ASCII text into the game's memory at pointer (room for size bytes, terminated).
+function putText(pointer, size, value) {
+  const length = Math.min(value.length, size - 1);
+  for (let i = 0; i < length; i++) module.HEAPU8[pointer + i] = value.charCodeAt(i) & 0x7f;
+  module.HEAPU8[pointer + length] = 0;
 }
 
 // A write's outcome for the player: a failure is told (once for a run of them); true when stored.
@@ -86,13 +98,17 @@ function told(problem) {
 function keepRunningGame(game, always = false) {
   const pointer = game.number('OrvantaRunningGame');
   if (!pointer) {
-    if (keptGame !== null) storage.removeText(storage.RunningGameKey);
-    keptGame = null;
+    dropKeptGame();
     return;
   }
   const bytes = game.bytes(pointer, game.number('OrvantaKeptGameSize'));
   if (!always && keptGame !== null && sameGameButClock(bytes, keptGame)) return;
   if (told(storage.writeText(storage.RunningGameKey, storage.encodeBase64(bytes)))) keptGame = bytes;
+}
+
+function dropKeptGame() {
+  storage.removeText(storage.RunningGameKey);
+  keptGame = null;
 }
 
 // The seconds are the kept game's 83rd word (after the 81 cells and the score).
@@ -131,17 +147,38 @@ const page = {
   showMessage(captionPointer, textPointer) {
     dialogs.showMessage(text(captionPointer), text(textPointer));
   },
-  // Every write of the settings file starts here: what another tab stored since this one last read or
-  // wrote the record goes to the game's file first, to be merged in as a file another copy wrote.
-  fetchStoredRecord(pathPointer) {
+  // Every write of the settings file starts here, with the record's lock: what another tab stored since
+  // this one last read or wrote the record goes to the game's file first, to be merged in as a file
+  // another copy wrote, with the stored parts' change times.
+  async fetchStoredRecord(pathPointer, timesPointer, size) {
+    if (recordHeld) {
+      putText(timesPointer, size, '');
+      return 0;
+    }
+    await takeRecordLock();
+    putText(timesPointer, size, storage.readText(storage.ChangeTimesKey) || '');
     const stored = storage.readText(storage.RecordKey);
     if (stored === null || stored === seenRecord) return 0;
     seenRecord = stored;
-    const path = text(pathPointer);
-    writeFile(path, storage.textBytes(stored));
-    // Not this tab's write: nothing to store back.
-    storedRecord = module.FS.stat(path).ino;
+    writeFile(text(pathPointer), storage.textBytes(stored));
     return 1;
+  },
+  // The step's end, still within the call that wrote the file (which may go on behind a dialog): the
+  // record reaches storage before anything it holds is shown. A tab with no game under way keeps none.
+  endRecordStep(pathPointer, timesPointer, running) {
+    try {
+      if (pathPointer && !recordHeld) {
+        const written = storage.encodeBase64(module.FS.readFile(text(pathPointer)));
+        if (told(storage.writeText(storage.RecordKey, written))) {
+          seenRecord = written;
+          storage.writeText(storage.ChangeTimesKey, text(timesPointer));
+        }
+      }
+      if (!running) dropKeptGame();
+    } finally {
+      releaseRecordLock?.();
+      releaseRecordLock = null;
+    }
   },
   enableStepBack(enabled) {
     menus.enable(ids.IDM_STEP_BACK, enabled);
@@ -183,6 +220,8 @@ const page = {
     for (let i = 0; i < size; i++) module.HEAPU8[bufferPointer + i] = i < bytes.length && i < size - 1 ? bytes[i] : 0;
   },
   async showLeadersAndWait(leadersPointer) {
+    // The game has ended: it is never resumed, whatever happens to the page from here.
+    dropKeptGame();
     await dialogs.showLeaders(leaderRows(text(leadersPointer)));
   },
   async askPlayAgain() {
@@ -296,7 +335,11 @@ async function run(command) {
 
 async function pageCommand(name) {
   if (!started) return;
-  if (name === 'export-settings') {
+  if (name === 'export-settings' && recordHeld) {
+    // The stored record the player kept, byte for byte.
+    const kept = storage.readRecord();
+    if (kept) storage.download(kept, 'orvanta.ini');
+  } else if (name === 'export-settings') {
     await queue.post('OrvantaWriteSettings');
     try {
       storage.download(module.FS.readFile(SettingsPath), 'orvanta.ini');
@@ -416,16 +459,15 @@ function attachInput() {
   });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   document.getElementById('finished-new-game').addEventListener('click', () => window.location.reload());
-  // Browsers give a page no reliable end, so the settings are also stored whenever it is hidden, and the
-  // running game is kept with its time (at once unless a call is under way: then its last turn's end stays
-  // kept until the call has returned).
+  // Browsers give a page no reliable end, so the running game is kept with its time whenever the page is
+  // hidden (at once unless a call is under way: then its last turn's end stays kept until the call has
+  // returned). The record needs nothing then: every change of it was stored as it was made.
   const keepAll = () => {
     if (started) {
       queue.run((game) => {
         if (started) keepRunningGame(game, true);
       });
     }
-    queue.post('OrvantaWriteSettings');
   };
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState === 'hidden') keepAll();
@@ -445,7 +487,6 @@ function tellTurn(game) {
 }
 
 function afterCall(game) {
-  storeRecordIfWritten();
   // Once the first game began; after the run's end this drops the kept game.
   if (begun) keepRunningGame(game);
   tellTurn(game);
@@ -470,7 +511,6 @@ async function start() {
   if (keptName) giveFile(`${Folder}/${keptName}`, kept.bytes);
   if (settingsRecord) {
     writeFile(SettingsPath, settingsRecord);
-    storedRecord = module.FS.stat(SettingsPath).ino;
     seenRecord = storage.encodeBase64(settingsRecord);
   }
 
@@ -486,8 +526,12 @@ async function start() {
     if (answer === 'delete') {
       storage.removeRecord();
       window.location.reload();
+      return;
     }
-    return;
+    // Kept: the game plays with a first start's records in memory, and the stored record stays as it is,
+    // for Export to hand over whole (or for Delete at another visit).
+    recordHeld = true;
+    document.getElementById('loading').textContent = '';
   }
   // The game starts with the skin its settings name when the page has it (the player's own), and
   // with the default skin for this screen otherwise. These reads and copies go through the queue like

@@ -4,6 +4,10 @@
 
 // The settings record lives under the Windows program's own file name, as base64 of its exact bytes.
 export const RecordKey = 'orvanta.ini';
+// When the record's parts (options, quick-save slot, skin) last changed, beside it: the Windows
+// program's file keeps its layout, and a tab takes a part another tab stored only when that change is
+// the later one.
+export const ChangeTimesKey = 'orvanta.changes';
 // The game under way, in bytes of its own beside the record, so that a page opened again goes on with it.
 export const RunningGameKey = 'orvanta.game';
 const SkinDatabase = 'orvanta';
