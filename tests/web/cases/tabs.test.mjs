@@ -222,13 +222,14 @@ test('Options chosen in one tab at the same moment as a quick save in another: n
   expect([fields.type, fields['row.0'].slice(0, 9)]).toEqual(['2', '....1....']);
 });
 
-test('a slot saved with Ctrl+S in one tab is kept when an older tab is hidden and closed', async ({ game, page }, testInfo) => {
+test('a slot saved with Ctrl+S in one tab is kept when an older tab is hidden and closed after it', async ({ game, page }, testInfo) => {
   const [one, two] = await openTabs(game, page, testInfo, 2);
   await moveTheBall(two);
   await two.page.keyboard.press('Control+s');
   await expect.poll(async () => (await storedFields(two, 'row.0'))['row.0'].slice(0, 9)).toBe('....1....');
-  await hide(one);
-  await one.page.close();
   await two.page.close();
+  await hide(one);
+  expect((await storedFields(one, 'row.0'))['row.0'].slice(0, 9)).toBe('....1....');
+  await one.page.close();
   expect((await storedFields(await freshTab(page, testInfo), 'row.0'))['row.0'].slice(0, 9)).toBe('....1....');
 });
