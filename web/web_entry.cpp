@@ -32,6 +32,7 @@
 #include "memory/memory_surface.h"
 #include "presentation/skin_loader.h"
 #include "presentation/status_seam.h"
+#include "presentation/window_seam.h"
 #include "records/high_scores.h"
 #include "records/saved_game.h"
 #include "records/settings_file.h"
@@ -48,6 +49,13 @@ namespace {
 constexpr int32_t StartOk = 0;
 constexpr int32_t StartSettingsRefused = 1;
 constexpr int32_t StartSkinFailed = 2;
+constexpr int32_t StartPickedSkinFailed = 3;
+
+// Told when the game this tab kept does not pass its check: it is dropped, and the player should know why
+// the board is not theirs.
+constexpr const char* KeptGameDroppedCaption = "Orvanta";
+constexpr const char* KeptGameDroppedText =
+    "The game you were playing could not be read back, so it was dropped and a new game begins.";
 
 // The first game of a run: the game this browser was playing when the page was left, when it kept one;
 // otherwise as the Windows program starts (Auto Load's slot, or a new game).
@@ -56,8 +64,11 @@ void StartFirstGameOrKept()
     QuickSaveSlot kept{};
     int32_t refused =
         DecodeSlotBytes(frontEnd.keptGameIn.data(), static_cast<int32_t>(frontEnd.keptGameIn.size()), &kept);
+    int32_t hadOne = !frontEnd.keptGameIn.empty();
     frontEnd.keptGameIn.clear();
     if (refused) {
+        // Once: the page drops the stored bytes with the first game kept in their place.
+        if (hadOne) ShowErrorMessage(KeptGameDroppedText, KeptGameDroppedCaption);
         StartFirstGame();
         return;
     }
@@ -151,13 +162,20 @@ void UseDefaultSkinWhenMissing(const char* defaultSkin)
     }
 }
 
-// The start's skin: the default skin from the bytes the page handed over, or the player's own from its file.
+// The start's skin: the default skin from the bytes the page handed over, or the player's own from its
+// file. StartPickedSkinFailed: the player's own did not load on its own (its message is shown), and the
+// page starts again with the default skin; the Windows program's stand-in, a file in its folder, is
+// not in the page's file system.
 int32_t LoadFirstSkin(const char* defaultSkin)
 {
     if (!frontEnd.defaultSkinBytes.empty() && std::strcmp(settings.skinPath, defaultSkin) == 0) {
-        return LoadSkinBytes(std::move(frontEnd.defaultSkinBytes), defaultSkin);
+        return LoadSkinBytes(std::move(frontEnd.defaultSkinBytes), defaultSkin) ? StartSkinFailed : StartOk;
     }
-    return LoadStartSkin("", "");
+    // The loader stores the path it loads into skinPath, so it gets a copy.
+    char picked[SkinPathSize];
+    std::memcpy(picked, settings.skinPath, SkinPathSize);
+    picked[SkinPathSize - 1] = '\0';
+    return LoadSkinOnItsOwn(picked) ? StartPickedSkinFailed : StartOk;
 }
 
 void RestartJumpTimer(uint32_t period) { WebSetJumpTimer(period); }
@@ -316,13 +334,15 @@ EMSCRIPTEN_KEEPALIVE uint8_t* OrvantaSkinBuffer(uint32_t size)
 }
 
 // Then the skin and the first game: the settings' skin when the page has it, else the default skin
-// (named `defaultSkin`, its bytes in the skin buffer). 0 = playing; 2 = the skin could not be loaded
-// (its message is shown).
+// (named `defaultSkin`, its bytes in the skin buffer). 0 = playing; 2 = the default skin could not be
+// loaded; 3 = the player's own skin could not (its message is shown): the page removes it and calls
+// again with the default skin.
 EMSCRIPTEN_KEEPALIVE int32_t OrvantaStart(const char* defaultSkin)
 {
     UseDefaultSkinWhenMissing(defaultSkin);
-    if (LoadFirstSkin(defaultSkin)) {
-        return StartSkinFailed;
+    int32_t skinResult = LoadFirstSkin(defaultSkin);
+    if (skinResult != StartOk) {
+        return skinResult;
     }
     flow.startupComplete = 1;
     SeedFromUtcTime();
@@ -434,6 +454,9 @@ EMSCRIPTEN_KEEPALIVE void OrvantaChoose(const char* path)
 }
 
 EMSCRIPTEN_KEEPALIVE const char* OrvantaSkinPath() { return settings.skinPath; }
+
+// Whether the skin file at path would start a later visit on its own (a picked skin is kept only then).
+EMSCRIPTEN_KEEPALIVE int32_t OrvantaSkinStandsAlone(const char* path) { return SkinFileStandsAlone(path); }
 
 EMSCRIPTEN_KEEPALIVE void OrvantaWriteSettings() { WriteSettingsForExport(); }
 

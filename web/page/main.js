@@ -10,21 +10,25 @@ import { createSpoken } from './spoken.js';
 import * as dialogs from './dialogs.js';
 import * as storage from './storage.js';
 import { createStorageNotice } from './storage_notice.js';
+import * as tabGame from './tab_game.js';
 import { DefaultSkins, buildChecked, chooseDefaultSkin, defaultSkin, fetchDefaultSkin, game, keptSkin, registerWorker, settingsRecord, sharpDefaultSkin, startSettled, unlessLeft } from './start.js';
 
-// The game's files live in this folder of emscripten's memory file system, as in the Windows
-// program's start directory; the skin paths in the settings ("orvanta.skn") are relative to it.
+// The skins live in this folder of emscripten's memory file system, as in the Windows program's start
+// directory; the skin paths in the settings ("orvanta.skn") are relative to it. The page's own files live
+// apart, so that no picked skin, whatever its name, can take the place of one of them.
 const Folder = '/orvanta';
-const SettingsPath = `${Folder}/orvanta.ini`;
-const SavedGamePath = `${Folder}/saved.orv`;
+const PageFolder = '/page';
+const SettingsPath = `${PageFolder}/orvanta.ini`;
+const SavedGamePath = `${PageFolder}/saved.orv`;
 // A picked saved game goes into this folder under its own name, which a refusal names.
-const LoadedGameFolder = `${Folder}/loaded`;
-const ImportedSettingsPath = `${Folder}/imported.ini`;
+const LoadedGameFolder = `${PageFolder}/loaded`;
+const ImportedSettingsPath = `${PageFolder}/imported.ini`;
 const SavedGameDownload = 'orvanta.orv';
 // The shortest period a Windows timer runs at; Jump 0 ticks this often.
 const ShortestTimerPeriod = 10;
 const StartOk = 0;
 const StartSettingsModified = 1;
+const StartPickedSkinFailed = 3;
 const ImportCaption = 'Import settings';
 const HelpAnchors = { [ids.HELP_TOPIC_CONTENTS]: 'contents', [ids.HELP_TOPIC_HOW_TO_PLAY]: 'how_to_play' };
 // How long the window keeps its size before the default skin follows its shape: a turning phone or a
@@ -62,22 +66,6 @@ function text(pointer) {
   return module.UTF8ToString(pointer);
 }
 
-// The stored record's lock, which every step on the record (read, merge, write) of every tab holds, so
-// that no two tabs write from the same stale read. Resolves once held. A browser without locks steps
-// as it may.
-const RecordLock = 'orvanta-record';
-function takeRecordLock() {
-  if (!navigator.locks) return Promise.resolve();
-  return new Promise((granted) => {
-    navigator.locks.request(RecordLock, () => {
-      granted();
-      return new Promise((release) => {
-        releaseRecordLock = release;
-      });
-    }).catch(() => granted());
-  });
-}
-
 // ASCII text into the game's memory at pointer (room for size bytes, terminated).
 function putText(pointer, size, value) {
   const length = Math.min(value.length, size - 1);
@@ -103,11 +91,11 @@ function keepRunningGame(game, always = false) {
   }
   const bytes = game.bytes(pointer, game.number('OrvantaKeptGameSize'));
   if (!always && keptGame !== null && sameGameButClock(bytes, keptGame)) return;
-  if (told(storage.writeText(storage.RunningGameKey, storage.encodeBase64(bytes)))) keptGame = bytes;
+  if (told(tabGame.keepGame(bytes))) keptGame = bytes;
 }
 
 function dropKeptGame() {
-  storage.removeText(storage.RunningGameKey);
+  tabGame.dropGame();
   keptGame = null;
 }
 
@@ -155,7 +143,7 @@ const page = {
       putText(timesPointer, size, '');
       return 0;
     }
-    await takeRecordLock();
+    releaseRecordLock = await storage.takeRecordLock();
     putText(timesPointer, size, storage.readText(storage.ChangeTimesKey) || '');
     const stored = storage.readText(storage.RecordKey);
     if (stored === null || stored === seenRecord) return 0;
@@ -297,8 +285,9 @@ async function run(command) {
     if (picked) writeFile(`${Folder}/${name}`, picked.bytes);
     // Read as the command left it, whatever input waits behind it.
     const shown = await chooseAndRun(name, command, shownSkin);
-    // A skin that loaded becomes the player's skin, kept for the next visit.
-    if (picked && shown === name) {
+    // A skin that loaded becomes the player's skin, kept for the next visit, if it can start one: a skin
+    // that lends its pictures from the one before would leave the next visit nothing to draw.
+    if (picked && shown === name && (await queue.post('OrvantaSkinStandsAlone', ['string'], [name]))) {
       storage.keepSkin(name, picked.bytes);
     }
     return;
@@ -505,6 +494,7 @@ async function start() {
   module.page = page;
   queue = createQueue(module, afterCall);
   module.FS.mkdir(Folder);
+  module.FS.mkdir(PageFolder);
   module.FS.mkdir(LoadedGameFolder);
   module.FS.chdir(Folder);
   const keptName = kept && kept.name && !kept.name.includes('/') && !isDefaultSkin(kept.name) ? kept.name : null;
@@ -542,12 +532,28 @@ async function start() {
     skin = await defaultSkin();
     defaultName = skin.name;
   }
+  const claimed = await tabGame.claimGame();
   await queue.run((game) => {
     // Straight into the game's memory, where it is read and freed.
     if (skin) game.fill('OrvantaSkinBuffer', skin.bytes);
-    giveKeptGame(game);
+    giveKeptGame(game, claimed);
   });
-  if (await queue.post('OrvantaStart', ['string'], [defaultName]) !== StartOk) {
+  let result = await queue.post('OrvantaStart', ['string'], [defaultName]);
+  if (result === StartPickedSkinFailed) {
+    // The player's kept skin no longer loads (the loader's message names it): it is forgotten, and the
+    // game starts with the default skin, the records as they are.
+    storage.forgetKeptSkin();
+    try {
+      module.FS.unlink(`${Folder}/${keptName}`);
+    } catch {
+      // Not there.
+    }
+    skin = await defaultSkin();
+    defaultName = skin.name;
+    await queue.run((game) => game.fill('OrvantaSkinBuffer', skin.bytes));
+    result = await queue.post('OrvantaStart', ['string'], [defaultName]);
+  }
+  if (result !== StartOk) {
     // The skin loader has said why.
     failedToStart();
     return;
@@ -576,6 +582,7 @@ async function start() {
     }, AfterTextMs)));
   }));
   attachInput();
+  tabGame.watchLeaving(cameBack);
   window.addEventListener('resize', followScreenShape);
   // The screen may have turned while the page started.
   followScreenShape();
@@ -583,11 +590,23 @@ async function start() {
   setTimer(ids.TIMER_CLOCK, 1000);
 }
 
-// The game this browser was playing when the page was left, for OrvantaStart to go on with. In turn.
-function giveKeptGame(game) {
-  const stored = storage.readText(storage.RunningGameKey);
-  if (stored === null) return;
-  game.fill('OrvantaKeptGameBuffer', storage.textBytes(stored));
+// The game this tab was playing when the page was left (or the most recent of a tab no longer open),
+// for OrvantaStart to go on with. In turn.
+function giveKeptGame(game, bytes) {
+  if (bytes) game.fill('OrvantaKeptGameBuffer', bytes);
+}
+
+// The page is back from the browser's back-forward cache with the game it showed. A tab opened meanwhile
+// may have taken that game and gone on with it (perhaps to its end): it is not this page's to play any
+// more, and a new game begins in its place, with a word.
+function cameBack() {
+  if (!started) return;
+  queue.run((game) => {
+    if (!started || keptGame === null || tabGame.stillKept() || !game.number('OrvantaRunningGame')) return;
+    keptGame = null;
+    dialogs.showMessage('Orvanta', 'This game went on in another tab, so a new game begins here.');
+    queue.post('OrvantaCommand', ['number'], [ids.IDM_NEW]);
+  });
 }
 
 // How long after the page's text the rest of what a visit fetches waits.

@@ -8,8 +8,6 @@ export const RecordKey = 'orvanta.ini';
 // program's file keeps its layout, and a tab takes a part another tab stored only when that change is
 // the later one.
 export const ChangeTimesKey = 'orvanta.changes';
-// The game under way, in bytes of its own beside the record, so that a page opened again goes on with it.
-export const RunningGameKey = 'orvanta.game';
 const SkinDatabase = 'orvanta';
 const SkinStore = 'skins';
 const KeptSkinKey = 'picked';
@@ -87,6 +85,27 @@ export function removeText(key) {
   }
 }
 
+// The names of everything stored (none when storage cannot be reached).
+export function storedKeys() {
+  try {
+    const store = local();
+    return Array.from({ length: store.length }, (_, i) => store.key(i)).filter((key) => key !== null);
+  } catch {
+    return [];
+  }
+}
+
+// The stored record's lock, which every step on the stored record (read, merge, write) of every tab
+// holds, so that no two tabs write from the same stale read. Resolves, once held, with the function that
+// lets it go. A browser without locks steps as it may.
+const RecordLock = 'orvanta-record';
+export function takeRecordLock() {
+  if (!navigator.locks) return Promise.resolve(() => {});
+  return new Promise((granted) => {
+    navigator.locks.request(RecordLock, () => new Promise((release) => granted(release))).catch(() => granted(() => {}));
+  });
+}
+
 // Stored text as bytes; a value that is not base64 at all comes back as empty bytes, which the checks
 // then refuse like an empty file.
 export function textBytes(text) {
@@ -162,6 +181,16 @@ export async function keepSkin(name, bytes) {
   } catch {
     // Without the name the skin is simply not looked for at the next visit.
   }
+}
+
+// The kept skin no longer loads: the next visit starts with the default skin, without looking for it.
+export function forgetKeptSkin() {
+  try {
+    window.localStorage.removeItem(KeptSkinNameKey);
+  } catch {
+    // Nothing to forget.
+  }
+  withSkins('readwrite', (store) => store.delete(KeptSkinKey)).catch(() => {});
 }
 
 export function download(bytes, fileName, type = 'application/octet-stream') {
