@@ -25,8 +25,7 @@ constexpr ByteRange PartRanges[] = {
 };
 
 // Bytes [begin, end) of both, a byte past either's end counting as absent: 1 when they differ.
-int32_t RangeDiffers(const uint8_t* a, int32_t aLength, const uint8_t* b, int32_t bLength, int32_t begin,
-                     int32_t end)
+int32_t RangeDiffers(const uint8_t* a, int32_t aLength, const uint8_t* b, int32_t bLength, int32_t begin, int32_t end)
 {
     for (int32_t at = begin; at < end; ++at) {
         int32_t inA = at < aLength;

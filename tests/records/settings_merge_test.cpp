@@ -35,14 +35,22 @@ TEST(SettingsMerge, EachFieldBelongsToItsPartAndTheTablesWindowAndDateToNone)
         int32_t part;
     };
     const Case cases[] = {
-        {SettingsFormatByteOffset, 0},          {SettingsWindowXOffset, 0},
-        {SettingsWindowYOffset + 3, 0},         {SettingsHintWordOffset, SettingsPartOptions},
-        {SettingsSlotScoreOffset + 2, SettingsPartSlot}, {SettingsAutoSaveOffset, SettingsPartOptions},
-        {SettingsAutoLoadOffset + 3, SettingsPartOptions}, {SettingsSlotSecondsOffset, SettingsPartSlot},
-        {SettingsSlotBoardOffset + 80 * 4, SettingsPartSlot}, {SettingsTablesOffset, 0},
-        {SettingsJumpDelayOffset, SettingsPartOptions}, {SettingsExplodeDelayOffset + 1, SettingsPartOptions},
-        {SettingsStoredSumOffset, 0},           {SettingsReservedWordOffset, 0},
-        {SettingsIdleSecondsOffset + 3, SettingsPartOptions}, {SettingsFixedSize, SettingsPartSkin},
+        {SettingsFormatByteOffset, 0},
+        {SettingsWindowXOffset, 0},
+        {SettingsWindowYOffset + 3, 0},
+        {SettingsHintWordOffset, SettingsPartOptions},
+        {SettingsSlotScoreOffset + 2, SettingsPartSlot},
+        {SettingsAutoSaveOffset, SettingsPartOptions},
+        {SettingsAutoLoadOffset + 3, SettingsPartOptions},
+        {SettingsSlotSecondsOffset, SettingsPartSlot},
+        {SettingsSlotBoardOffset + 80 * 4, SettingsPartSlot},
+        {SettingsTablesOffset, 0},
+        {SettingsJumpDelayOffset, SettingsPartOptions},
+        {SettingsExplodeDelayOffset + 1, SettingsPartOptions},
+        {SettingsStoredSumOffset, 0},
+        {SettingsReservedWordOffset, 0},
+        {SettingsIdleSecondsOffset + 3, SettingsPartOptions},
+        {SettingsFixedSize, SettingsPartSkin},
     };
     for (const Case& c : cases) {
         Bytes changed = base;
