@@ -3,11 +3,22 @@
 
 #include <cstdint>
 
+#include "engine/game_state.h"
+
 // Scrambling of the slot score and the tables' scores (word) and name bytes (byte); fixed, so every
 // build reads the files of every other.
 constexpr uint32_t ScoreWordMask = 0x5A3C96E1u;
 constexpr uint8_t ScoreByteMask = 0xA7u;
 constexpr uint8_t DefaultFormatByte = 10;
+
+// What a settings file of a newer format (a format byte above DefaultFormatByte) holds behind its skin
+// path's NUL: kept from the read and written back behind the path, so that this build never cuts off
+// what a newer one stored. length 0 = nothing.
+struct NewerFormatBytes {
+    uint8_t bytes[SkinPathSize];
+    int32_t length;
+};
+extern NewerFormatBytes newerFormatBytes;
 
 // Sets the records to a first start's values and reads the file at path into them.
 // 1 = the file failed its tamper test (the first-start values stay); 0 = read, or no file at path.

@@ -10,6 +10,7 @@
 #include "records/high_scores.h"
 #include "records/saved_game.h"
 #include "records/settings_file.h"
+#include "records/settings_format.h"
 #include "records/settings_merge.h"
 #include "tests/records/records_fixture.h"
 #include "tests/records/scripted_record_services.h"
@@ -244,6 +245,45 @@ TEST_F(SettingsFile, AHugeFileReadsAPathBoundedToItsBuffer)
     WriteFileBytes(settingsFile, bytes);
     EXPECT_EQ(ReadSettings(settingsFile.c_str()), 0);
     EXPECT_EQ(std::strlen(settings.skinPath), 1023u);
+}
+
+// A newer build's file may hold more behind the skin path: a file of a newer format gets those bytes
+// back at every write, after a change of skin too; this build's own format keeps nothing there.
+TEST_F(SettingsFile, BytesOfANewerFormatBehindThePathAreWrittenBack)
+{
+    const std::string tail("\x01NEWER\0data", 12);
+    struct Case {
+        uint8_t format;
+        bool kept;
+    };
+    for (const Case c : {Case{DefaultFormatByte, false}, Case{DefaultFormatByte + 1, true}, Case{255, true}}) {
+        std::remove(settingsFile.c_str());
+        Bytes bytes = WrittenDefaultFile();
+        bytes[SettingsFormatByteOffset] = c.format;
+        bytes.insert(bytes.end(), tail.begin(), tail.end());
+        WriteFileBytes(settingsFile, bytes);
+        ASSERT_EQ(ReadSettings(settingsFile.c_str()), 0);
+        ASSERT_EQ(WriteSettingsFile(settingsFile.c_str()), 0);
+        EXPECT_EQ(ReadFileBytes(settingsFile), c.kept ? bytes : Bytes(bytes.begin(), bytes.end() - 12))
+            << int(c.format);
+        std::strcpy(settings.skinPath, "a-longer-skin-name.skn");
+        ASSERT_EQ(WriteSettingsFile(settingsFile.c_str()), 0);
+        Bytes again = ReadFileBytes(settingsFile);
+        ASSERT_EQ(again.size(), 925 + std::strlen("a-longer-skin-name.skn") + 1 + (c.kept ? 12 : 0));
+        EXPECT_EQ(Bytes(again.end() - 12, again.end()) == Bytes(tail.begin(), tail.end()), c.kept) << int(c.format);
+    }
+    // A path of the longest kind leaves the bytes only the room a read takes in.
+    std::remove(settingsFile.c_str());
+    Bytes bytes = WrittenDefaultFile();
+    bytes[SettingsFormatByteOffset] = DefaultFormatByte + 1;
+    bytes.resize(925);
+    bytes.insert(bytes.end(), 1000, 'p');
+    bytes.push_back(0);
+    bytes.insert(bytes.end(), 100, 't');
+    WriteFileBytes(settingsFile, bytes);
+    ASSERT_EQ(ReadSettings(settingsFile.c_str()), 0);
+    ASSERT_EQ(WriteSettingsFile(settingsFile.c_str()), 0);
+    EXPECT_EQ(ReadFileBytes(settingsFile), Bytes(bytes.begin(), bytes.begin() + 925 + 1023));
 }
 
 TEST_F(SettingsFile, TheHintWordSplitsAndOutOfRangeOptionsFallBackOneByOne)

@@ -144,8 +144,8 @@ const page = {
       return 0;
     }
     releaseRecordLock = await storage.takeRecordLock();
-    putText(timesPointer, size, storage.readText(storage.ChangeTimesKey) || '');
     const stored = storage.readText(storage.RecordKey);
+    putText(timesPointer, size, storage.changeTimesOf(stored));
     if (stored === null || stored === seenRecord) return 0;
     seenRecord = stored;
     writeFile(text(pathPointer), storage.textBytes(stored));
@@ -159,13 +159,16 @@ const page = {
         const written = storage.encodeBase64(module.FS.readFile(text(pathPointer)));
         if (told(storage.writeText(storage.RecordKey, written))) {
           seenRecord = written;
-          storage.writeText(storage.ChangeTimesKey, text(timesPointer));
+          storage.writeChangeTimes(text(timesPointer), written);
         }
       }
       if (!running) dropKeptGame();
     } finally {
-      releaseRecordLock?.();
+      // Let go in a later task: a browser that keeps storage in another process (Firefox) sends this
+      // task's writes there at its end, and the next tab to hold the lock must find them.
+      const release = releaseRecordLock;
       releaseRecordLock = null;
+      if (release) setTimeout(release, 0);
     }
   },
   enableStepBack(enabled) {

@@ -6,8 +6,28 @@
 export const RecordKey = 'orvanta.ini';
 // When the record's parts (options, quick-save slot, skin) last changed, beside it: the Windows
 // program's file keeps its layout, and a tab takes a part another tab stored only when that change is
-// the later one.
-export const ChangeTimesKey = 'orvanta.changes';
+// the later one. The times name the record text they were written with ("times#mark"): times read
+// beside another text (one of the two changed since, or was written by hand) count for nothing.
+const ChangeTimesKey = 'orvanta.changes';
+
+// A 32-bit FNV-1a mark of a text, in hex.
+function textMark(text) {
+  let hash = 0x811c9dc5;
+  for (let i = 0; i < text.length; i++) hash = Math.imul(hash ^ text.charCodeAt(i), 0x01000193) >>> 0;
+  return hash.toString(16);
+}
+
+// The change times stored with the record text `record` (as readText gives it), or '' when none are.
+export function changeTimesOf(record) {
+  const stored = readText(ChangeTimesKey);
+  if (stored === null || record === null) return '';
+  const at = stored.lastIndexOf('#');
+  return at >= 0 && stored.slice(at + 1) === textMark(record) ? stored.slice(0, at) : '';
+}
+
+export function writeChangeTimes(times, record) {
+  return writeText(ChangeTimesKey, `${times}#${textMark(record)}`);
+}
 const SkinDatabase = 'orvanta';
 const SkinStore = 'skins';
 const KeptSkinKey = 'picked';
