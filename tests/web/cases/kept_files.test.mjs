@@ -8,6 +8,11 @@ import { test, expect, makeRecord, makeSkin, position, readRecord } from '../har
 const dialogOpen = (page, id) => page.evaluate((which) => document.getElementById(which).open, id);
 const DefaultSize = [640, 480];
 
+// The message's OK, clicked.
+function closeMessage(page) {
+  return page.locator('#message-dialog button', { hasText: 'OK' }).click();
+}
+
 async function reloaded(game) {
   await game.page.reload();
   await game.waitForCanvas();
@@ -71,7 +76,7 @@ for (const [what, bytes] of [['a file that is no skin', Buffer.from('not a skin 
     await keepSkinBytes(game.page, 'mine.skn', bytes || readFileSync(makeSkin(testInfo, 'truncated', 'mine.skn')));
     await game.page.reload();
     await expect.poll(() => game.text('#message-text')).toBe('"mine.skn" is not a valid Skin file!');
-    await game.page.keyboard.press('Enter');
+    await closeMessage(game.page);
     await game.waitForCanvas();
     await expect.poll(() => game.canvasSize()).toEqual(DefaultSize);
     expect(readRecord(testInfo, Buffer.from(await game.storedRecord()), 'table.0.0.score')['table.0.0.score']).toBe('777');
@@ -90,10 +95,15 @@ test('a broken kept skin and a kept game that fails its check: both messages, on
     localStorage.setItem('orvanta.game.this-tab', JSON.stringify({ at: 1, bytes: btoa('short') }));
   });
   await page.reload();
-  await expect.poll(() => game.text('#message-text')).toBe('"mine.skn" is not a valid Skin file!');
-  await page.keyboard.press('Enter');
-  await expect.poll(() => game.text('#message-text')).toBe('The game you were playing could not be read back, so it was dropped and a new game begins.');
-  await page.keyboard.press('Enter');
+  const first = '"mine.skn" is not a valid Skin file!';
+  await expect.poll(() => game.text('#message-text')).toBe(first);
+  // Closed until the next one shows (WebKit's driver may click before the dialog takes clicks).
+  await expect.poll(async () => {
+    const shown = await game.text('#message-text');
+    if (shown === first) await closeMessage(page).catch(() => {});
+    return shown;
+  }).toBe('The game you were playing could not be read back, so it was dropped and a new game begins.');
+  await closeMessage(page);
   await expect.poll(() => dialogOpen(page, 'message-dialog')).toBe(false);
   // Told once: the new game is kept in its place.
   await reloaded(game);
