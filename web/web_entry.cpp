@@ -347,6 +347,9 @@ EMSCRIPTEN_KEEPALIVE int32_t OrvantaStart(const char* defaultSkin)
     flow.startupComplete = 1;
     SeedFromUtcTime();
     StartFirstGameOrKept();
+    // What the start itself set (the skin that stood in for a missing one) is no change of the player's:
+    // it must not pass for newer than what another tab stores.
+    RememberBase();
     PresentCanvas();
     return StartOk;
 }

@@ -233,3 +233,17 @@ test('a slot saved with Ctrl+S in one tab is kept when an older tab is hidden an
   await one.page.close();
   expect((await storedFields(await freshTab(page, testInfo), 'row.0'))['row.0'].slice(0, 9)).toBe('....1....');
 });
+
+test('Options chosen in one tab while another sits at "Play again?" outlive that tab\'s answer', async ({ game, page }, testInfo) => {
+  const [one, two] = await openTabs(game, page, testInfo, 2);
+  await endUpToPlayAgain(one, 'One');
+  await two.page.keyboard.press('Control+o');
+  await expect.poll(() => dialogOpen(two.page, 'options-dialog')).toBe(true);
+  await two.page.locator('#options-dialog input[name=type][value="2"]').click();
+  await two.page.locator('#options-dialog button.default').click();
+  await expect.poll(async () => (await storedFields(two, 'type')).type).toBe('2');
+  await one.page.getByRole('button', { name: 'No' }).click();
+  await expect.poll(() => one.visible('#finished-new-game')).toBe(true);
+  const fields = await storedFields(one, 'type', 'table.0.0.name');
+  expect(fields).toMatchObject({ type: '2', 'table.0.0.name': 'One' });
+});
