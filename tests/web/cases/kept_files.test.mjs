@@ -88,7 +88,8 @@ for (const [what, bytes] of [['a file that is no skin', Buffer.from('not a skin 
 }
 
 test('a broken kept skin and a kept game that fails its check: both messages, one after the other, each whole', async ({ game, page }, testInfo) => {
-  await game.open({ record: makeRecord(testInfo, { skin: 'mine.skn' }), canvas: false });
+  // Started first (with the default skin), so that its own start cannot take the game planted below.
+  await game.open({ record: makeRecord(testInfo, { skin: 'mine.skn' }) });
   await keepSkinBytes(page, 'mine.skn', Buffer.from('no skin'));
   await page.evaluate(() => {
     sessionStorage.setItem('orvanta.tab', 'this-tab');
@@ -97,12 +98,13 @@ test('a broken kept skin and a kept game that fails its check: both messages, on
   await page.reload();
   const first = '"mine.skn" is not a valid Skin file!';
   await expect.poll(() => game.text('#message-text')).toBe(first);
-  // Closed until the next one shows (WebKit's driver may click before the dialog takes clicks).
+  // Closed until the next one shows (WebKit's driver may click before the dialog takes clicks); the next
+  // comes once the default skin, fetched only now, has arrived.
   await expect.poll(async () => {
     const shown = await game.text('#message-text');
     if (shown === first) await closeMessage(page).catch(() => {});
     return shown;
-  }).toBe('The game you were playing could not be read back, so it was dropped and a new game begins.');
+  }, { timeout: 15_000 }).toBe('The game you were playing could not be read back, so it was dropped and a new game begins.');
   await closeMessage(page);
   await expect.poll(() => dialogOpen(page, 'message-dialog')).toBe(false);
   // Told once: the new game is kept in its place.

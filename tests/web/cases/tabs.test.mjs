@@ -197,8 +197,10 @@ async function moveTheBall(game) {
   await expect.poll(() => game.row(0)).toBe('....1....');
 }
 
+// Fifty rounds take their time, and the browser's start for the case counts in it too.
+test.describe(() => {
+  test.describe.configure({ timeout: 120_000 });
 test('Options chosen in one tab at the same moment as a quick save in another: neither is undone, 50 rounds', async ({ game, page }, testInfo) => {
-  test.setTimeout(120_000);
   const [one, two] = await openTabs(game, page, testInfo, 2);
   await moveTheBall(two);
   for (let round = 0; round < 50; round++) {
@@ -220,6 +222,7 @@ test('Options chosen in one tab at the same moment as a quick save in another: n
   await two.page.close();
   const fields = await storedFields(await freshTab(page, testInfo), 'type', 'row.0');
   expect([fields.type, fields['row.0'].slice(0, 9)]).toEqual(['2', '....1....']);
+});
 });
 
 test('a slot saved with Ctrl+S in one tab is kept when an older tab is hidden and closed after it', async ({ game, page }, testInfo) => {
