@@ -31,7 +31,9 @@ void WriteSettingsNow()
         return;
     }
     const char* path = SettingsLocation();
-    if (WriteSettingsFile(path) == 0) {
+    int32_t failed = WriteSettingsFile(path);
+    SettingsWriteEnded(path, failed);
+    if (!failed) {
         flow.settingsWriteFailed = 0;
         return;
     }
@@ -44,7 +46,9 @@ void WriteSettingsNow()
 void WriteSettingsAtEnd()
 {
     const char* path = SettingsLocation();
-    if (WriteSettingsFileAtEnd(path) == 0) {
+    int32_t failed = WriteSettingsFileAtEnd(path);
+    SettingsWriteEnded(path, failed);
+    if (!failed) {
         flow.settingsWriteFailed = 0;
         return;
     }

@@ -18,7 +18,7 @@ namespace {
 int32_t LoadCommandLineSkin(const char* commandLine)
 {
     char commandLinePath[CommandLineSize];
-    return LoadSkin(SkinPathFromCommandLine(commandLine, commandLinePath, CommandLineSize));
+    return LoadSkinOnItsOwn(SkinPathFromCommandLine(commandLine, commandLinePath, CommandLineSize));
 }
 
 }  // namespace
@@ -32,7 +32,9 @@ int32_t LoadStartSkin(const char* commandLine, const char* startFolder)
     char storedSkinPath[SkinPathSize];
     std::memcpy(storedSkinPath, settings.skinPath, SkinPathSize);
     storedSkinPath[SkinPathSize - 1] = '\0';
-    if (LoadSkin(storedSkinPath) == 0) {
+    // At the start no skin stands behind an absent record: one that leaves nothing to draw is refused
+    // like a broken file, or every later start would show an empty board.
+    if (LoadSkinOnItsOwn(storedSkinPath) == 0) {
         return 0;
     }
     // A stored skin that is gone (moved, deleted, a folder renamed) would otherwise end every start, and
@@ -48,7 +50,7 @@ int32_t LoadStartSkin(const char* commandLine, const char* startFolder)
     if (std::strcmp(storedSkinPath, DefaultSkinPath) == 0 || std::strcmp(storedSkinPath, fallbackSkinPath) == 0) {
         return 1;
     }
-    return LoadSkin(fallbackSkinPath);
+    return LoadSkinOnItsOwn(fallbackSkinPath);
 }
 
 void StartFirstGame()

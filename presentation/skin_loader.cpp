@@ -67,7 +67,59 @@ void SetDerivedFields(const ParsedSkin& skin, SkinLayout* layout)
     }
 }
 
+// Whether a parsed skin draws with nothing behind it: the board's geometry, and every picture present
+// and at least one cell of its sheet in size.
+bool StandsAlone(const ParsedSkin& skin)
+{
+    SkinLayout layout{};
+    SetLayoutFields(&layout, skin.layout);
+    SetDerivedFields(skin, &layout);
+    const SkinImage& balls = skin.images[RoleBalls];
+    return layout.tileSize > 0 && layout.backgroundWidth > 0 && layout.backgroundHeight > 0 && balls.present &&
+           balls.width > 0 && balls.height > 0 && layout.scoreDigitWidth > 0 && layout.scoreDigitHeight > 0 &&
+           layout.previewCellWidth > 0 && layout.previewCellHeight > 0 && layout.clockDigitWidth > 0 &&
+           layout.clockDigitHeight > 0 && layout.gameTypeWidth > 0 && layout.gameTypeHeight > 0;
+}
+
+// The file at path read and checked: SkinParsed, or the message that refuses it.
+int32_t ReadAndParse(const char* path, ParsedSkin* skin)
+{
+    if (PathTooLong(path)) {
+        return SkinMessageCannotOpen;
+    }
+    std::vector<uint8_t> bytes;
+    if (ReadSkinFile(path, &bytes) != 0) {
+        return SkinMessageCannotOpen;
+    }
+    return ParseSkin(bytes.data(), bytes.size(), skin);
+}
+
 }  // namespace
+
+int32_t LoadSkinOnItsOwn(const char* path)
+{
+    if (path == nullptr) {
+        return 0;
+    }
+    ParsedSkin skin;
+    int32_t result = ReadAndParse(path, &skin);
+    if (result == SkinParsed && !StandsAlone(skin)) {
+        result = SkinMessageNotValid;
+    }
+    if (result != SkinParsed) {
+        return Fail(result, path);
+    }
+    return InstallSkin(skin, path);
+}
+
+int32_t SkinFileStandsAlone(const char* path)
+{
+    if (path == nullptr) {
+        return 0;
+    }
+    ParsedSkin skin;
+    return ReadAndParse(path, &skin) == SkinParsed && StandsAlone(skin) ? 1 : 0;
+}
 
 int32_t InstallSkin(const ParsedSkin& skin, const char* path)
 {

@@ -9,6 +9,9 @@
 #include "records/records_seam.h"
 #include "records/saved_game.h"
 #include "records/settings_format.h"
+#include "records/settings_merge.h"
+
+NewerFormatBytes newerFormatBytes;
 
 namespace {
 constexpr int32_t MaxHintMode = 3;
@@ -136,8 +139,22 @@ int32_t ReadFileStart(const char* path, uint8_t* bytes, int32_t capacity)
     return length;
 }
 
+// The bytes behind the skin path's NUL of a file of a newer format, at most up to the read limit.
+void KeepNewerFormatBytes(const uint8_t* bytes, int32_t length, uint8_t formatByte)
+{
+    newerFormatBytes.length = 0;
+    if (bytes == nullptr || formatByte <= DefaultFormatByte) return;
+    int32_t end = length < SettingsReadLimit ? length : SettingsReadLimit;
+    int32_t at = SettingsFixedSize;
+    while (at < end && bytes[at] != 0) at++;
+    if (at + 1 >= end) return;
+    newerFormatBytes.length = end - (at + 1);
+    std::memcpy(newerFormatBytes.bytes, bytes + at + 1, static_cast<size_t>(newerFormatBytes.length));
+}
+
 void SetFirstStartRecords()
 {
+    newerFormatBytes.length = 0;
     ResetSettings();
     ResetQuickSaveSlot();
     ResetHighScores();
@@ -181,12 +198,19 @@ int32_t SettingsFileRefused(const char* path)
     return ReadSettingsOnDisk(path, &stored);
 }
 
-int32_t TakeSettingsOnDisk(const char* path, int32_t takeOptions)
+int32_t TakeSettingsOnDisk(const char* path, int32_t parts)
 {
     SettingsImage stored;
     if (ReadSettingsOnDisk(path, &stored) != 0) return 1;
     MergeTables(stored);
-    if (takeOptions) ApplyOptions(stored);
+    if (parts & SettingsPartOptions) ApplyOptions(stored);
+    if (parts & SettingsPartSlot) {
+        quickSaveSlot.score = stored.slotScore;
+        quickSaveSlot.seconds = stored.slotSeconds;
+        std::memcpy(quickSaveSlot.next, stored.slotNext, sizeof quickSaveSlot.next);
+        std::memcpy(quickSaveSlot.board, stored.slotBoard, sizeof quickSaveSlot.board);
+    }
+    if (parts & SettingsPartSkin) std::memcpy(settings.skinPath, stored.skinPath, sizeof settings.skinPath);
     return 0;
 }
 
@@ -209,6 +233,7 @@ int32_t ReadSettingsBytes(const uint8_t* bytes, int32_t length)
     if (DecodeSettingsImage(bytes, bytes ? length : 0, &image) != 0) return 1;
     CheckWindowPosition(&image);
     ApplySettings(image);
+    KeepNewerFormatBytes(bytes, length, image.formatByte);
     return 0;
 }
 
@@ -232,5 +257,11 @@ int32_t EncodeRunningSettings(uint8_t* bytes)
     SettingsImage image;
     GatherSettings(&image);
     image.storedSum = ScrambleImageScores(&image.slotScore, image.tables);
-    return EncodeSettings(image, bytes);
+    int32_t length = EncodeSettings(image, bytes);
+    // Behind the path, as far as a read takes in (a longer path since leaves less room).
+    int32_t kept = newerFormatBytes.length;
+    if (settings.formatByte <= DefaultFormatByte) kept = 0;
+    if (kept > SettingsReadLimit - length) kept = SettingsReadLimit - length;
+    if (kept > 0) std::memcpy(bytes + length, newerFormatBytes.bytes, static_cast<size_t>(kept));
+    return length + (kept > 0 ? kept : 0);
 }

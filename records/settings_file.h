@@ -3,11 +3,22 @@
 
 #include <cstdint>
 
+#include "engine/game_state.h"
+
 // Scrambling of the slot score and the tables' scores (word) and name bytes (byte); fixed, so every
 // build reads the files of every other.
 constexpr uint32_t ScoreWordMask = 0x5A3C96E1u;
 constexpr uint8_t ScoreByteMask = 0xA7u;
 constexpr uint8_t DefaultFormatByte = 10;
+
+// What a settings file of a newer format (a format byte above DefaultFormatByte) holds behind its skin
+// path's NUL: kept from the read and written back behind the path, so that this build never cuts off
+// what a newer one stored. length 0 = nothing.
+struct NewerFormatBytes {
+    uint8_t bytes[SkinPathSize];
+    int32_t length;
+};
+extern NewerFormatBytes newerFormatBytes;
 
 // Sets the records to a first start's values and reads the file at path into them.
 // 1 = the file failed its tamper test (the first-start values stay); 0 = read, or no file at path.
@@ -26,10 +37,11 @@ int32_t WriteSettingsFile(const char* path);
 // Whether the file at path would be refused at start-up: 1 = no file, or one that fails its tamper test.
 int32_t SettingsFileRefused(const char* path);
 // Another copy's file at path taken into the running records while the program runs: its high-score
-// tables merge into the running ones (as WriteSettingsFile merges them) and, with takeOptions, its options
-// (default game type, hint mode, Auto Save and Auto Load, the delays, the idle time) replace the running
-// ones; the slot, the skin path and the window position stay the running copy's. 0 = taken; 1 = no file,
-// or one that fails its tamper test, and nothing changed.
-int32_t TakeSettingsOnDisk(const char* path, int32_t takeOptions);
+// tables merge into the running ones (as WriteSettingsFile merges them) and the parts named in parts
+// (records/settings_merge.h's flags) replace the running ones: SettingsPartOptions its options (default
+// game type, hint mode, Auto Save and Auto Load, the delays, the idle time), SettingsPartSlot its
+// quick-save slot, SettingsPartSkin its skin path; the window position stays the running copy's. 0 =
+// taken; 1 = no file, or one that fails its tamper test, and nothing changed.
+int32_t TakeSettingsOnDisk(const char* path, int32_t parts);
 // The running records as the file's bytes (room for SettingsFileMaxSize); the number of bytes.
 int32_t EncodeRunningSettings(uint8_t* bytes);

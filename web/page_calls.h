@@ -21,9 +21,14 @@ void WebShowOptions(const char* fields);
 void WebShowHighScores(const char* leaders);
 // The run has ended ("No" after a game): the page keeps the finished board and offers a new start.
 void WebGameFinished();
-// Puts the record another tab stored at path, when it is not the one this tab last read or wrote: 1 = it
-// did (path now holds it), 0 = nothing new (or nothing stored).
-int32_t WebFetchStoredRecord(const char* path);
+// The start of a step on the stored record: waits (the C++ sleeps) until this tab holds the record's lock,
+// which no other tab then holds until WebEndRecordStep; then puts the record another tab stored at path,
+// when it is not the one this tab last read or wrote, and the stored change times' text into times (room
+// for size bytes, terminated; "" when none). 1 = path now holds the stored record, 0 = nothing new.
+int32_t WebFetchStoredRecord(const char* path, char* times, int32_t size);
+// The step's end: path (nullptr: nothing to store) holds the record to store, times its change times'
+// text; running = 0 when this tab has no game under way (its kept game goes). Lets the lock go.
+void WebEndRecordStep(const char* path, const char* times, int32_t running);
 // The history file at path (web_statistics.cpp): what other tabs stored under the history's key goes
 // there first (when it is not what this tab last read or wrote), and the games other tabs keep under keys
 // of their own go to path + ".tab-1" and on; the number of those. After a read or write the page stores

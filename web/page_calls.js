@@ -34,8 +34,15 @@ mergeInto(LibraryManager.library, {
   WebGameFinished: function () {
     Module['page'].gameFinished();
   },
-  WebFetchStoredRecord: function (path) {
-    return Module['page'].fetchStoredRecord(path);
+  // The C++ sleeps (Asyncify) until the record's lock is this tab's.
+  WebFetchStoredRecord__deps: ['$Asyncify'],
+  WebFetchStoredRecord: function (path, times, size) {
+    return Asyncify.handleAsync(function () {
+      return Module['page'].fetchStoredRecord(path, times, size);
+    });
+  },
+  WebEndRecordStep: function (path, times, running) {
+    Module['page'].endRecordStep(path, times, running);
   },
   WebFetchStoredHistory: function (path) {
     return Module['page'].fetchStoredHistory(path);

@@ -33,12 +33,14 @@
 #include "memory/memory_surface.h"
 #include "presentation/skin_loader.h"
 #include "presentation/status_seam.h"
-#include "records/game_history.h"
+#include "presentation/window_seam.h"
 #include "records/file_layer.h"
+#include "records/game_history.h"
 #include "records/high_scores.h"
 #include "records/history_statistics.h"
 #include "records/saved_game.h"
 #include "records/settings_file.h"
+#include "records/settings_merge.h"
 #include "records/slot_bytes.h"
 #include "web/page_calls.h"
 #include "web/web_canvas.h"
@@ -51,6 +53,13 @@ namespace {
 constexpr int32_t StartOk = 0;
 constexpr int32_t StartSettingsRefused = 1;
 constexpr int32_t StartSkinFailed = 2;
+constexpr int32_t StartPickedSkinFailed = 3;
+
+// Told when the game this tab kept does not pass its check: it is dropped, and the player should know why
+// the board is not theirs.
+constexpr const char* KeptGameDroppedCaption = "Orvanta";
+constexpr const char* KeptGameDroppedText =
+    "The game you were playing could not be read back, so it was dropped and a new game begins.";
 
 // The first game of a run: the game this browser was playing when the page was left, when it kept one;
 // otherwise as the Windows program starts (Auto Load's slot, or a new game).
@@ -59,23 +68,69 @@ void StartFirstGameOrKept()
     QuickSaveSlot kept{};
     int32_t refused =
         DecodeSlotBytes(frontEnd.keptGameIn.data(), static_cast<int32_t>(frontEnd.keptGameIn.size()), &kept);
+    int32_t hadOne = !frontEnd.keptGameIn.empty();
     frontEnd.keptGameIn.clear();
     if (refused) {
+        // Once: the page drops the stored bytes with the first game kept in their place.
+        if (hadOne) ShowErrorMessage(KeptGameDroppedText, KeptGameDroppedCaption);
         StartFirstGame();
         return;
     }
     ResumeGameSlot(kept);
 }
 
+int64_t NowMilliseconds()
+{
+    timeval now{};
+    gettimeofday(&now, nullptr);
+    return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_usec / 1000;
+}
+
+// The parts this tab changed since it last merged or wrote the record get their change time now.
+void NoteOwnChanges()
+{
+    uint8_t now[SettingsFileMaxSize];
+    int32_t length = EncodeRunningSettings(now);
+    int32_t parts = ChangedSettingsParts(frontEnd.baseRecord, frontEnd.baseLength, now, length);
+    StampSettingsParts(parts, NowMilliseconds(), &frontEnd.changeTimes);
+}
+
+void RememberBase() { frontEnd.baseLength = EncodeRunningSettings(frontEnd.baseRecord); }
+
+// A command that changed the record without writing it (Change Skin's new skin path) has it stored at
+// once, as every other change is: a page gets no reliable moment to write later, and a write on its
+// hiding would have to wait for the record's lock, which a closing page does not.
+void StoreOwnChanges()
+{
+    if (!flow.startupComplete || flow.shutdownDone) {
+        return;
+    }
+    uint8_t now[SettingsFileMaxSize];
+    int32_t length = EncodeRunningSettings(now);
+    if (ChangedSettingsParts(frontEnd.baseRecord, frontEnd.baseLength, now, length) != 0) {
+        WriteSettingsNow();
+    }
+}
+
+// The start of a step on the stored record, with the record's lock held from here to EndRecordStep.
 // Another tab may have stored the record since this one last read or wrote it: the page then puts the
 // stored bytes at the settings path, and their tables join the running ones, as those of a file that
-// another copy of the Windows program wrote do. Their options too, unless the player has just chosen
-// options here: a tab that has not changed its options since then writes the newer ones back, never
-// its own older ones. The slot, skin and window stay this tab's. 1 = something was taken.
+// another copy of the Windows program wrote do; each other part (options, slot, skin) is theirs where
+// their change is later than this tab's (this tab's own changes since its last step are stamped first).
+// 1 = something was taken.
 int32_t TakeRecordOfOtherTabs()
 {
-    if (!WebFetchStoredRecord(frontEnd.settingsPath)) return 0;
-    return TakeSettingsOnDisk(frontEnd.settingsPath, frontEnd.ownOptionsChosen ? 0 : 1) == 0 ? 1 : 0;
+    NoteOwnChanges();
+    char timesText[ChangeTimesTextSize] = {};
+    int32_t fetched = WebFetchStoredRecord(frontEnd.settingsPath, timesText, ChangeTimesTextSize);
+    timesText[ChangeTimesTextSize - 1] = '\0';
+    SettingsChangeTimes stored = ParseChangeTimes(timesText);
+    int32_t parts = NewerSettingsParts(frontEnd.changeTimes, stored);
+    int32_t taken = fetched && TakeSettingsOnDisk(frontEnd.settingsPath, parts) == 0;
+    // The record unchanged since this tab read it, or one that passed: its times are the record's.
+    if (!fetched || taken) frontEnd.changeTimes = LaterChangeTimes(frontEnd.changeTimes, stored);
+    RememberBase();
+    return taken;
 }
 
 void RestartJumpTimer(uint32_t period);
@@ -111,13 +166,20 @@ void UseDefaultSkinWhenMissing(const char* defaultSkin)
     }
 }
 
-// The start's skin: the default skin from the bytes the page handed over, or the player's own from its file.
+// The start's skin: the default skin from the bytes the page handed over, or the player's own from its
+// file. StartPickedSkinFailed: the player's own did not load on its own (its message is shown), and the
+// page starts again with the default skin; the Windows program's stand-in, a file in its folder, is
+// not in the page's file system.
 int32_t LoadFirstSkin(const char* defaultSkin)
 {
     if (!frontEnd.defaultSkinBytes.empty() && std::strcmp(settings.skinPath, defaultSkin) == 0) {
-        return LoadSkinBytes(std::move(frontEnd.defaultSkinBytes), defaultSkin);
+        return LoadSkinBytes(std::move(frontEnd.defaultSkinBytes), defaultSkin) ? StartSkinFailed : StartOk;
     }
-    return LoadStartSkin("", "");
+    // The loader stores the path it loads into skinPath, so it gets a copy.
+    char picked[SkinPathSize];
+    std::memcpy(picked, settings.skinPath, SkinPathSize);
+    picked[SkinPathSize - 1] = '\0';
+    return LoadSkinOnItsOwn(picked) ? StartPickedSkinFailed : StartOk;
 }
 
 void RestartJumpTimer(uint32_t period) { WebSetJumpTimer(period); }
@@ -223,6 +285,17 @@ const char* WebSettingsPath()
     return frontEnd.settingsPath;
 }
 
+void EndRecordStep(int32_t written)
+{
+    // A write may change a part itself (Auto Save's quick save at the end of a run).
+    NoteOwnChanges();
+    RememberBase();
+    char timesText[ChangeTimesTextSize];
+    FormatChangeTimes(frontEnd.changeTimes, timesText, ChangeTimesTextSize);
+    WebEndRecordStep(written ? frontEnd.settingsPath : nullptr, timesText,
+                     flow.startupComplete && !flow.shutdownDone && game.running);
+}
+
 const char* TakeChosenFile()
 {
     const char* path = frontEnd.chosenSet && frontEnd.chosenFile[0] != '\0' ? frontEnd.chosenFile : nullptr;
@@ -230,14 +303,15 @@ const char* TakeChosenFile()
     return path;
 }
 
-// The page is hidden: it may never come back, so the settings are written as at the end of a run
-// (with Auto Save, the running game goes into the slot first).
-void WriteSettingsOnHide()
+// The player exports the settings: they are written as at any safe moment, so the file holds what
+// other tabs stored too. Not as at the end of a run: Auto Save's quick save would put the running game
+// over the slot the player saved (the running game is kept apart anyway).
+void WriteSettingsForExport()
 {
     if (!flow.startupComplete || flow.shutdownDone) {
         return;
     }
-    WriteSettingsFileAtEnd(WebSettingsPath());
+    WriteSettingsNow();
 }
 
 extern "C" {
@@ -250,7 +324,9 @@ EMSCRIPTEN_KEEPALIVE int32_t OrvantaReadSettings(const char* path)
     std::snprintf(frontEnd.settingsPath, sizeof frontEnd.settingsPath, "%s", path);
     // The window's drawing surface, as the Windows program makes it with its window.
     ResetMemorySurface();
-    return ReadSettings(frontEnd.settingsPath) ? StartSettingsRefused : StartOk;
+    int32_t refused = ReadSettings(frontEnd.settingsPath);
+    RememberBase();
+    return refused ? StartSettingsRefused : StartOk;
 }
 
 // Room for the default skin's file of `size` bytes, which the page copies in before OrvantaStart;
@@ -262,17 +338,22 @@ EMSCRIPTEN_KEEPALIVE uint8_t* OrvantaSkinBuffer(uint32_t size)
 }
 
 // Then the skin and the first game: the settings' skin when the page has it, else the default skin
-// (named `defaultSkin`, its bytes in the skin buffer). 0 = playing; 2 = the skin could not be loaded
-// (its message is shown).
+// (named `defaultSkin`, its bytes in the skin buffer). 0 = playing; 2 = the default skin could not be
+// loaded; 3 = the player's own skin could not (its message is shown): the page removes it and calls
+// again with the default skin.
 EMSCRIPTEN_KEEPALIVE int32_t OrvantaStart(const char* defaultSkin)
 {
     UseDefaultSkinWhenMissing(defaultSkin);
-    if (LoadFirstSkin(defaultSkin)) {
-        return StartSkinFailed;
+    int32_t skinResult = LoadFirstSkin(defaultSkin);
+    if (skinResult != StartOk) {
+        return skinResult;
     }
     flow.startupComplete = 1;
     SeedFromUtcTime();
     StartFirstGameOrKept();
+    // What the start itself set (the skin that stood in for a missing one) is no change of the player's:
+    // it must not pass for newer than what another tab stores.
+    RememberBase();
     PresentCanvas();
     return StartOk;
 }
@@ -353,6 +434,7 @@ EMSCRIPTEN_KEEPALIVE void OrvantaCommand(int32_t id)
         return;
     }
     RunCommand(static_cast<uint32_t>(id));
+    StoreOwnChanges();
     PresentCanvas();
 }
 
@@ -380,7 +462,10 @@ EMSCRIPTEN_KEEPALIVE void OrvantaChoose(const char* path)
 
 EMSCRIPTEN_KEEPALIVE const char* OrvantaSkinPath() { return settings.skinPath; }
 
-EMSCRIPTEN_KEEPALIVE void OrvantaWriteSettings() { WriteSettingsOnHide(); }
+// Whether the skin file at path would start a later visit on its own (a picked skin is kept only then).
+EMSCRIPTEN_KEEPALIVE int32_t OrvantaSkinStandsAlone(const char* path) { return SkinFileStandsAlone(path); }
+
+EMSCRIPTEN_KEEPALIVE void OrvantaWriteSettings() { WriteSettingsForExport(); }
 
 // OK in the Options dialog: the controls as the player left them, as the same "name=value;" text
 // (entries as read from the edits).
@@ -392,10 +477,9 @@ EMSCRIPTEN_KEEPALIVE void OrvantaStoreOptions(const char* text)
     OptionsControls controls{};
     // A copy first: the text lies on the page's call stack.
     ReadOptionsText(std::string(text), &controls);
-    // StoreOptions writes the settings file too, so they are kept however the page is left.
-    frontEnd.ownOptionsChosen = 1;
+    // StoreOptions writes the settings file too, so they are kept however the page is left; being the
+    // newest change, they are the ones every tab takes.
     StoreOptions(controls, RestartJumpTimer);
-    frontEnd.ownOptionsChosen = 0;
     PresentCanvas();
 }
 
@@ -410,12 +494,10 @@ EMSCRIPTEN_KEEPALIVE int32_t OrvantaImportSettings(const char* path, int32_t rep
     if (!flow.startupComplete || flow.shutdownDone) {
         return 0;
     }
-    if (TakeSettingsOnDisk(path, replaceOptions)) {
+    if (TakeSettingsOnDisk(path, replaceOptions ? SettingsPartOptions : 0)) {
         return 0;
     }
-    frontEnd.ownOptionsChosen = replaceOptions;
     WriteSettingsNow();
-    frontEnd.ownOptionsChosen = 0;
     DrawTakenSettings();
     return 1;
 }
@@ -427,7 +509,10 @@ EMSCRIPTEN_KEEPALIVE void OrvantaTakeStoredRecord()
     if (!flow.startupComplete || flow.shutdownDone) {
         return;
     }
-    if (TakeRecordOfOtherTabs()) {
+    int32_t taken = TakeRecordOfOtherTabs();
+    // Nothing is written: what was taken goes out with this tab's next write.
+    EndRecordStep(0);
+    if (taken) {
         DrawTakenSettings();
     }
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "game/data_paths.h"
+#include "records/settings_format.h"
+#include "records/settings_merge.h"
 #include "records/slot_bytes.h"
 
 struct WebFrontEnd {
@@ -24,9 +26,12 @@ struct WebFrontEnd {
     std::vector<uint32_t> canvasPixels;
     // What the last input did, in words, until the page takes it for its live region.
     std::string spokenText;
-    // Set while options the player has just chosen in this tab (Options OK, an import they let replace
-    // them) are written: those are the newest, so another tab's stored options do not replace them.
-    int32_t ownOptionsChosen;
+    // The record's parts as this tab last merged or wrote them (EncodeRunningSettings's bytes): a part that
+    // differs from them now was changed in this tab since, and gets its change time.
+    uint8_t baseRecord[SettingsFileMaxSize];
+    int32_t baseLength;
+    // When this tab knows each part last changed, here or in the record another tab stored.
+    SettingsChangeTimes changeTimes;
     // The running game as the page keeps it between visits (records/slot_bytes.h).
     uint8_t keptGameOut[SlotBytesSize];
     // The kept game the page found at its start, held until the first game is chosen.
@@ -36,8 +41,13 @@ struct WebFrontEnd {
 extern WebFrontEnd frontEnd;
 
 // The settings file in the page's memory file system, as OrvantaReadSettings was given it, with what
-// other tabs stored since this one last read or wrote it taken in first (every write goes there).
+// other tabs stored since this one last read or wrote it taken in first (every write goes there). It
+// opens the tab's step of the stored record (the page holds the record's lock from here), which
+// EndRecordStep closes.
 const char* WebSettingsPath();
+// The step's end: with written, the file at the settings path goes to the browser's storage with the
+// parts' change times; the lock is let go either way.
+void EndRecordStep(int32_t written);
 // The file the page had the player choose for the command under way (nullptr: cancelled); taken once.
 const char* TakeChosenFile();
 // What the Options dialog shows as it opens ("name=value;" for each control), and the leaders table of

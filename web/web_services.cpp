@@ -68,6 +68,8 @@ void EnableStepBackItem(int32_t enabled) { WebEnableStepBack(enabled); }
 
 const char* SettingsLocation() { return WebSettingsPath(); }
 
+void SettingsWriteEnded(const char*, int32_t failed) { EndRecordStep(!failed); }
+
 // Shutdown's last step: a page cannot close itself, so it keeps the finished board and offers a new start.
 void QuitProgram() { WebGameFinished(); }
 

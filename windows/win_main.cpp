@@ -179,6 +179,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 
 const char* SettingsLocation() { return frontEnd.settingsPath; }
 
+// The file on disk is the record: nothing to copy anywhere.
+void SettingsWriteEnded(const char*, int32_t) {}
+
 void QuitProgram() { PostQuitMessage(0); }
 
 void ShowErrorMessage(const char* text, const char* caption)

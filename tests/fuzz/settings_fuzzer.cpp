@@ -1,6 +1,7 @@
 // settings_fuzzer.cpp: libFuzzer target: any bytes as a settings file, read into the running records, written
 // back to bytes and read again (the same records and the same bytes must come back), then the quick-save
-// slot resumed as the start-up resumes it, one turn played, and the game kept in the slot again.
+// slot resumed as the start-up resumes it, one turn played, and the game kept in the slot again. The same
+// bytes as the change times' stored text, and as a record compared part by part with the one written.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "records/saved_game.h"
 #include "records/settings_file.h"
 #include "records/settings_format.h"
+#include "records/settings_merge.h"
 #include "records/step_back.h"
 #include "tests/fuzz/record_fuzz_checks.h"
 
@@ -81,6 +83,18 @@ void RequireSameSlot(const QuickSaveSlot& before, const QuickSaveSlot& after, in
         if (room) Require(a == b);
     }
 }
+// Any text as the change times: no time below 0, and the times written as text read back the same.
+void RequireTimesReadBack(const uint8_t* data, size_t size)
+{
+    char text[ChangeTimesTextSize + 1] = {};
+    std::memcpy(text, data, size < sizeof text - 1 ? size : sizeof text - 1);
+    SettingsChangeTimes times = ParseChangeTimes(text);
+    Require(times.options >= 0 && times.slot >= 0 && times.skin >= 0);
+    char again[ChangeTimesTextSize];
+    FormatChangeTimes(times, again, ChangeTimesTextSize);
+    SettingsChangeTimes back = ParseChangeTimes(again);
+    Require(back.options == times.options && back.slot == times.slot && back.skin == times.skin);
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -94,6 +108,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::memset(&game, 0, sizeof game);
     std::memset(&undoSnapshot, 0, sizeof undoSnapshot);
     int32_t length = size > static_cast<size_t>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(size);
+
+    RequireTimesReadBack(data, size);
+    {
+        uint8_t first[SettingsFileMaxSize];
+        int32_t firstLength = EncodeRunningSettings(first);
+        int32_t parts = ChangedSettingsParts(data, length, first, firstLength);
+        Require((parts & ~(SettingsPartOptions | SettingsPartSlot | SettingsPartSkin)) == 0);
+    }
 
     if (ReadSettingsBytes(data, length) != 0) {
         // A refused file leaves a first start's records.

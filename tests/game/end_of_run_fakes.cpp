@@ -46,6 +46,7 @@ std::vector<std::string> EndOfRunCalls()
 void ReleaseSkinPictures() { Log("ReleaseSkinPictures"); }
 void ReleaseDrawingSurface() { Log("ReleaseDrawingSurface"); }
 const char* SettingsLocation() { return FakeSettingsLocation; }
+void SettingsWriteEnded(const char*, int32_t) {}
 int32_t WriteSettingsFileAtEnd(const char* path)
 {
     Log(std::string("WriteSettingsFileAtEnd ") + path);

@@ -114,6 +114,20 @@ int32_t LoadSkin(const char* path)
     }
     return 1;
 }
+// The first skin of a run: the same list decides (the fake's skins all stand alone).
+int32_t LoadSkinOnItsOwn(const char* path)
+{
+    Log("LoadSkinOnItsOwn " + Text(path));
+    if (path == nullptr) {
+        return 0;
+    }
+    for (const std::string& loadable : fakeLoadableSkins) {
+        if (loadable == path) {
+            return 0;
+        }
+    }
+    return 1;
+}
 const char* ChooseSkinFile()
 {
     Log("ChooseSkinFile");

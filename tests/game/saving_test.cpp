@@ -46,6 +46,7 @@ std::vector<std::string> leadersSeen;
 
 // The front end's seams, as a player answering the dialogs would.
 const char* SettingsLocation() { return settingsFile.c_str(); }
+void SettingsWriteEnded(const char*, int32_t) {}
 void QuitProgram() { ++quitRequests; }
 void ShowErrorMessage(const char* text, const char* caption) { messages.push_back(std::string(caption) + "|" + text); }
 const char* ChooseGameFile(int32_t) { return chosenGameFile.empty() ? nullptr : chosenGameFile.c_str(); }

@@ -131,32 +131,47 @@ struct StartSkinCase {
     const char* startFolder;
     std::vector<std::string> loadable;
     int32_t result;
-    std::vector<std::string> loads;  // the paths LoadSkin is given, in order
+    std::vector<std::string> loads;  // the paths LoadSkinOnItsOwn is given, in order
 };
 
 TEST(StartSkin, AStoredSkinThatFailsFallsBackOnTheSkinInTheStartFolder)
 {
     const std::string longFolder = "C:\\" + std::string(1010, 'd');
     const StartSkinCase cases[] = {
-        {"", "dark.skn", "C:\\games", {"dark.skn"}, 0, {"LoadSkin dark.skn"}},
+        {"", "dark.skn", "C:\\games", {"dark.skn"}, 0, {"LoadSkinOnItsOwn dark.skn"}},
         {"",
          "gone.skn",
          "C:\\games",
          {"C:\\games\\orvanta.skn"},
          0,
-         {"LoadSkin gone.skn", "LoadSkin C:\\games\\orvanta.skn"}},
+         {"LoadSkinOnItsOwn gone.skn", "LoadSkinOnItsOwn C:\\games\\orvanta.skn"}},
         // Only when the skin of the start folder fails too does the start fail.
-        {"", "gone.skn", "C:\\games", {}, 1, {"LoadSkin gone.skn", "LoadSkin C:\\games\\orvanta.skn"}},
+        {"", "gone.skn", "C:\\games", {}, 1, {"LoadSkinOnItsOwn gone.skn", "LoadSkinOnItsOwn C:\\games\\orvanta.skn"}},
         // A drive root keeps its doubled backslash, as the settings path does.
-        {"", "gone.skn", "R:\\", {"R:\\\\orvanta.skn"}, 0, {"LoadSkin gone.skn", "LoadSkin R:\\\\orvanta.skn"}},
+        {"",
+         "gone.skn",
+         "R:\\",
+         {"R:\\\\orvanta.skn"},
+         0,
+         {"LoadSkinOnItsOwn gone.skn", "LoadSkinOnItsOwn R:\\\\orvanta.skn"}},
         // The stored skin already was that file, by either name: trying it again would only repeat the message.
-        {"", "orvanta.skn", "C:\\games", {}, 1, {"LoadSkin orvanta.skn"}},
-        {"", "C:\\games\\orvanta.skn", "C:\\games", {}, 1, {"LoadSkin C:\\games\\orvanta.skn"}},
+        {"", "orvanta.skn", "C:\\games", {}, 1, {"LoadSkinOnItsOwn orvanta.skn"}},
+        {"", "C:\\games\\orvanta.skn", "C:\\games", {}, 1, {"LoadSkinOnItsOwn C:\\games\\orvanta.skn"}},
         // A start folder too long for a skin path: the plain name, which the current directory resolves.
-        {"", "gone.skn", longFolder.c_str(), {"orvanta.skn"}, 0, {"LoadSkin gone.skn", "LoadSkin orvanta.skn"}},
+        {"",
+         "gone.skn",
+         longFolder.c_str(),
+         {"orvanta.skn"},
+         0,
+         {"LoadSkinOnItsOwn gone.skn", "LoadSkinOnItsOwn orvanta.skn"}},
         // A skin named on the command line has no stand-in, and the stored one is not tried either.
-        {"missing.skn", "dark.skn", "C:\\games", {"dark.skn", "C:\\games\\orvanta.skn"}, 1, {"LoadSkin missing.skn"}},
-        {"\"my skin.skn\"", "dark.skn", "C:\\games", {"my skin.skn"}, 0, {"LoadSkin my skin.skn"}},
+        {"missing.skn",
+         "dark.skn",
+         "C:\\games",
+         {"dark.skn", "C:\\games\\orvanta.skn"},
+         1,
+         {"LoadSkinOnItsOwn missing.skn"}},
+        {"\"my skin.skn\"", "dark.skn", "C:\\games", {"my skin.skn"}, 0, {"LoadSkinOnItsOwn my skin.skn"}},
     };
     for (const StartSkinCase& c : cases) {
         ResetShellFakes();

@@ -334,6 +334,60 @@ TEST_F(SkinLoader, FirstLoadWithoutBackground)
     EXPECT_EQ(BackPixel(0, 0), 0u);
 }
 
+// The first skin of a run has nothing behind it: one that would leave the board without geometry or
+// any picture is refused as not valid, whatever was current stays, and the check alone says the same.
+TEST_F(SkinLoader, TheFirstSkinMustDrawOnItsOwn)
+{
+    const std::vector<uint8_t> good = EncodeTestSkin(MakeTestSkin());
+    const std::string goodPath = WriteTestFile("whole.skn", good);
+    EXPECT_EQ(SkinFileStandsAlone(goodPath.c_str()), 1);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    };
+    auto without = [](int32_t role) {
+        TestSkin skin = MakeTestSkin();
+        skin.pictures[role] = TestPicture();
+        return EncodeTestSkin(skin);
+    };
+    auto narrowDigits = [] {
+        TestSkin skin = MakeTestSkin();
+        // Nine pixels for ten digits: a digit of no width.
+        skin.pictures[RoleScoreDigits] = MakePicture(9, 8, [](int32_t, int32_t) { return 0x123456u; });
+        return EncodeTestSkin(skin);
+    };
+    auto noTile = [] {
+        TestSkin skin = MakeTestSkin();
+        skin.layout[FieldTileSize] = 0;
+        return EncodeTestSkin(skin);
+    };
+    const Case cases[] = {
+        {"the 13-byte header alone", std::vector<uint8_t>(good.begin(), good.begin() + 13)},
+        {"no background", without(RoleBackground)},
+        {"no balls", without(RoleBalls)},
+        {"no game types", without(RoleGameTypes)},
+        {"digits narrower than their cells", narrowDigits()},
+        {"no tile size", noTile()},
+    };
+    for (const Case& c : cases) {
+        ResetPresentation();
+        const std::string path = WriteTestFile("lacking.skn", c.bytes);
+        const std::string pathBefore = settings.skinPath;
+        EXPECT_EQ(SkinFileStandsAlone(path.c_str()), 0) << c.what;
+        EXPECT_EQ(memorySurface.messageCount, 0) << c.what;
+        // A partial skin is a fine Change Skin, but no first skin.
+        EXPECT_EQ(LoadSkinOnItsOwn(path.c_str()), 1) << c.what;
+        EXPECT_EQ(memorySurface.messageCount, 1) << c.what;
+        EXPECT_EQ(memorySurface.lastMessageText, "\"" + path + "\" is not a valid Skin file!") << c.what;
+        EXPECT_EQ(memorySurface.windowWidth, 0) << c.what;
+        EXPECT_EQ(settings.skinPath, pathBefore) << c.what;
+    }
+    ResetPresentation();
+    EXPECT_EQ(LoadSkinOnItsOwn(goodPath.c_str()), 0);
+    EXPECT_EQ(memorySurface.windowWidth, TestBackgroundWidth);
+    EXPECT_EQ(SkinFileStandsAlone("/nonexistent/none.skn"), 0);
+}
+
 // The platform may fail to make a picture (too large for it): the skin is refused, nothing changes.
 TEST_F(SkinLoader, PlatformPictureFailureIsRefused)
 {

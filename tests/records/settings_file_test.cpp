@@ -10,6 +10,8 @@
 #include "records/high_scores.h"
 #include "records/saved_game.h"
 #include "records/settings_file.h"
+#include "records/settings_format.h"
+#include "records/settings_merge.h"
 #include "tests/records/records_fixture.h"
 #include "tests/records/scripted_record_services.h"
 
@@ -245,6 +247,45 @@ TEST_F(SettingsFile, AHugeFileReadsAPathBoundedToItsBuffer)
     EXPECT_EQ(std::strlen(settings.skinPath), 1023u);
 }
 
+// A newer build's file may hold more behind the skin path: a file of a newer format gets those bytes
+// back at every write, after a change of skin too; this build's own format keeps nothing there.
+TEST_F(SettingsFile, BytesOfANewerFormatBehindThePathAreWrittenBack)
+{
+    const std::string tail("\x01NEWER\0data", 12);
+    struct Case {
+        uint8_t format;
+        bool kept;
+    };
+    for (const Case c : {Case{DefaultFormatByte, false}, Case{DefaultFormatByte + 1, true}, Case{255, true}}) {
+        std::remove(settingsFile.c_str());
+        Bytes bytes = WrittenDefaultFile();
+        bytes[SettingsFormatByteOffset] = c.format;
+        bytes.insert(bytes.end(), tail.begin(), tail.end());
+        WriteFileBytes(settingsFile, bytes);
+        ASSERT_EQ(ReadSettings(settingsFile.c_str()), 0);
+        ASSERT_EQ(WriteSettingsFile(settingsFile.c_str()), 0);
+        EXPECT_EQ(ReadFileBytes(settingsFile), c.kept ? bytes : Bytes(bytes.begin(), bytes.end() - 12))
+            << int(c.format);
+        std::strcpy(settings.skinPath, "a-longer-skin-name.skn");
+        ASSERT_EQ(WriteSettingsFile(settingsFile.c_str()), 0);
+        Bytes again = ReadFileBytes(settingsFile);
+        ASSERT_EQ(again.size(), 925 + std::strlen("a-longer-skin-name.skn") + 1 + (c.kept ? 12 : 0));
+        EXPECT_EQ(Bytes(again.end() - 12, again.end()) == Bytes(tail.begin(), tail.end()), c.kept) << int(c.format);
+    }
+    // A path of the longest kind leaves the bytes only the room a read takes in.
+    std::remove(settingsFile.c_str());
+    Bytes bytes = WrittenDefaultFile();
+    bytes[SettingsFormatByteOffset] = DefaultFormatByte + 1;
+    bytes.resize(925);
+    bytes.insert(bytes.end(), 1000, 'p');
+    bytes.push_back(0);
+    bytes.insert(bytes.end(), 100, 't');
+    WriteFileBytes(settingsFile, bytes);
+    ASSERT_EQ(ReadSettings(settingsFile.c_str()), 0);
+    ASSERT_EQ(WriteSettingsFile(settingsFile.c_str()), 0);
+    EXPECT_EQ(ReadFileBytes(settingsFile), Bytes(bytes.begin(), bytes.begin() + 925 + 1023));
+}
+
 TEST_F(SettingsFile, TheHintWordSplitsAndOutOfRangeOptionsFallBackOneByOne)
 {
     struct Case {
@@ -452,7 +493,7 @@ TEST_F(SettingsFile, AStoreDuringTheRunKeepsTheSlotThePlayerSaved)
     EXPECT_EQ(GetLe32(bytes, 41 + 4 * 10), EmptyCell);
 }
 
-TEST_F(SettingsFile, AnotherCopysFileIsTakenInWithItsOptionsOnlyWhenAsked)
+TEST_F(SettingsFile, AnotherCopysFileIsTakenInWithItsPartsOnlyWhenAsked)
 {
     // The other copy's file: a Squares score, other options, a slot and skin of its own.
     ReadSettings(settingsFile.c_str());
@@ -469,12 +510,13 @@ TEST_F(SettingsFile, AnotherCopysFileIsTakenInWithItsOptionsOnlyWhenAsked)
     WriteFileBytes(other, ReadFileBytes(settingsFile));
 
     // This copy: a score of its own, first-start options.
-    for (int32_t takeOptions = 0; takeOptions <= 1; takeOptions++) {
+    for (int32_t parts = 0; parts <= (SettingsPartOptions | SettingsPartSlot | SettingsPartSkin); parts++) {
+        const int32_t takeOptions = parts & SettingsPartOptions;
         ReadSettings(ScratchPath("none.ini").c_str());
         highScoreTables[GameSquares][0] = HighScoreEntry{300, "ann", 17};
         std::snprintf(settings.skinPath, SkinPathSize, "%s", "mine.skn");
         ASSERT_EQ(SettingsFileRefused(other.c_str()), 0);
-        ASSERT_EQ(TakeSettingsOnDisk(other.c_str(), takeOptions), 0);
+        ASSERT_EQ(TakeSettingsOnDisk(other.c_str(), parts), 0);
         EXPECT_EQ(highScoreTables[GameSquares][0].score, 700);
         EXPECT_EQ(highScoreTables[GameSquares][1].score, 300);
         EXPECT_STREQ(highScoreTables[GameSquares][1].name, "ann");
@@ -484,9 +526,9 @@ TEST_F(SettingsFile, AnotherCopysFileIsTakenInWithItsOptionsOnlyWhenAsked)
         EXPECT_EQ(settings.jumpDelay, takeOptions ? 200 : -60) << takeOptions;
         EXPECT_EQ(settings.idleSeconds, takeOptions ? 7 : 0) << takeOptions;
         EXPECT_EQ(settings.autoLoad, takeOptions ? 1 : 0) << takeOptions;
-        // The slot and the skin stay this copy's.
-        EXPECT_EQ(quickSaveSlot.score, 0);
-        EXPECT_STREQ(settings.skinPath, "mine.skn");
+        // The slot and the skin stay this copy's unless their parts are asked for.
+        EXPECT_EQ(quickSaveSlot.score, (parts & SettingsPartSlot) ? 66 : 0) << parts;
+        EXPECT_STREQ(settings.skinPath, (parts & SettingsPartSkin) ? "theirs.skn" : "mine.skn") << parts;
     }
 }
 

@@ -75,6 +75,14 @@ export function readRecord(testInfo, bytes, ...fields) {
   return JSON.parse(fixture('ini-read', file, ...fields));
 }
 
+// Reads fields of a tab's kept running game (slotscore, slotseconds, row.R, next0...), as the fixture
+// tool decodes them.
+export function readKeptGame(testInfo, bytes, ...fields) {
+  const file = testInfo.outputPath(`game-${Date.now()}-${Math.random().toString(36).slice(2)}.bin`);
+  execFileSync('sh', ['-c', 'cat > "$1"', 'sh', file], { input: bytes });
+  return JSON.parse(fixture('game-read', file, ...fields));
+}
+
 const MarkerFrame = 24;
 
 function decoder(colors) {
@@ -308,6 +316,15 @@ class Game {
       .map((entry) => new URL(entry.name).pathname.split('/').pop())
       .filter((name) => name.endsWith('.skn') || (name.endsWith('.skp') && !name.endsWith('-still.skp')))
       .map((name) => name.replace(/\.skp$/, '.skn')));
+  }
+
+  // The running game this tab keeps (under its own key, tab_game.js), as bytes, or null.
+  keptGame() {
+    return this.page.evaluate(() => {
+      const id = sessionStorage.getItem('orvanta.tab');
+      const value = id === null ? null : localStorage.getItem(`orvanta.game.${id}`);
+      return value === null ? null : Array.from(atob(JSON.parse(value).bytes), (c) => c.charCodeAt(0));
+    });
   }
 
   // The stored record's bytes, or null.

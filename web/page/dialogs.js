@@ -166,9 +166,19 @@ export async function showAbout() {
   await showModal(byId('about-dialog'));
 }
 
+// Messages wait their turn: one asked for while another is shown comes once that one is closed, each
+// whole, as message boxes follow each other in Windows.
+let messageLine = Promise.resolve();
+
 // A message with its caption; buttons: [{ value, text }], the first one focused. Resolves with the
 // value of the button pressed (for Esc, `escape`, or else the first one's).
-export async function showMessage(caption, text, buttons = [{ value: 'ok', text: 'OK' }], escape = buttons[0].value) {
+export function showMessage(caption, text, buttons = [{ value: 'ok', text: 'OK' }], escape = buttons[0].value) {
+  const shown = messageLine.then(() => showOneMessage(caption, text, buttons, escape));
+  messageLine = shown.catch(() => {});
+  return shown;
+}
+
+async function showOneMessage(caption, text, buttons, escape) {
   const dialog = byId('message-dialog');
   byId('message-caption').textContent = caption;
   byId('message-text').textContent = text;

@@ -5,7 +5,7 @@
 import * as storage from './storage.js';
 
 // The game's file of the history in its file system, and the one the settings export writes.
-const ExportPath = '/orvanta/export-history.dat';
+const ExportPath = '/page/export-history.dat';
 export const HistoryFileName = 'orvanta-history.dat';
 // A history file starts with these bytes (records/game_history.h).
 const HistoryMagic = [0x4f, 0x52, 0x56, 0x48];

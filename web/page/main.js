@@ -12,21 +12,25 @@ import * as storage from './storage.js';
 import { createStorageNotice } from './storage_notice.js';
 import { createStatistics } from './statistics.js';
 import * as history from './history.js';
+import * as tabGame from './tab_game.js';
 import { DefaultSkins, buildChecked, chooseDefaultSkin, defaultSkin, fetchDefaultSkin, game, keptSkin, registerWorker, settingsRecord, sharpDefaultSkin, startSettled, unlessLeft } from './start.js';
 
-// The game's files live in this folder of emscripten's memory file system, as in the Windows
-// program's start directory; the skin paths in the settings ("orvanta.skn") are relative to it.
+// The skins live in this folder of emscripten's memory file system, as in the Windows program's start
+// directory; the skin paths in the settings ("orvanta.skn") are relative to it. The page's own files live
+// apart, so that no picked skin, whatever its name, can take the place of one of them.
 const Folder = '/orvanta';
-const SettingsPath = `${Folder}/orvanta.ini`;
-const SavedGamePath = `${Folder}/saved.orv`;
+const PageFolder = '/page';
+const SettingsPath = `${PageFolder}/orvanta.ini`;
+const SavedGamePath = `${PageFolder}/saved.orv`;
 // A picked saved game goes into this folder under its own name, which a refusal names.
-const LoadedGameFolder = `${Folder}/loaded`;
-const ImportedSettingsPath = `${Folder}/imported.ini`;
+const LoadedGameFolder = `${PageFolder}/loaded`;
+const ImportedSettingsPath = `${PageFolder}/imported.ini`;
 const SavedGameDownload = 'orvanta.orv';
 // The shortest period a Windows timer runs at; Jump 0 ticks this often.
 const ShortestTimerPeriod = 10;
 const StartOk = 0;
 const StartSettingsModified = 1;
+const StartPickedSkinFailed = 3;
 const ImportCaption = 'Import settings';
 const HelpAnchors = { [ids.HELP_TOPIC_CONTENTS]: 'contents', [ids.HELP_TOPIC_HOW_TO_PLAY]: 'how_to_play' };
 // How long the window keeps its size before the default skin follows its shape: a turning phone or a
@@ -48,9 +52,13 @@ let menus = null;
 let started = false;
 // Whether the run's first game began (it stays so after the run's end, unlike `started`).
 let begun = false;
-let storedRecord = null;
 // The stored record's text as this tab last read or wrote it: another text is another tab's write.
 let seenRecord = null;
+// Set when the player kept a stored record that failed its check: nothing is written over it, and
+// Export gives its bytes as they are.
+let recordHeld = false;
+// Lets the stored record's lock go (a step on the record holds it), or null.
+let releaseRecordLock = null;
 // The running game's bytes as last kept, or null when none is.
 let keptGame = null;
 const storageNotice = createStorageNotice(() => pageCommand('export-settings'));
@@ -65,19 +73,11 @@ function text(pointer) {
   return module.UTF8ToString(pointer);
 }
 
-// The game writes its settings file whole and moves it into place, so a new file means new settings:
-// those go to the browser's storage after the call that wrote them.
-function storeRecordIfWritten() {
-  let node;
-  try {
-    node = module.FS.stat(SettingsPath).ino;
-  } catch {
-    return;
-  }
-  if (node === storedRecord) return;
-  storedRecord = node;
-  const written = storage.encodeBase64(module.FS.readFile(SettingsPath));
-  if (told(storage.writeText(storage.RecordKey, written))) seenRecord = written;
+// ASCII text into the game's memory at pointer (room for size bytes, terminated).
+function putText(pointer, size, value) {
+  const length = Math.min(value.length, size - 1);
+  for (let i = 0; i < length; i++) module.HEAPU8[pointer + i] = value.charCodeAt(i) & 0x7f;
+  module.HEAPU8[pointer + length] = 0;
 }
 
 // A write's outcome for the player: a failure is told (once for a run of them); true when stored.
@@ -93,13 +93,17 @@ function told(problem) {
 function keepRunningGame(game, always = false) {
   const pointer = game.number('OrvantaRunningGame');
   if (!pointer) {
-    if (keptGame !== null) storage.removeText(storage.RunningGameKey);
-    keptGame = null;
+    dropKeptGame();
     return;
   }
   const bytes = game.bytes(pointer, game.number('OrvantaKeptGameSize'));
   if (!always && keptGame !== null && sameGameButClock(bytes, keptGame)) return;
-  if (told(storage.writeText(storage.RunningGameKey, storage.encodeBase64(bytes)))) keptGame = bytes;
+  if (told(tabGame.keepGame(bytes))) keptGame = bytes;
+}
+
+function dropKeptGame() {
+  tabGame.dropGame();
+  keptGame = null;
 }
 
 // The seconds are the kept game's 83rd word (after the 81 cells and the score).
@@ -138,17 +142,41 @@ const page = {
   showMessage(captionPointer, textPointer) {
     dialogs.showMessage(text(captionPointer), text(textPointer));
   },
-  // Every write of the settings file starts here: what another tab stored since this one last read or
-  // wrote the record goes to the game's file first, to be merged in as a file another copy wrote.
-  fetchStoredRecord(pathPointer) {
+  // Every write of the settings file starts here, with the record's lock: what another tab stored since
+  // this one last read or wrote the record goes to the game's file first, to be merged in as a file
+  // another copy wrote, with the stored parts' change times.
+  async fetchStoredRecord(pathPointer, timesPointer, size) {
+    if (recordHeld) {
+      putText(timesPointer, size, '');
+      return 0;
+    }
+    releaseRecordLock = await storage.takeRecordLock();
     const stored = storage.readText(storage.RecordKey);
+    putText(timesPointer, size, storage.changeTimesOf(stored));
     if (stored === null || stored === seenRecord) return 0;
     seenRecord = stored;
-    const path = text(pathPointer);
-    writeFile(path, storage.textBytes(stored));
-    // Not this tab's write: nothing to store back.
-    storedRecord = module.FS.stat(path).ino;
+    writeFile(text(pathPointer), storage.textBytes(stored));
     return 1;
+  },
+  // The step's end, still within the call that wrote the file (which may go on behind a dialog): the
+  // record reaches storage before anything it holds is shown. A tab with no game under way keeps none.
+  endRecordStep(pathPointer, timesPointer, running) {
+    try {
+      if (pathPointer && !recordHeld) {
+        const written = storage.encodeBase64(module.FS.readFile(text(pathPointer)));
+        if (told(storage.writeText(storage.RecordKey, written))) {
+          seenRecord = written;
+          storage.writeChangeTimes(text(timesPointer), written);
+        }
+      }
+      if (!running) dropKeptGame();
+    } finally {
+      // Let go in a later task: a browser that keeps storage in another process (Firefox) sends this
+      // task's writes there at its end, and the next tab to hold the lock must find them.
+      const release = releaseRecordLock;
+      releaseRecordLock = null;
+      if (release) setTimeout(release, 0);
+    }
   },
   enableStepBack(enabled) {
     menus.enable(ids.IDM_STEP_BACK, enabled);
@@ -190,6 +218,8 @@ const page = {
     for (let i = 0; i < size; i++) module.HEAPU8[bufferPointer + i] = i < bytes.length && i < size - 1 ? bytes[i] : 0;
   },
   async showLeadersAndWait(leadersPointer) {
+    // The game has ended: it is never resumed, whatever happens to the page from here.
+    dropKeptGame();
     await dialogs.showLeaders(leaderRows(text(leadersPointer)));
   },
   async askPlayAgain() {
@@ -278,8 +308,9 @@ async function run(command) {
     if (picked) writeFile(`${Folder}/${name}`, picked.bytes);
     // Read as the command left it, whatever input waits behind it.
     const shown = await chooseAndRun(name, command, shownSkin);
-    // A skin that loaded becomes the player's skin, kept for the next visit.
-    if (picked && shown === name) {
+    // A skin that loaded becomes the player's skin, kept for the next visit, if it can start one: a skin
+    // that lends its pictures from the one before would leave the next visit nothing to draw.
+    if (picked && shown === name && (await queue.post('OrvantaSkinStandsAlone', ['string'], [name]))) {
       storage.keepSkin(name, picked.bytes);
     }
     return;
@@ -322,7 +353,11 @@ async function exportStatistics() {
 
 async function pageCommand(name) {
   if (!started) return;
-  if (name === 'export-settings') {
+  if (name === 'export-settings' && recordHeld) {
+    // The stored record the player kept, byte for byte.
+    const kept = storage.readRecord();
+    if (kept) storage.download(kept, 'orvanta.ini');
+  } else if (name === 'export-settings') {
     await queue.post('OrvantaWriteSettings');
     try {
       storage.download(module.FS.readFile(SettingsPath), 'orvanta.ini');
@@ -450,16 +485,15 @@ function attachInput() {
   });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   document.getElementById('finished-new-game').addEventListener('click', () => window.location.reload());
-  // Browsers give a page no reliable end, so the settings are also stored whenever it is hidden, and the
-  // running game is kept with its time (at once unless a call is under way: then its last turn's end stays
-  // kept until the call has returned).
+  // Browsers give a page no reliable end, so the running game is kept with its time whenever the page is
+  // hidden (at once unless a call is under way: then its last turn's end stays kept until the call has
+  // returned). The record needs nothing then: every change of it was stored as it was made.
   const keepAll = () => {
     if (started) {
       queue.run((game) => {
         if (started) keepRunningGame(game, true);
       });
     }
-    queue.post('OrvantaWriteSettings');
   };
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState === 'hidden') keepAll();
@@ -482,7 +516,6 @@ function tellTurn(game) {
 }
 
 function afterCall(game) {
-  storeRecordIfWritten();
   // Once the first game began; after the run's end this drops the kept game.
   if (begun) keepRunningGame(game);
   tellTurn(game);
@@ -501,6 +534,7 @@ async function start() {
   module.page = page;
   queue = createQueue(module, afterCall);
   module.FS.mkdir(Folder);
+  module.FS.mkdir(PageFolder);
   module.FS.mkdir(LoadedGameFolder);
   module.FS.chdir(Folder);
   historyStore = history.createHistoryStore(module.FS, told, history.runNumber());
@@ -508,7 +542,6 @@ async function start() {
   if (keptName) giveFile(`${Folder}/${keptName}`, kept.bytes);
   if (settingsRecord) {
     writeFile(SettingsPath, settingsRecord);
-    storedRecord = module.FS.stat(SettingsPath).ino;
     seenRecord = storage.encodeBase64(settingsRecord);
   }
 
@@ -524,8 +557,12 @@ async function start() {
     if (answer === 'delete') {
       storage.removeRecord();
       window.location.reload();
+      return;
     }
-    return;
+    // Kept: the game plays with a first start's records in memory, and the stored record stays as it is,
+    // for Export to hand over whole (or for Delete at another visit).
+    recordHeld = true;
+    document.getElementById('loading').textContent = '';
   }
   // The game starts with the skin its settings name when the page has it (the player's own), and
   // with the default skin for this screen otherwise. These reads and copies go through the queue like
@@ -536,12 +573,28 @@ async function start() {
     skin = await defaultSkin();
     defaultName = skin.name;
   }
+  const claimed = await tabGame.claimGame();
   await queue.run((game) => {
     // Straight into the game's memory, where it is read and freed.
     if (skin) game.fill('OrvantaSkinBuffer', skin.bytes);
-    giveKeptGame(game);
+    giveKeptGame(game, claimed);
   });
-  if (await queue.post('OrvantaStart', ['string'], [defaultName]) !== StartOk) {
+  let result = await queue.post('OrvantaStart', ['string'], [defaultName]);
+  if (result === StartPickedSkinFailed) {
+    // The player's kept skin no longer loads (the loader's message names it): it is forgotten, and the
+    // game starts with the default skin, the records as they are.
+    storage.forgetKeptSkin();
+    try {
+      module.FS.unlink(`${Folder}/${keptName}`);
+    } catch {
+      // Not there.
+    }
+    skin = await defaultSkin();
+    defaultName = skin.name;
+    await queue.run((game) => game.fill('OrvantaSkinBuffer', skin.bytes));
+    result = await queue.post('OrvantaStart', ['string'], [defaultName]);
+  }
+  if (result !== StartOk) {
     // The skin loader has said why.
     failedToStart();
     return;
@@ -571,6 +624,7 @@ async function start() {
     }, AfterTextMs)));
   }));
   attachInput();
+  tabGame.watchLeaving(cameBack);
   window.addEventListener('resize', followScreenShape);
   // The screen may have turned while the page started.
   followScreenShape();
@@ -578,11 +632,23 @@ async function start() {
   setTimer(ids.TIMER_CLOCK, 1000);
 }
 
-// The game this browser was playing when the page was left, for OrvantaStart to go on with. In turn.
-function giveKeptGame(game) {
-  const stored = storage.readText(storage.RunningGameKey);
-  if (stored === null) return;
-  game.fill('OrvantaKeptGameBuffer', storage.textBytes(stored));
+// The game this tab was playing when the page was left (or the most recent of a tab no longer open),
+// for OrvantaStart to go on with. In turn.
+function giveKeptGame(game, bytes) {
+  if (bytes) game.fill('OrvantaKeptGameBuffer', bytes);
+}
+
+// The page is back from the browser's back-forward cache with the game it showed. A tab opened meanwhile
+// may have taken that game and gone on with it (perhaps to its end): it is not this page's to play any
+// more, and a new game begins in its place, with a word.
+function cameBack() {
+  if (!started) return;
+  queue.run((game) => {
+    if (!started || keptGame === null || tabGame.stillKept() || !game.number('OrvantaRunningGame')) return;
+    keptGame = null;
+    dialogs.showMessage('Orvanta', 'This game went on in another tab, so a new game begins here.');
+    queue.post('OrvantaCommand', ['number'], [ids.IDM_NEW]);
+  });
 }
 
 // How long after the page's text the rest of what a visit fetches waits.

@@ -4,8 +4,6 @@
 
 // The settings record lives under the Windows program's own file name, as base64 of its exact bytes.
 export const RecordKey = 'orvanta.ini';
-// The game under way, in bytes of its own beside the record, so that a page opened again goes on with it.
-export const RunningGameKey = 'orvanta.game';
 // The history of finished games (web/page/history.js), as base64 of the bytes of the Windows program's
 // orvanta-history.dat; a stored history that failed its check is kept under the second key and a mark
 // of its text.
@@ -13,6 +11,30 @@ export const HistoryKey = 'orvanta.history';
 export const DamagedHistoryKey = 'orvanta.history.damaged';
 // Each tab's own games, under this and its run's number (web/page/history.js).
 export const TabGamesKey = 'orvanta.history.tab.';
+// When the record's parts (options, quick-save slot, skin) last changed, beside it: the Windows
+// program's file keeps its layout, and a tab takes a part another tab stored only when that change is
+// the later one. The times name the record text they were written with ("times#mark"): times read
+// beside another text (one of the two changed since, or was written by hand) count for nothing.
+const ChangeTimesKey = 'orvanta.changes';
+
+// A 32-bit FNV-1a mark of a text, in hex.
+function textMark(text) {
+  let hash = 0x811c9dc5;
+  for (let i = 0; i < text.length; i++) hash = Math.imul(hash ^ text.charCodeAt(i), 0x01000193) >>> 0;
+  return hash.toString(16);
+}
+
+// The change times stored with the record text `record` (as readText gives it), or '' when none are.
+export function changeTimesOf(record) {
+  const stored = readText(ChangeTimesKey);
+  if (stored === null || record === null) return '';
+  const at = stored.lastIndexOf('#');
+  return at >= 0 && stored.slice(at + 1) === textMark(record) ? stored.slice(0, at) : '';
+}
+
+export function writeChangeTimes(times, record) {
+  return writeText(ChangeTimesKey, `${times}#${textMark(record)}`);
+}
 const SkinDatabase = 'orvanta';
 const SkinStore = 'skins';
 const KeptSkinKey = 'picked';
@@ -90,6 +112,27 @@ export function removeText(key) {
   }
 }
 
+// The names of everything stored (none when storage cannot be reached).
+export function storedKeys() {
+  try {
+    const store = local();
+    return Array.from({ length: store.length }, (_, i) => store.key(i)).filter((key) => key !== null);
+  } catch {
+    return [];
+  }
+}
+
+// The stored record's lock, which every step on the stored record (read, merge, write) of every tab
+// holds, so that no two tabs write from the same stale read. Resolves, once held, with the function that
+// lets it go. A browser without locks steps as it may.
+const RecordLock = 'orvanta-record';
+export function takeRecordLock() {
+  if (!navigator.locks) return Promise.resolve(() => {});
+  return new Promise((granted) => {
+    navigator.locks.request(RecordLock, () => new Promise((release) => granted(release))).catch(() => granted(() => {}));
+  });
+}
+
 // Stored text as bytes; a value that is not base64 at all comes back as empty bytes, which the checks
 // then refuse like an empty file.
 export function textBytes(text) {
@@ -165,6 +208,16 @@ export async function keepSkin(name, bytes) {
   } catch {
     // Without the name the skin is simply not looked for at the next visit.
   }
+}
+
+// The kept skin no longer loads: the next visit starts with the default skin, without looking for it.
+export function forgetKeptSkin() {
+  try {
+    window.localStorage.removeItem(KeptSkinNameKey);
+  } catch {
+    // Nothing to forget.
+  }
+  withSkins('readwrite', (store) => store.delete(KeptSkinKey)).catch(() => {});
 }
 
 export function download(bytes, fileName, type = 'application/octet-stream') {

@@ -1,7 +1,7 @@
 // phone.test.mjs: the page on phones and tablets: the default skin of the screen's shape and density, a
 // turn of the phone during play and during an explosion, the sizes of the board, digits, menus and
 // dialogs, and touches that neither zoom nor select.
-import { test, expect, position, readRecord } from '../harness.mjs';
+import { test, expect, position, readKeptGame } from '../harness.mjs';
 
 // The default skins' two designs in their 1x pixels (tools/skingen): the board's top-left cell, the
 // height of a score digit and of a clock digit, and where the score and the clock stand ([x, y, width]).
@@ -171,14 +171,13 @@ async function tapCell(page, col, row, { mouse = false } = {}) {
   else await page.touchscreen.tap(x, y);
 }
 
-// The running game as the settings record keeps it (Auto Save puts it into the slot when the page
-// writes its settings, as it does when the page is hidden).
+// The running game as the tab keeps it, with its time as the page's hiding keeps it.
 async function keptGame(game, page, testInfo) {
   await page.evaluate(() => window.dispatchEvent(new Event('pagehide')));
-  // The write waits in the game's queue behind any animation under way.
+  // The keeping waits in the game's queue behind any animation under way.
   await page.waitForTimeout(300);
   const fields = ['slotscore', 'slotseconds', 'row.0', 'row.1', 'row.2', 'row.3', 'row.4', 'row.5', 'row.6', 'row.7', 'row.8'];
-  return readRecord(testInfo, Buffer.from(await game.storedRecord()), ...fields);
+  return readKeptGame(testInfo, Buffer.from(await game.keptGame()), ...fields);
 }
 
 function waitForShape(page, shape) {

@@ -95,3 +95,37 @@ test('a finished game is not resumed: the next visit starts as a first game does
   expect(await game.score()).toBe(42);
   expect(game.errors).toEqual([]);
 });
+
+test('each tab keeps its own game: a second tab does not take the first one\'s, a tab opened after it closed does', async ({ game, page }, testInfo) => {
+  const before = await playAMove(game, testInfo);
+  const context = page.context();
+  const two = gameOn(await context.newPage(), testInfo);
+  await two.open();
+  await expect.poll(() => two.canvasSize()).toEqual([game.p.width, game.p.height]);
+  // The first tab plays its game: the second starts as a first game does (Auto Load's slot).
+  expect(await two.row(0)).toBe('1........');
+  await page.reload();
+  await game.waitForCanvas();
+  await expect.poll(() => game.canvasSize()).toEqual([game.p.width, game.p.height]);
+  expect(await shown(game)).toEqual(before);
+  await page.close();
+  const three = gameOn(await context.newPage(), testInfo);
+  await three.open();
+  await expect.poll(() => three.canvasSize()).toEqual([game.p.width, game.p.height]);
+  expect(await shown(three)).toEqual(before);
+  expect(three.errors).toEqual([]);
+});
+
+test('a game taken by a new tab while its page was left is not played again when Back brings the page back', async ({ game, page }, testInfo) => {
+  await playAMove(game, testInfo);
+  await page.goto('/orvanta.html');
+  const two = gameOn(await page.context().newPage(), testInfo);
+  await two.open();
+  await expect.poll(() => two.canvasSize()).toEqual([game.p.width, game.p.height]);
+  expect(await two.row(0)).toBe('....1....');
+  await page.goBack();
+  await game.waitForCanvas();
+  // Whether the browser kept the page or loads it afresh, the game is the other tab's now.
+  await expect.poll(() => game.row(0)).not.toBe('....1....');
+  expect(await two.row(0)).toBe('....1....');
+});

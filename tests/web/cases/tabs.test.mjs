@@ -1,6 +1,6 @@
 // tabs.test.mjs: two and three tabs of one browser profile share the stored record: every high score
-// of every tab is kept once, whatever order they are entered in and the tabs are hidden or closed in, and
-// Options chosen in one tab outlive the others.
+// of every tab is kept once, whatever order they are entered in, answered in, and the tabs are hidden
+// or closed in; Options chosen in one tab and a slot saved in another are each kept as the newest.
 import { test, expect, gameOn, position, readRecord } from '../harness.mjs';
 
 const dialogOpen = (page, id) => page.evaluate((which) => document.getElementById(which).open, id);
@@ -142,4 +142,111 @@ test('three tabs: high scores entered in any order, tabs closed in another, ever
   const names = await storedNames(await freshTab(page, testInfo));
   expect(names.slice(0, 4)).toEqual(['Two', 'Three', 'One', Default]);
   for (const name of ['One', 'Two', 'Three']) expect(names.filter((row) => row === name)).toHaveLength(1);
+});
+
+// End game and the name entered, up to "Play again?".
+async function endUpToPlayAgain(game, name) {
+  const { page } = game;
+  await page.keyboard.press('Control+e');
+  await expect.poll(() => dialogOpen(page, 'name-dialog')).toBe(true);
+  await page.keyboard.type(name);
+  await page.keyboard.press('Enter');
+  await expect.poll(() => dialogOpen(page, 'leaders-dialog')).toBe(true);
+  await page.keyboard.press('Enter');
+  await expect.poll(() => dialogOpen(page, 'play-again-dialog')).toBe(true);
+}
+
+test('two tabs at "Play again?": one answers No, the other Yes, and both rows are kept', async ({ game, page }, testInfo) => {
+  const [one, two] = await openTabs(game, page, testInfo, 2);
+  await endUpToPlayAgain(one, 'One');
+  await endUpToPlayAgain(two, 'Two');
+  await one.page.getByRole('button', { name: 'No' }).click();
+  await expect.poll(() => one.visible('#finished-new-game')).toBe(true);
+  await two.page.getByRole('button', { name: 'Yes' }).click();
+  await expect.poll(() => dialogOpen(two.page, 'play-again-dialog')).toBe(false);
+  expect((await storedNames(two)).slice(0, 3)).toEqual(['One', 'Two', Default]);
+  await hide(two);
+  await two.page.close();
+  await one.page.close();
+  expect((await storedNames(await freshTab(page, testInfo))).slice(0, 3)).toEqual(['One', 'Two', Default]);
+});
+
+test('three tabs that end their games at the same moment and close at the leaders table keep all three rows', async ({ game, page }, testInfo) => {
+  const tabs = await openTabs(game, page, testInfo, 3);
+  const names = ['One', 'Two', 'Three'];
+  await Promise.all(tabs.map((tab) => tab.page.keyboard.press('Control+e')));
+  await Promise.all(tabs.map((tab) => expect.poll(() => dialogOpen(tab.page, 'name-dialog')).toBe(true)));
+  await Promise.all(tabs.map((tab, i) => tab.page.keyboard.type(names[i])));
+  await Promise.all(tabs.map((tab) => tab.page.keyboard.press('Enter')));
+  await Promise.all(tabs.map((tab) => expect.poll(() => dialogOpen(tab.page, 'leaders-dialog')).toBe(true)));
+  await Promise.all(tabs.map((tab) => tab.page.close()));
+  const stored = await storedNames(await freshTab(page, testInfo));
+  expect(stored.slice(0, 3).sort()).toEqual(['One', 'Three', 'Two']);
+  expect(stored[3]).toBe(Default);
+});
+
+// The stored record's fields.
+async function storedFields(game, ...fields) {
+  return readRecord(game.testInfo, Buffer.from(await game.storedRecord()), ...fields);
+}
+
+// Ball 1 from the top-left corner to (4, 0): the board then differs from the slot's.
+async function moveTheBall(game) {
+  await game.clickCell(0, 0);
+  await game.clickCell(4, 0);
+  await expect.poll(() => game.row(0)).toBe('....1....');
+}
+
+// Fifty rounds take their time, and the browser's start for the case counts in it too.
+test.describe(() => {
+  test.describe.configure({ timeout: 120_000 });
+test('Options chosen in one tab at the same moment as a quick save in another: neither is undone, 50 rounds', async ({ game, page }, testInfo) => {
+  const [one, two] = await openTabs(game, page, testInfo, 2);
+  await moveTheBall(two);
+  for (let round = 0; round < 50; round++) {
+    const type = String(1 + (round % 2));
+    await one.page.keyboard.press('Control+o');
+    await expect.poll(() => dialogOpen(one.page, 'options-dialog')).toBe(true);
+    await one.page.locator(`#options-dialog input[name=type][value="${type}"]`).click();
+    await Promise.all([one.page.locator('#options-dialog button.default').click(), two.page.keyboard.press('Control+s')]);
+    await expect.poll(() => dialogOpen(one.page, 'options-dialog')).toBe(false);
+    await expect.poll(async () => {
+      const fields = await storedFields(one, 'type', 'row.0');
+      return [fields.type, fields['row.0'].slice(0, 9)];
+    }).toEqual([type, '....1....']);
+  }
+  // Each tab hidden and closed, the older first: still both.
+  await hide(one);
+  await one.page.close();
+  await hide(two);
+  await two.page.close();
+  const fields = await storedFields(await freshTab(page, testInfo), 'type', 'row.0');
+  expect([fields.type, fields['row.0'].slice(0, 9)]).toEqual(['2', '....1....']);
+});
+});
+
+test('a slot saved with Ctrl+S in one tab is kept when an older tab is hidden and closed after it', async ({ game, page }, testInfo) => {
+  const [one, two] = await openTabs(game, page, testInfo, 2);
+  await moveTheBall(two);
+  await two.page.keyboard.press('Control+s');
+  await expect.poll(async () => (await storedFields(two, 'row.0'))['row.0'].slice(0, 9)).toBe('....1....');
+  await two.page.close();
+  await hide(one);
+  expect((await storedFields(one, 'row.0'))['row.0'].slice(0, 9)).toBe('....1....');
+  await one.page.close();
+  expect((await storedFields(await freshTab(page, testInfo), 'row.0'))['row.0'].slice(0, 9)).toBe('....1....');
+});
+
+test('Options chosen in one tab while another sits at "Play again?" outlive that tab\'s answer', async ({ game, page }, testInfo) => {
+  const [one, two] = await openTabs(game, page, testInfo, 2);
+  await endUpToPlayAgain(one, 'One');
+  await two.page.keyboard.press('Control+o');
+  await expect.poll(() => dialogOpen(two.page, 'options-dialog')).toBe(true);
+  await two.page.locator('#options-dialog input[name=type][value="2"]').click();
+  await two.page.locator('#options-dialog button.default').click();
+  await expect.poll(async () => (await storedFields(two, 'type')).type).toBe('2');
+  await one.page.getByRole('button', { name: 'No' }).click();
+  await expect.poll(() => one.visible('#finished-new-game')).toBe(true);
+  const fields = await storedFields(one, 'type', 'table.0.0.name');
+  expect(fields).toMatchObject({ type: '2', 'table.0.0.name': 'One' });
 });
