@@ -1,11 +1,13 @@
 // game_over_flow.cpp: the end of a game in its order: score entry, name, leaders table, "Play again?".
 #include <cstring>
 
+#include "engine/game_record.h"
 #include "engine/game_state.h"
 #include "engine/seams.h"
 #include "engine/turn.h"
 #include "game/game_over_dialogs.h"
 #include "game/ids.h"
+#include "game/finished_game.h"
 #include "game/settings_writes.h"
 #include "game/shutdown.h"
 #include "records/high_scores.h"
@@ -38,6 +40,15 @@ void EnterName(int32_t row)
 
 void GameOver()
 {
+    // A replayed game ends as its record says, with no score entered and no dialog.
+    if (game.replaying) {
+        game.running = 0;
+        return;
+    }
+    if (game.running) {
+        NoteRecordEvent(EventEnd, 0, 0);
+        KeepFinishedGame();
+    }
     game.running = 0;
     int32_t row = InsertHighScore(static_cast<int32_t>(ElapsedSeconds()));
     if (row >= 0) {
