@@ -171,5 +171,7 @@ std::string ReplayStatusText()
         text += ", paused";
     int32_t factor = ReplaySpeeds[replay.speedIndex];
     if (factor > 1) text += ", " + std::to_string(factor) + "x";
+    // A game resumed without its record: what came before is not in it.
+    if (replay.record.fromPosition) text += ", from a resumed position";
     return text;
 }

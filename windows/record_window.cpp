@@ -110,8 +110,8 @@ void ShowNoteMessage(const char* text, const char* caption)
 void ShowGameCodeDialog()
 {
     LoadCommonControls();
-    DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_GAME_CODE), frontEnd.mainWindow,
-                    GameCodeDlgProc, 0);
+    DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_GAME_CODE), frontEnd.mainWindow, GameCodeDlgProc,
+                    0);
 }
 
 void RunReplayTimer(int32_t running)
