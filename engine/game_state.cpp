@@ -46,7 +46,7 @@ void Delay(int32_t ms)
 {
     // |ms| taken in unsigned arithmetic, so INT32_MIN does not overflow.
     uint32_t wait = ms < 0 ? 0u - static_cast<uint32_t>(ms) : static_cast<uint32_t>(ms);
-    if (wait == 0) return;
+    if (wait == 0 || game.quiet) return;
     uint32_t start = TickCount();
     for (uint32_t passed = 0; passed < wait; passed = TickCount() - start) {
         WaitInDelay(wait - passed);

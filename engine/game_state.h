@@ -62,6 +62,18 @@ struct GameState {
     uint32_t lastActionTick;
     // The balls moved in this game since it began or was resumed (a saved game keeps no count).
     int32_t moveCount;
+    // The game's own generator (engine/game_random.h): the seed its code names, the number of times next
+    // balls were announced (the turn every draw is tied to) and the two streams' running states.
+    uint64_t seed;
+    uint32_t turn;
+    uint64_t colourDraws;
+    uint64_t cellDraws;
+    // Set while a record is replayed (game/replay.h): the rules then add nothing to the running game's
+    // record and GameOver ends only the replay's game.
+    int32_t replaying;
+    // Set while a replay computes a position without showing it: the view draws nothing meanwhile and
+    // the animations' waits are skipped.
+    int32_t quiet;
 };
 
 struct Settings {
@@ -108,9 +120,6 @@ uint32_t ElapsedSeconds();
 
 // Spins on the tick counter for |ms| milliseconds.
 void Delay(int32_t ms);
-
-// A random number 0..n-1 (n > 0): one draw of the platform's generator, taken mod n.
-int32_t RandomBelow(int32_t n);
 
 void PickNextCell(int32_t code);
 void ChooseNextBalls();

@@ -1,6 +1,7 @@
 // move.cpp: turning a click into a cell, selecting a ball, its jump and moving it along its path.
 #include <cstdint>
 
+#include "engine/game_record.h"
 #include "engine/game_state.h"
 #include "engine/move.h"
 #include "engine/seams.h"
@@ -64,6 +65,7 @@ void HandleCellClick(int32_t col, int32_t row)
     if (FindPath(game.selectedCol, game.selectedRow, col, row, path) == 0) {
         DrawCellBall(game.selectedCol, game.selectedRow);
         TakeUndoSnapshot();
+        NoteRecordEvent(EventMove, CellIndex(game.selectedCol, game.selectedRow), CellIndex(col, row));
         AnimateMove(path);
         game.moveCount = game.moveCount < INT32_MAX ? game.moveCount + 1 : INT32_MAX;
         game.selected = 0;

@@ -1,9 +1,7 @@
 // next_balls.cpp: choosing the three announced balls and making them appear on the board.
+#include "engine/game_random.h"
 #include "engine/game_state.h"
 #include "engine/seams.h"
-
-// RandomNumber() is uniform over 32 bits, so taking it mod 7 or mod 9 leaves a bias below 1 in 10^8: negligible.
-int32_t RandomBelow(int32_t n) { return static_cast<int32_t>(RandomNumber() % static_cast<uint32_t>(n)); }
 
 namespace {
 
@@ -24,8 +22,8 @@ void PickNextCell(int32_t code)
 {
     int32_t i = code % 10;
     if (code < 0 || i >= NextBallCount) return;
-    // Callers make sure there is room; this count only keeps a wrong call from spinning for ever. It draws no
-    // random number, so the sequence of draws is the same as without it.
+    // Callers make sure there is room; this count only keeps a wrong call from spinning for ever. It draws
+    // nothing, so the sequence of draws is the same as without it.
     int32_t eligible = 0;
     for (int32_t row = 0; row < BoardSize; row++)
         for (int32_t col = 0; col < BoardSize; col++)
@@ -34,8 +32,8 @@ void PickNextCell(int32_t code)
 
     NextBall& ball = game.next[i];
     for (;;) {
-        ball.col = RandomBelow(BoardSize);
-        ball.row = RandomBelow(BoardSize);
+        ball.col = DrawCellCoordinate();
+        ball.row = DrawCellCoordinate();
         if (!IsCellEmpty(ball.col, ball.row)) continue;
         if (ClashesWithOtherNext(code, i, ball.col, ball.row)) continue;
         return;
@@ -44,7 +42,8 @@ void PickNextCell(int32_t code)
 
 void ChooseNextBalls()
 {
-    for (int32_t i = 0; i < NextBallCount; i++) game.next[i].color = RandomBelow(ColorCount);
+    StartNextTurn();
+    for (int32_t i = 0; i < NextBallCount; i++) game.next[i].color = DrawColour();
     game.choosingNext = 1;
     // Too little room: the cells keep their old values and stay invalid until the next end of turn mends them.
     if (!HasRoomForNextBalls()) return;

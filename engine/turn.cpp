@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/game_random.h"
+#include "engine/game_record.h"
 #include "engine/game_state.h"
 #include "engine/seams.h"
 #include "engine/turn.h"
@@ -234,6 +236,7 @@ int32_t EndTurn()
     game.lastActionTick = TickCount();
     if (FindShapes() == 1) {
         if (!HasRoomForNextBalls()) return 1;
+        StartRepickDraws();
         for (int32_t i = 0; i < NextBallCount; i++) {
             const NextBall& ball = game.next[i];
             // A cell off the board (only a damaged saved position can bring one) is chosen again like a taken one.
@@ -249,7 +252,9 @@ int32_t EndTurn()
     return 1;
 }
 
-void NewGame(int32_t typeCode)
+void NewGame(int32_t typeCode) { StartGame(typeCode, PickOrdinarySeed()); }
+
+void StartGame(int32_t typeCode, uint64_t seed)
 {
     game.running = 1;
     SetStepBackAvailable(0);
@@ -261,6 +266,9 @@ void NewGame(int32_t typeCode)
         type = settings.defaultGameType;
     if (type < 0 || type >= GameTypeCount) type = GameLines;
     game.gameType = static_cast<uint8_t>(type);
+    StartGameGenerator(seed);
+    // A replay starts its game again and keeps its own record; the running game's stays as it is.
+    if (!game.replaying) BeginRecordAtSeed(gameRecord, game.seed, game.gameType);
     DrawBackground();
     game.score = 0;
     game.moveCount = 0;
@@ -271,7 +279,7 @@ void NewGame(int32_t typeCode)
     NextBall& first = game.next[0];
     for (int32_t i = 0; i < StartingBalls; i++) {
         PickNextCell(0);
-        int32_t color = RandomBelow(ColorCount);
+        int32_t color = DrawColour();
         game.board[CellIndex(first.col, first.row)] = color;
         DrawBall(first.col, first.row, color, FrameRest);
     }
@@ -280,4 +288,11 @@ void NewGame(int32_t typeCode)
     DrawClock();
     DrawGameType();
     game.lastActionTick = TickCount();
+}
+
+int32_t DropNextBalls()
+{
+    TakeUndoSnapshot();
+    NoteRecordEvent(EventDrop, 0, 0);
+    return EndTurn();
 }

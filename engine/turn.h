@@ -11,8 +11,14 @@ int32_t FindShapes();
 void ExplodeMarked(const int32_t* marks, int32_t pointsPerCell);
 // 1 = the game is over; 0 = play on.
 int32_t EndTurn();
-// typeCode 0..2 is that game type; DefaultTypeCode (111) the default game type of the settings.
+// typeCode 0..2 is that game type; DefaultTypeCode (111) the default game type of the settings. The game
+// draws from a generator of its own, started from an ordinary seed that the program-wide generator picks.
 void NewGame(int32_t typeCode);
+// NewGame of the game a code names: its type (as NewGame's typeCode) and its seed (below SeedCount).
+void StartGame(int32_t typeCode, uint64_t seed);
+// The idle drop: the position is kept for Step back, the drop is noted in the record and the turn ends as
+// after a move. 1 = the game is over.
+int32_t DropNextBalls();
 
 // Mark entries: 0 not marked, 1 marked for removal, -1 visited by CountGroup without being marked.
 constexpr int32_t MarkNone = 0;

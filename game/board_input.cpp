@@ -38,6 +38,10 @@ void MoveCursor(int32_t stepCol, int32_t stepRow)
 
 int32_t HandleKey(int32_t key)
 {
+    // A replay takes its keys first (HandleReplayKey, game/replay.h); the board is not the player's then.
+    if (game.replaying) {
+        return 0;
+    }
     switch (key) {
     case KEY_LEFT:
     case KEY_PAD4: MoveCursor(-1, 0); return 1;
@@ -59,6 +63,9 @@ int32_t HandleKey(int32_t key)
 
 void HandleBoardPress(uint32_t x, uint32_t y)
 {
+    if (game.replaying) {
+        return;
+    }
     int32_t col = 0;
     int32_t row = 0;
     if (flow.cursor.shown && CellAtPixel(x, y, &col, &row)) {

@@ -46,8 +46,7 @@ void StepBackIfAvailable()
 void RunClockTick()
 {
     if (IdleDropDue(TickCount(), game.lastActionTick, static_cast<uint32_t>(settings.idleSeconds))) {
-        TakeUndoSnapshot();
-        if (EndTurn()) {
+        if (DropNextBalls()) {
             GameOver();
         }
     }
@@ -105,6 +104,10 @@ void RunCommand(uint32_t wParam)
 
 void RunTimerTick(uint32_t timerId)
 {
+    // A replay has its timer of its own (game/replay.h); the running game's clock and jump wait for it.
+    if (game.replaying) {
+        return;
+    }
     // While the game-over dialogs are open the game is not running: clock ticks then step the jump.
     if (timerId == TIMER_CLOCK && game.running) {
         RunClockTick();

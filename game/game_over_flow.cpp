@@ -1,12 +1,14 @@
 // game_over_flow.cpp: the end of a game in its order: score entry, name, leaders table, "Play again?".
 #include <cstring>
 
+#include "engine/game_record.h"
 #include "engine/game_state.h"
 #include "engine/seams.h"
 #include "engine/turn.h"
 #include "game/game_over_dialogs.h"
 #include "game/history_writes.h"
 #include "game/ids.h"
+#include "game/finished_game.h"
 #include "game/settings_writes.h"
 #include "game/shutdown.h"
 #include "records/high_scores.h"
@@ -39,8 +41,15 @@ void EnterName(int32_t row)
 
 void GameOver()
 {
+    // A replayed game ends as its record says, with no score entered and no dialog.
+    if (game.replaying) {
+        game.running = 0;
+        return;
+    }
     // End game on a finished board (the run's first moments, a board another call ended) has no game to enter.
     if (game.running) {
+        NoteRecordEvent(EventEnd, 0, 0);
+        KeepFinishedGame();
         // Into the history before any dialog shows the game's end: a run that ends behind one keeps it.
         RecordFinishedGame();
     }

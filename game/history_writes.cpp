@@ -12,6 +12,7 @@
 #include "game/history_seam.h"
 #include "game/program_seam.h"
 #include "presentation/message_text.h"
+#include "records/game_code.h"
 #include "records/records_seam.h"
 
 namespace {
@@ -90,11 +91,15 @@ HistoryEntry FinishedGameEntry()
     entry.score = game.score;
     entry.moves = game.moveCount;
     entry.seconds = static_cast<int32_t>(ElapsedSeconds() > INT32_MAX ? INT32_MAX : ElapsedSeconds());
-    // The hints taken come from the hint count (fed by the hints), the code and the daily day from the
-    // game's own record (fed by the game's code and the daily game): none of them exists yet.
+    // The hints taken come from the hint count (fed by the hints).
     entry.hints = 0;
-    entry.dailyDay = NoDailyDay;
-    entry.code[0] = '\0';
+    // The code names the game's own seed; a daily game's seed names its day.
+    int32_t year = 0;
+    int32_t month = 0;
+    int32_t day = 0;
+    entry.dailyDay = DailyDate(game.seed, &year, &month, &day) ? year * 10000 + month * 100 + day : NoDailyDay;
+    static_assert(HistoryCodeSize >= GameCodeSize, "a history entry holds a whole game code");
+    FormatGameCode(static_cast<uint8_t>(game.gameType), game.seed, entry.code);
     return entry;
 }
 

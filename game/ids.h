@@ -31,9 +31,18 @@
 #define IDM_ZOOM_IN 1311
 #define IDM_ZOOM_OUT 1312
 
+/* The Game menu's codes, daily game, records and Share. */
+#define IDM_GAME_CODE 1401
+#define IDM_DAILY_GAME 1402
+#define IDM_SAVE_RECORD 1403
+#define IDM_REPLAY_RECORD 1404
+#define IDM_REPLAY_LAST 1405
+#define IDM_SHARE 1406
+
 /* Timers of the main window. */
 #define TIMER_JUMP 1
 #define TIMER_CLOCK 2
+#define TIMER_REPLAY 3
 
 /* Game-over dialogs. */
 #define IDD_PLAY_AGAIN 123
@@ -80,6 +89,12 @@
 #define IDC_STATISTICS_RECENT 1404
 #define IDC_STATISTICS_EXPORT 1405
 #define IDC_STATISTICS_DAILY 1406
+/* Game code dialog: the running game's code with Copy, and a code to play. */
+#define IDD_GAME_CODE 1410
+#define IDC_CODE_SHOWN 1411
+#define IDC_CODE_COPY 1412
+#define IDC_CODE_ENTRY 1413
+#define IDC_CODE_NOTE 1414
 
 /* About dialog. */
 #define IDD_ABOUT 107
@@ -101,3 +116,6 @@
 #define KEY_PAD2 8
 #define KEY_SPACE 9
 #define KEY_ENTER 10
+/* The replay's own keys: a faster speed (F or +) and the end of the replay (Escape). */
+#define KEY_FASTER 11
+#define KEY_ESCAPE 12

@@ -3,6 +3,7 @@
 
 #include "game/dialogs_seam.h"
 #include "game/program_seam.h"
+#include "game/replay.h"
 #include "game/settings_writes.h"
 #include "presentation/drawing_seam.h"
 
@@ -13,6 +14,13 @@ void Shutdown()
         return;
     }
     flow.shutdownDone = 1;
+    // A run that ends during a replay keeps the running game and the options, not the replay's: Auto Save
+    // and the settings file get them.
+    if (replay.active) {
+        game = replay.kept.game;
+        settings = replay.kept.settings;
+        replay.active = 0;
+    }
     ReleaseSkinPictures();
     // A failed write is told here, before the program ends.
     WriteSettingsAtEnd();

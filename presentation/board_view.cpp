@@ -31,6 +31,10 @@ int32_t BlitBall(int32_t x, int32_t y, int32_t color, int32_t frame)
 // this is the one place that keeps its frame over its cell, whatever drew there.
 void DrawBackground()
 {
+    // A replay computing a position shows only where it arrives.
+    if (game.quiet) {
+        return;
+    }
     SelectSheet(RoleBackground);
     Blit(0, 0, skinLayout.backgroundWidth, skinLayout.backgroundHeight, 0, 0);
     KeepCursorOverBackground();
@@ -40,6 +44,9 @@ void DrawBackground()
 // board cells are expected to look alike.
 void EraseCell(int32_t col, int32_t row)
 {
+    if (game.quiet) {
+        return;
+    }
     if (!IsInsideBoard(col, row)) {
         return;
     }
@@ -52,6 +59,9 @@ void DrawBallAt(int32_t x, int32_t y, int32_t color, int32_t frame) { BlitBall(x
 
 void DrawBall(int32_t col, int32_t row, int32_t color, int32_t frame)
 {
+    if (game.quiet) {
+        return;
+    }
     if (!IsInsideBoard(col, row)) {
         return;
     }

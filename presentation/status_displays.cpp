@@ -52,10 +52,20 @@ void DrawClockDigit(int32_t groupOffset, int32_t place, int32_t digit)
          skinLayout.clockDigitHeight, digit * width, 0);
 }
 
-void DrawScore() { DrawFivePlaces(skinLayout.scoreX, skinLayout.scoreY, game.score); }
+void DrawScore()
+{
+    if (game.quiet) {
+        return;
+    }
+    DrawFivePlaces(skinLayout.scoreX, skinLayout.scoreY, game.score);
+}
 
 void DrawBestScore()
 {
+    // A replay computing a position shows only where it arrives.
+    if (game.quiet) {
+        return;
+    }
     if (game.gameType >= GameTypeCount) {
         return;
     }
@@ -65,6 +75,9 @@ void DrawBestScore()
 // H:MM:SS with one hour digit, so from ten hours on only the last digit of the hours shows.
 void DrawClock()
 {
+    if (game.quiet) {
+        return;
+    }
     uint32_t s = ElapsedSeconds();
     uint32_t hours = s / SecondsPerHour;
     uint32_t rest = s % SecondsPerHour;
@@ -81,6 +94,9 @@ void DrawClock()
 
 void DrawNextPreview()
 {
+    if (game.quiet) {
+        return;
+    }
     if (!IsHintModeKnown()) {
         return;
     }
@@ -107,6 +123,9 @@ void DrawNextPreview()
 
 void DrawNextHints()
 {
+    if (game.quiet) {
+        return;
+    }
     if (!IsHintModeKnown()) {
         return;
     }
@@ -122,6 +141,9 @@ void DrawNextHints()
 
 void DrawGameType()
 {
+    if (game.quiet) {
+        return;
+    }
     if (game.gameType >= GameTypeCount) {
         return;
     }

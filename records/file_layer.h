@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct FileHandle {
     void* handle;
@@ -19,6 +20,10 @@ void FileClose(FileHandle* file);
 // Writes length bytes to a new file beside path and moves it over path only once every byte is on
 // disk, so a failed write leaves the old file whole. 0 = replaced, 1 = the old file (if any) stays.
 int32_t FileReplace(const char* path, const void* data, int32_t length);
+
+// Reads the file at path into *bytes, at most limit + 1 bytes (so a longer file shows as longer than limit).
+// 0 = read (an error on the way ends the bytes early); 1 = it cannot be opened, *bytes empty.
+int32_t FileReadUpTo(const char* path, int32_t limit, std::string* bytes);
 
 // The platform's part of FileReplace (records/file_replace.cpp holds the rest, once for every platform).
 // 0 = done, 1 = failed. FileCreateNew creates or empties a file for writing; FileWrite writes all of

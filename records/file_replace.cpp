@@ -1,7 +1,9 @@
-// file_replace.cpp: replacing a file whole or not at all, over the platform's file calls.
+// file_replace.cpp: replacing a file whole or not at all, and reading a file of a bounded size, over the
+// platform's file calls.
 #include "records/file_layer.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -31,4 +33,22 @@ int32_t FileReplace(const char* path, const void* data, int32_t length)
     if (whole && FileMoveOver(newPath, path) == 0) return 0;
     FileDelete(newPath);
     return 1;
+}
+
+int32_t FileReadUpTo(const char* path, int32_t limit, std::string* bytes)
+{
+    bytes->clear();
+    FileHandle file;
+    if (!path || limit < 0 || FileOpenRead(path, &file) != 0) return 1;
+    // One byte past the limit is read, so a caller tells a file of the limit from a longer one.
+    char chunk[FileWriteChunk];
+    for (;;) {
+        int32_t room = limit + 1 - static_cast<int32_t>(bytes->size());
+        if (room <= 0) break;
+        int32_t got = FileRead(&file, chunk, room < FileWriteChunk ? room : FileWriteChunk);
+        if (got <= 0) break;
+        bytes->append(chunk, static_cast<size_t>(got));
+    }
+    FileClose(&file);
+    return 0;
 }

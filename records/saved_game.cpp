@@ -3,11 +3,17 @@
 
 #include <cstring>
 
+#include "engine/game_random.h"
+#include "engine/game_record.h"
 #include "engine/seams.h"
 #include "engine/turn.h"
 #include "records/file_layer.h"
+#include "records/record_file.h"
+#include "records/record_replay.h"
 
 namespace {
+// Room for the settings file's folder and the record's name.
+constexpr int32_t SlotRecordPathSize = 1100;
 // The default slot's picture, row 0 first; 'o' marks a ball of colour 0.
 constexpr const char* DefaultSlotPicture[BoardSize] = {
     ".........", ".oo..o..o", "o..o.o..o", "o..o.o..o", "o..o.o..o", "o..o.o..o", "o..o..oo.", ".oo...oo.", ".........",
@@ -27,9 +33,14 @@ constexpr QuickSaveSlot DefaultSlot()
 
 // Built at compile time, so the slot holds the default picture before any code runs.
 QuickSaveSlot quickSaveSlot = DefaultSlot();
+SlotRecord slotRecord;
 
 QuickSaveSlot FirstRunSlot() { return DefaultSlot(); }
-void ResetQuickSaveSlot() { quickSaveSlot = DefaultSlot(); }
+void ResetQuickSaveSlot()
+{
+    quickSaveSlot = DefaultSlot();
+    slotRecord.kept = 0;
+}
 
 bool IsValidQuickSaveSlot(const QuickSaveSlot& slot)
 {
@@ -119,8 +130,14 @@ void FinishResume(int32_t refused, int32_t wasRunning, uint32_t seconds)
     }
     SetStepBackAvailable(0);
     StartClock(static_cast<int32_t>(seconds));
-    // Another game from here on, with no count of the moves before it was saved.
-    if (!refused) game.moveCount = 0;
+    // A resumed position has no record before it: its record starts here, and the game draws from a new
+    // seed from turn 0 (a record that comes with the game takes over afterwards, records/record_replay.h).
+    if (!refused && !game.replaying) {
+        // Another game from here on, with no count of the moves before it was saved.
+        game.moveCount = 0;
+        StartGameGenerator(PickOrdinarySeed());
+        BeginRecordAtPosition(gameRecord, game.seed);
+    }
 
     DrawBackground();
     DrawNextPreview();
@@ -151,12 +168,31 @@ void EncodeRunningGame(uint8_t bytes[SavedGameSize])
     EncodeSavedGame(record, bytes);
 }
 
+std::string EncodeRunningGameWithRecord()
+{
+    uint8_t bytes[SavedGameSize];
+    EncodeRunningGame(bytes);
+    std::string file(reinterpret_cast<const char*>(bytes), SavedGameSize);
+    if (!gameRecord.cut) file += WriteRecordText(gameRecord, game.score);
+    return file;
+}
+
 int32_t SaveGameFile(const char* path)
 {
     if (!path) return 1;
-    uint8_t bytes[SavedGameSize];
-    EncodeRunningGame(bytes);
-    return FileReplace(path, bytes, SavedGameSize) == 0 ? 0 : 1;
+    std::string file = EncodeRunningGameWithRecord();
+    return FileReplace(path, file.data(), static_cast<int32_t>(file.size())) == 0 ? 0 : 1;
+}
+
+QuickSaveSlot SlotOfSavedGame(const SavedGameRecord& record)
+{
+    QuickSaveSlot slot{};
+    std::memcpy(slot.board, record.board, sizeof slot.board);
+    slot.score = record.score;
+    slot.seconds = record.seconds;
+    for (int32_t i = 0; i < NextBallCount; i++) slot.next[i] = record.next[i];
+    slot.next[0] += SlotTypeFactor * record.gameType;
+    return slot;
 }
 
 int32_t LoadGameBytes(const uint8_t* bytes, int32_t length, uint32_t* seconds)
@@ -189,38 +225,98 @@ QuickSaveSlot RunningGameSlot()
     return slot;
 }
 
-void QuickSave() { quickSaveSlot = RunningGameSlot(); }
+void QuickSave()
+{
+    quickSaveSlot = RunningGameSlot();
+    slotRecord.kept = 1;
+    slotRecord.record = gameRecord;
+}
+
+namespace {
+
+// The record after a saved game's 100 bytes, taken as the resumed game's own when it replays to them.
+void AdoptSavedGameRecord(const uint8_t* bytes, int32_t length)
+{
+    SavedGameRecord saved;
+    if (length <= SavedGameSize || DecodeSavedGame(bytes, length, &saved) != 0) return;
+    RecordReading reading;
+    const char* text = reinterpret_cast<const char*>(bytes) + SavedGameSize;
+    if (ReadRecordText(text, length - SavedGameSize, &incomingRecord, &reading) != RecordReadOk) return;
+    AdoptRecordOfResumedGame(incomingRecord, SlotOfSavedGame(saved));
+}
+
+}  // namespace
 
 int32_t ResumeGame(const char* source)
 {
-    int32_t wasRunning = StartResume();
-    if (!source) return 0;
-    // A source that is refused leaves the game as it was, its clock included.
-    uint32_t seconds = ElapsedSeconds();
-    int32_t refused = 1;
-    if (source[0] == '*') {
-        refused = RestoreSlot(quickSaveSlot, &seconds);
-    } else {
-        uint8_t bytes[SavedGameSize];
-        refused = LoadGameBytes(bytes, ReadSavedGameFile(source, bytes), &seconds);
+    if (!source) {
+        StartResume();
+        return 0;
     }
-    FinishResume(refused, wasRunning, seconds);
-    return refused;
+    if (source[0] == '*')
+        return ResumeGameSlotWithRecord(quickSaveSlot, slotRecord.kept ? &slotRecord.record : nullptr);
+    std::string bytes;
+    FileReadUpTo(source, SavedGameSize + RecordFileLimit, &bytes);
+    return ResumeSavedGameBytes(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int32_t>(bytes.size()));
 }
 
-int32_t ResumeGameSlot(const QuickSaveSlot& slot)
+int32_t ResumeGameSlot(const QuickSaveSlot& slot) { return ResumeGameSlotWithRecord(slot, nullptr); }
+
+int32_t ResumeGameSlotWithRecord(const QuickSaveSlot& slot, const GameRecord* record)
 {
     int32_t wasRunning = StartResume();
+    // A source that is refused leaves the game as it was, its clock included.
     uint32_t seconds = ElapsedSeconds();
     int32_t refused = RestoreSlot(slot, &seconds);
     FinishResume(refused, wasRunning, seconds);
+    if (!refused && record) AdoptRecordOfResumedGame(*record, slot);
     return refused;
 }
 
-void ResumeSavedGameBytes(const uint8_t* bytes, int32_t length)
+int32_t ResumeSavedGameBytes(const uint8_t* bytes, int32_t length)
 {
     int32_t wasRunning = StartResume();
     uint32_t seconds = ElapsedSeconds();
     int32_t refused = LoadGameBytes(bytes, length, &seconds);
     FinishResume(refused, wasRunning, seconds);
+    if (!refused) AdoptSavedGameRecord(bytes, length);
+    return refused;
+}
+
+void BuildSlotRecordPath(const char* settingsPath, char* path, int32_t size)
+{
+    if (size <= 0) return;
+    path[0] = '\0';
+    if (!settingsPath) return;
+    size_t folder = 0;
+    for (size_t i = 0; settingsPath[i] != '\0'; i++)
+        if (settingsPath[i] == '/' || settingsPath[i] == '\\') folder = i + 1;
+    size_t name = std::strlen(SlotRecordFileName);
+    if (folder + name + 1 > static_cast<size_t>(size)) return;
+    std::memcpy(path, settingsPath, folder);
+    std::memcpy(path + folder, SlotRecordFileName, name + 1);
+}
+
+void ReadSlotRecordBeside(const char* settingsPath)
+{
+    char path[SlotRecordPathSize];
+    BuildSlotRecordPath(settingsPath, path, SlotRecordPathSize);
+    std::string text;
+    RecordReading reading;
+    slotRecord.kept = 0;
+    if (path[0] == '\0' || FileReadUpTo(path, RecordFileLimit, &text) != 0) return;
+    slotRecord.kept =
+        ReadRecordText(text.data(), static_cast<int32_t>(text.size()), &slotRecord.record, &reading) == RecordReadOk
+            ? 1
+            : 0;
+}
+
+int32_t WriteSlotRecordBeside(const char* settingsPath)
+{
+    char path[SlotRecordPathSize];
+    BuildSlotRecordPath(settingsPath, path, SlotRecordPathSize);
+    if (path[0] == '\0') return 1;
+    std::string text;
+    if (slotRecord.kept && !slotRecord.record.cut) text = WriteRecordText(slotRecord.record, quickSaveSlot.score);
+    return FileReplace(path, text.data(), static_cast<int32_t>(text.size()));
 }

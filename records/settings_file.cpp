@@ -222,7 +222,9 @@ int32_t ReadSettings(const char* path)
         SetFirstStartRecords();
         return 0;
     }
-    return ReadSettingsBytes(bytes, length);
+    int32_t refused = ReadSettingsBytes(bytes, length);
+    if (!refused) ReadSlotRecordBeside(path);
+    return refused;
 }
 
 int32_t ReadSettingsBytes(const uint8_t* bytes, int32_t length)
@@ -249,7 +251,11 @@ int32_t WriteSettingsFile(const char* path)
     MergeTablesOnDisk(path);
     uint8_t bytes[SettingsFileMaxSize];
     int32_t length = EncodeRunningSettings(bytes);
-    return FileReplace(path, bytes, length) == 0 ? 0 : 1;
+    if (FileReplace(path, bytes, length) != 0) return 1;
+    // The slot's record beside it; should that write fail, the old record no longer replays to the new
+    // slot and is dropped at the resume: the slot itself is safe.
+    WriteSlotRecordBeside(path);
+    return 0;
 }
 
 int32_t EncodeRunningSettings(uint8_t* bytes)

@@ -2,6 +2,7 @@
 #include "records/slot_bytes.h"
 
 #include "records/byte_order.h"
+#include "records/record_file.h"
 
 namespace {
 constexpr int32_t ScoreWord = CellCount;
@@ -26,4 +27,25 @@ int32_t DecodeSlotBytes(const uint8_t* bytes, int32_t length, QuickSaveSlot* slo
     slot->seconds = GetUint32(bytes + WordSize * SecondsWord);
     for (int32_t i = 0; i < NextBallCount; i++) slot->next[i] = GetInt32(bytes + WordSize * (FirstNextWord + i));
     return IsValidQuickSaveSlot(*slot) ? 0 : 1;
+}
+
+std::string EncodeSlotBytesWithRecord(const QuickSaveSlot& slot, const GameRecord& record, int32_t score)
+{
+    uint8_t bytes[SlotBytesSize];
+    EncodeSlotBytes(slot, bytes);
+    std::string all(reinterpret_cast<const char*>(bytes), SlotBytesSize);
+    if (!record.cut) all += WriteRecordText(record, score);
+    return all;
+}
+
+int32_t DecodeSlotBytesWithRecord(const uint8_t* bytes, int32_t length, QuickSaveSlot* slot, GameRecord* record,
+                                  int32_t* hasRecord)
+{
+    *hasRecord = 0;
+    if (bytes == nullptr || length < SlotBytesSize || DecodeSlotBytes(bytes, SlotBytesSize, slot) != 0) return 1;
+    if (length == SlotBytesSize) return 0;
+    RecordReading reading;
+    const char* text = reinterpret_cast<const char*>(bytes + SlotBytesSize);
+    *hasRecord = ReadRecordText(text, length - SlotBytesSize, record, &reading) == RecordReadOk ? 1 : 0;
+    return 0;
 }

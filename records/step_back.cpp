@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "engine/game_random.h"
+#include "engine/game_record.h"
 #include "engine/seams.h"
 #include "engine/redraw.h"
 #include "records/records_seam.h"
@@ -23,6 +25,7 @@ void TakeUndoSnapshot()
     std::memcpy(undoSnapshot.board, game.board, sizeof undoSnapshot.board);
     undoSnapshot.score = game.score;
     for (int32_t i = 0; i < NextBallCount; i++) undoSnapshot.next[i] = PackNextBall(game.next[i]);
+    undoSnapshot.turn = game.turn;
 }
 
 void StepBack()
@@ -31,6 +34,7 @@ void StepBack()
     if (!undoSnapshot.available) return;
     game.lastActionTick = TickCount();
     SetStepBackAvailable(0);
+    NoteRecordEvent(EventBack, 0, 0);
     std::memcpy(game.board, undoSnapshot.board, sizeof game.board);
     game.score = undoSnapshot.score;
     for (int32_t i = 0; i < NextBallCount; i++) game.next[i] = UnpackNextBall(undoSnapshot.next[i]);
@@ -38,8 +42,13 @@ void StepBack()
     game.selected = 0;
     DrawBackground();
     DrawGameDisplays();
-    if (HasRoomForNextBalls())
+    game.turn = undoSnapshot.turn;
+    if (HasRoomForNextBalls()) {
         DrawNextHints();
-    else
+    } else {
+        // The kept cells are not valid on a full board: the turn's announcement is made again, one turn
+        // back, so it draws the very colours it drew before and the turn is the snapshot's once more.
+        game.turn--;
         ChooseNextBalls();
+    }
 }

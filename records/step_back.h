@@ -10,6 +10,8 @@ struct UndoSnapshot {
     int32_t board[CellCount];
     int32_t score;
     int32_t next[NextBallCount];  // PackedNextBall
+    // The game generator's turn then: stepping back draws nothing new, the same move brings the same balls.
+    uint32_t turn;
     int32_t available;
 };
 

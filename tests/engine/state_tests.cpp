@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "engine/game_random.h"
 #include "engine/game_state.h"
 #include "engine/seams.h"
 #include "tests/engine/engine_fixture.h"
@@ -94,35 +95,42 @@ TEST_F(StateTest, PackedNextBallRoundTrips)
 
 TEST_F(StateTest, PickNextCellAvoidsTakenCellsAndTheRightNextBalls)
 {
-    // next[0] at (2,2), next[2] at (4,4), a ball at (5,5). Each case scripts (col, row) draws.
+    // next[0] at (2,2), next[1] at (7,7), next[2] at (4,4), a ball at (5,5); over many seeds each code takes
+    // only cells it may take, and takes the cell of a ball it need not avoid now and then.
     const struct {
         const char* name;
         int32_t code;
-        std::vector<uint32_t> draws;
-        int32_t col, row;
+        std::vector<int32_t> avoided;  // cell indexes besides the ball's
+        int32_t sometimes;  // a cell the code may take, seen for some seed
     } cases[] = {
-        {"first ball takes any empty cell", 0, {4, 4}, 4, 4},
-        {"draws are taken mod 9", 0, {11, 15}, 2, 6},
-        {"second avoids the first", 1, {2, 2, 3, 3}, 3, 3},
-        {"second may take the third's cell", 1, {4, 4}, 4, 4},
-        {"second skips a ball", 1, {5, 5, 0, 7}, 0, 7},
-        {"again: avoids both others and balls", 11, {2, 2, 4, 4, 5, 5, 6, 6}, 6, 6},
-        {"again for the first: avoids the third", 10, {4, 4, 1, 8}, 1, 8},
+        {"first ball takes any empty cell", 0, {}, CellIndex(2, 2)},
+        {"second avoids the first", 1, {CellIndex(2, 2)}, CellIndex(4, 4)},
+        {"again: avoids both others and balls", 11, {CellIndex(2, 2), CellIndex(4, 4)}, CellIndex(7, 7)},
+        {"again for the first: avoids the others", 10, {CellIndex(7, 7), CellIndex(4, 4)}, CellIndex(2, 2)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (int32_t& cell : game.board) cell = EmptyCell;
-        game.board[CellIndex(5, 5)] = 2;
-        game.next[0] = {1, 2, 2};
-        game.next[1] = {1, 7, 7};
-        game.next[2] = {1, 4, 4};
-        if (c.code % 10 == 0) game.next[0] = {1, 7, 7};
-        ScriptRandomNumbers(c.draws.data(), static_cast<int32_t>(c.draws.size()));
-        PickNextCell(c.code);
-        const NextBall& ball = game.next[c.code % 10];
-        EXPECT_EQ(ball.col, c.col);
-        EXPECT_EQ(ball.row, c.row);
-        EXPECT_EQ(ScriptedRandomNumbersLeft(), 0) << "every scripted draw is used, column first";
+        int32_t seen[CellCount] = {};
+        for (uint64_t seed = 0; seed < 2000; seed++) {
+            for (int32_t& cell : game.board) cell = EmptyCell;
+            game.board[CellIndex(5, 5)] = 2;
+            game.next[0] = {1, 2, 2};
+            game.next[1] = {1, 7, 7};
+            game.next[2] = {1, 4, 4};
+            StartGameGenerator(seed);
+            PickNextCell(c.code);
+            const NextBall& ball = game.next[c.code % 10];
+            ASSERT_TRUE(IsInsideBoard(ball.col, ball.row));
+            int32_t cell = CellIndex(ball.col, ball.row);
+            EXPECT_NE(cell, CellIndex(5, 5)) << "seed " << seed;
+            for (int32_t avoided : c.avoided) EXPECT_NE(cell, avoided) << "seed " << seed;
+            seen[cell]++;
+        }
+        EXPECT_GT(seen[c.sometimes], 0);
+        // 2000 draws over about 78 cells: every free cell comes up (about 25 times each).
+        int32_t cellsSeen = 0;
+        for (int32_t n : seen) cellsSeen += n > 0 ? 1 : 0;
+        EXPECT_EQ(cellsSeen, CellCount - 1 - static_cast<int32_t>(c.avoided.size()));
     }
 }
 
@@ -138,16 +146,24 @@ TEST_F(StateTest, PickNextCellWithoutAnyFreeCellReturns)
 
 TEST_F(StateTest, ChooseNextBallsWithTwoEmptyCellsOnlyRecolours)
 {
+    // The colours of a turn are the game's, whatever its board: the same seed and turn on an empty board
+    // gives them too.
+    StartGameGenerator(4242);
+    game.turn = 6;
+    ChooseNextBalls();
+    int32_t colours[NextBallCount];
+    for (int32_t i = 0; i < NextBallCount; i++) colours[i] = game.next[i].color;
+    ResetRecorder();
+
     LeaveEmpty(2);
     game.next[0] = {0, 3, 4};
     game.next[1] = {0, 5, 6};
     game.next[2] = {0, 7, 8};
-    const uint32_t colours[] = {8, 9, 13};
-    ScriptRandomNumbers(colours, 3);
+    StartGameGenerator(4242);
+    game.turn = 6;
     ChooseNextBalls();
-    EXPECT_EQ(game.next[0].color, 1);
-    EXPECT_EQ(game.next[1].color, 2);
-    EXPECT_EQ(game.next[2].color, 6);
+    for (int32_t i = 0; i < NextBallCount; i++) EXPECT_EQ(game.next[i].color, colours[i]) << i;
+    EXPECT_EQ(game.turn, 7u);
     EXPECT_EQ(game.next[0].col * 10 + game.next[0].row, 34);
     EXPECT_EQ(game.next[1].col * 10 + game.next[1].row, 56);
     EXPECT_EQ(game.next[2].col * 10 + game.next[2].row, 78);

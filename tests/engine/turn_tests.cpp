@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/game_random.h"
 #include "engine/game_state.h"
 #include "engine/turn.h"
 #include "tests/engine/engine_fixture.h"
@@ -296,19 +297,24 @@ TEST_F(TurnTest, EndTurnPlacesTheNextBallsOrEndsTheGame)
 
 TEST_F(TurnTest, EndTurnChoosesAgainTheCellOfANextBallOnABall)
 {
-    game.board[CellIndex(4, 4)] = 5;  // the moved ball landed on next[1]'s cell
-    game.next[0] = {0, 0, 0};
-    game.next[1] = {1, 4, 4};
-    game.next[2] = {2, 8, 8};
-    game.gameType = GameSquares;
-    const uint32_t draws[] = {4, 4, 0, 0, 8, 8, 6, 2};  // taken, next[0], next[2], then free
-    ScriptRandomNumbers(draws, 8);
-    EXPECT_EQ(EndTurn(), 0);
-    EXPECT_EQ(game.board[CellIndex(4, 4)], 5);
-    EXPECT_EQ(game.board[CellIndex(0, 0)], 0);
-    EXPECT_EQ(game.board[CellIndex(6, 2)], 1);
-    EXPECT_EQ(game.board[CellIndex(8, 8)], 2);
-    EXPECT_EQ(CountBalls(), 4);
+    for (uint64_t seed = 0; seed < 200; seed++) {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed);
+        for (int32_t& cell : game.board) cell = EmptyCell;
+        game.board[CellIndex(4, 4)] = 5;  // the moved ball landed on next[1]'s cell
+        game.next[0] = {0, 0, 0};
+        game.next[1] = {1, 4, 4};
+        game.next[2] = {2, 8, 8};
+        game.gameType = GameSquares;
+        StartGameGenerator(seed);
+        EXPECT_EQ(EndTurn(), 0);
+        EXPECT_EQ(game.board[CellIndex(4, 4)], 5);
+        EXPECT_EQ(game.board[CellIndex(0, 0)], 0);
+        EXPECT_EQ(game.board[CellIndex(8, 8)], 2);
+        EXPECT_EQ(CountBalls(), 4) << "next[1] came in on a free cell of its own";
+        int32_t ones = 0;
+        for (int32_t cell : game.board) ones += cell == 1 ? 1 : 0;
+        EXPECT_EQ(ones, 1);
+    }
 }
 
 TEST_F(TurnTest, NewGameStartsTheRightTypeWithFiveBalls)

@@ -244,7 +244,7 @@ TEST_F(ShellCommands, IdleDropTakesTheSnapshotEndsTheTurnAndRedrawsTheClock)
     game.lastActionTick = 1000;
     fakeNow = 6001;
     RunTimerTick(TIMER_CLOCK);
-    EXPECT_EQ(fakeCalls, (Calls{"TakeUndoSnapshot", "EndTurn", "DrawClock"}));
+    EXPECT_EQ(fakeCalls, (Calls{"DropNextBalls", "DrawClock"}));
 
     // A drop that fills the board ends the game from the timer; the clock is drawn after it.
     ResetShellFakes();
@@ -253,7 +253,7 @@ TEST_F(ShellCommands, IdleDropTakesTheSnapshotEndsTheTurnAndRedrawsTheClock)
     fakeNow = 60000;
     fakeEndTurnResult = 1;
     RunTimerTick(TIMER_CLOCK);
-    EXPECT_EQ(fakeCalls, (Calls{"TakeUndoSnapshot", "EndTurn", "GameOver", "DrawClock"}));
+    EXPECT_EQ(fakeCalls, (Calls{"DropNextBalls", "GameOver", "DrawClock"}));
 }
 
 TEST_F(ShellCommands, NothingIsDrawnAfterPlayAgainAnsweredNo)
@@ -264,7 +264,7 @@ TEST_F(ShellCommands, NothingIsDrawnAfterPlayAgainAnsweredNo)
     fakeEndTurnResult = 1;
     fakeGameOverShutsDown = 1;
     RunTimerTick(TIMER_CLOCK);
-    Calls expected = {"TakeUndoSnapshot", "EndTurn", "GameOver"};
+    Calls expected = {"DropNextBalls", "GameOver"};
     for (const std::string& call : EndOfRunCalls()) expected.push_back(call);
     EXPECT_EQ(fakeCalls, expected);
     EXPECT_EQ(flow.shutdownDone, 1);

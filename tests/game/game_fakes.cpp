@@ -99,6 +99,11 @@ int32_t EndTurn()
     Log("EndTurn");
     return fakeEndTurnResult;
 }
+int32_t DropNextBalls()
+{
+    Log("DropNextBalls");
+    return fakeEndTurnResult;
+}
 void NewGame(int32_t typeCode) { Log("NewGame " + std::to_string(typeCode)); }
 
 int32_t LoadSkin(const char* path)

@@ -153,7 +153,7 @@ TEST_F(SavingFlow, ASaveThatCannotBeWrittenIsToldAndKeepsTheOldFileAndTheGame)
     SaveGameToChosenFile();
     EXPECT_TRUE(messages.empty());
     Bytes saved = ReadFileBytes(chosenGameFile);
-    ASSERT_EQ(saved.size(), 100u);
+    ASSERT_GT(saved.size(), 100u);
     EXPECT_EQ(saved[0], GameSquares);
     EXPECT_EQ(GetLe32(saved, 1), 42);
     std::remove(chosenGameFile.c_str());

@@ -1,4 +1,4 @@
-// fuzz_corpus_test.cpp: the seeds of the settings, saved-game and history fuzzers, each read natively, with the result
+// fuzz_corpus_test.cpp: the seeds of the settings, saved-game, record and history fuzzers, each read natively, with the result
 // its name announces ("ok-" read, "bad-" refused; a settings seed's "slot-refused" slot is not resumed).
 #include <dirent.h>
 
@@ -7,6 +7,8 @@
 
 #include "engine/game_state.h"
 #include "records/game_history.h"
+#include "records/record_file.h"
+#include "records/record_replay.h"
 #include "records/saved_game.h"
 #include "records/saved_game_format.h"
 #include "records/settings_file.h"
@@ -67,6 +69,25 @@ TEST_F(FuzzCorpus, EachSavedGameSeedIsReadAsItsNameSays)
         Bytes bytes = ReadFileBytes(folder + "/" + name);
         SavedGameRecord record;
         EXPECT_EQ(DecodeSavedGame(bytes.data(), static_cast<int32_t>(bytes.size()), &record), ok ? 0 : 1) << name;
+    }
+}
+
+TEST_F(FuzzCorpus, EachGameRecordSeedIsReadAndReplayedAsItsNameSays)
+{
+    std::string folder = std::string(ORVANTA_RECORD_CORPUS) + "/record_file";
+    std::vector<std::string> names = SeedNames(folder, ".txt");
+    ASSERT_FALSE(names.empty()) << "no seeds in " << folder;
+    for (const std::string& name : names) {
+        int32_t ok = Announced(name);
+        ASSERT_NE(ok, -1) << name << " announces no result";
+        Bytes bytes = ReadFileBytes(folder + "/" + name);
+        RecordReading reading;
+        int32_t read = ReadRecordText(reinterpret_cast<const char*>(bytes.data()), static_cast<int32_t>(bytes.size()),
+                                      &incomingRecord, &reading);
+        RecordCheck check;
+        bool sound =
+            read == RecordReadOk && CheckRecordQuietly(incomingRecord, reading.statedScore, &check) == RecordSound;
+        EXPECT_EQ(sound, ok == 1) << name;
     }
 }
 

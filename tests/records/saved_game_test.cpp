@@ -2,9 +2,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/game_random.h"
+#include "engine/game_record.h"
 #include "engine/game_state.h"
 #include "engine/seams.h"
 #include "records/file_layer.h"
+#include "records/record_file.h"
 #include "records/saved_game.h"
 #include "records/step_back.h"
 #include "tests/records/records_fixture.h"
@@ -75,9 +78,14 @@ TEST_F(SavedGame, SavingWritesTheHundredBytesOfTheRunningGame)
     std::string path = ScratchPath("sample.orv");
     WriteFileBytes(path, Bytes(300, 1));
     SetSampleGame();
+    BeginRecordAtPosition(gameRecord, 12345);
     EXPECT_EQ(SaveGameFile(path.c_str()), 0);
-    // Saving onto an existing file replaces it.
-    EXPECT_EQ(ReadFileBytes(path), SampleFile());
+    // Saving onto an existing file replaces it: the 100 bytes of the old kind, then the game's record.
+    Bytes bytes = ReadFileBytes(path);
+    ASSERT_GT(bytes.size(), 100u);
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 100), SampleFile());
+    std::string record = WriteRecordText(gameRecord, game.score);
+    EXPECT_EQ(std::string(bytes.begin() + 100, bytes.end()), record);
     std::remove(path.c_str());
 }
 
@@ -206,7 +214,7 @@ TEST_F(SavedGame, NextBallsWaitingForRoomAreSavedOnFreeCells)
     std::string path = ScratchPath("waiting.orv");
     ASSERT_EQ(SaveGameFile(path.c_str()), 0);
     Bytes bytes = ReadFileBytes(path);
-    ASSERT_EQ(bytes.size(), 100u);
+    ASSERT_GT(bytes.size(), 100u);
     for (int32_t i = 0; i < 3; i++) EXPECT_EQ(GetLe32(bytes, 5 + 4 * i), packed[i]) << i;
     QuickSave();
     EXPECT_EQ(quickSaveSlot.next[0], packed[0] + 2000);
@@ -245,7 +253,7 @@ TEST_F(SavedGame, WithoutRoomTheNextBallsAreSavedWhereTheyStand)
     std::string path = ScratchPath("brim.orv");
     ASSERT_EQ(SaveGameFile(path.c_str()), 0);
     Bytes bytes = ReadFileBytes(path);
-    ASSERT_EQ(bytes.size(), 100u);
+    ASSERT_GT(bytes.size(), 100u);
     EXPECT_EQ(GetLe32(bytes, 5), 0);
     EXPECT_EQ(GetLe32(bytes, 9), 11);
     EXPECT_EQ(GetLe32(bytes, 13), 22);
@@ -387,13 +395,19 @@ TEST_F(SavedGame, AFullBoardGetsNewNextColoursInsteadOfItsStoredOnes)
     quickSaveSlot.next[0] = 20;
     quickSaveSlot.next[1] = 30;
     quickSaveSlot.next[2] = 40;
-    const uint32_t colours[] = {3, 4, 6};
     ResetRecorder();
-    ScriptRandomNumbers(colours, 3);
     ResumeGame("*");
-    EXPECT_EQ(game.next[0].color, 3);
-    EXPECT_EQ(game.next[1].color, 4);
-    EXPECT_EQ(game.next[2].color, 6);
+    // The resumed game draws from a new seed of its own: its first announcement, turn 1.
+    EXPECT_EQ(game.turn, 1u);
+    GameState resumed = game;
+    StartGameGenerator(resumed.seed);
+    StartNextTurn();
+    for (int32_t i = 0; i < NextBallCount; i++) EXPECT_EQ(resumed.next[i].color, DrawColour()) << i;
+    game = resumed;
+    // Its record starts at the position resumed, before those colours.
+    EXPECT_EQ(gameRecord.fromPosition, 1);
+    EXPECT_EQ(gameRecord.seed, game.seed);
+    EXPECT_EQ(gameRecord.start.next[1], 30);
     ExpectWholeRedraw(RecordedOps(), false);
 }
 

@@ -1,6 +1,7 @@
 // step_back_test.cpp: taking the snapshot, stepping back to it, and the Step back item that follows the flag.
 #include <cstring>
 
+#include "engine/game_random.h"
 #include "engine/game_state.h"
 #include "engine/seams.h"
 #include "engine/turn.h"
@@ -82,19 +83,21 @@ TEST_F(StepBackTest, StepBackRestoresBoardScoreAndAnnouncementButNotTheClockOrTy
     EXPECT_EQ(recordedCount, 0);
 }
 
-TEST_F(StepBackTest, StepBackOnAFullBoardDrawsNewNextColours)
+TEST_F(StepBackTest, StepBackOnAFullBoardDrawsTheSameNextColoursAgain)
 {
     for (int32_t& cell : game.board) cell = 4;
     game.board[0] = EmptyCell;
-    AnnounceNext();
+    StartGameGenerator(777);
+    game.turn = 11;
+    ChooseNextBalls();
+    const NextBall announced[NextBallCount] = {game.next[0], game.next[1], game.next[2]};
     TakeUndoSnapshot();
-    const uint32_t colours[] = {0, 2, 5};
+    // The turn goes on: its end draws the colours of turn 13.
+    ChooseNextBalls();
     ResetRecorder();
-    ScriptRandomNumbers(colours, 3);
     StepBack();
-    EXPECT_EQ(game.next[0].color, 0);
-    EXPECT_EQ(game.next[1].color, 2);
-    EXPECT_EQ(game.next[2].color, 5);
+    EXPECT_EQ(game.turn, 12u);
+    for (int32_t i = 0; i < NextBallCount; i++) EXPECT_EQ(game.next[i].color, announced[i].color) << i;
     // No room for markers: the colours are chosen, the cells stay to be mended by the next turn.
     ExpectWholeRedraw(RecordedOps(), false);
 }
