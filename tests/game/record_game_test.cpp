@@ -62,6 +62,10 @@ void ShowReplayState() {}
 void ReleaseSkinPictures() {}
 void ReleaseDrawingSurface() {}
 void CloseHelp() {}
+void SettingsWriteEnded(const char*, int32_t) {}
+void ShowStatistics() {}
+void FetchStoredHistory(const char*) {}
+void KeepHistory(const char*, const char*) {}
 void ShowScoreDialog(int32_t, char*) {}
 void ShowHighScores() {}
 void ShowOptionsDialog() {}
