@@ -110,6 +110,10 @@ void Delay(int32_t ms);
 // A random number 0..n-1 (n > 0): one draw of the platform's generator, taken mod n.
 int32_t RandomBelow(int32_t n);
 
+// The next balls' cell rule on a board (CellCount cells): whether next[code % 10] may be placed on (col, row),
+// an empty cell that no other next ball PickNextCell(code) must avoid holds. A pure function the rules and
+// the player share; PickNextCell draws uniformly among these cells.
+int32_t IsFreeNextCell(const int32_t* board, const NextBall* next, int32_t code, int32_t col, int32_t row);
 void PickNextCell(int32_t code);
 void ChooseNextBalls();
 void PlaceNextBalls();
