@@ -60,6 +60,8 @@ struct GameState {
     int32_t jumpCounter;
     uint8_t choosingNext;
     uint32_t lastActionTick;
+    // Hints taken in this game (game/hint_command), shown with its result.
+    int32_t hintsTaken;
 };
 
 struct Settings {

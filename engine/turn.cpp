@@ -266,6 +266,7 @@ void NewGame(int32_t typeCode)
     game.gameType = static_cast<uint8_t>(type);
     DrawBackground();
     game.score = 0;
+    game.hintsTaken = 0;
     game.selected = 0;
     DrawBestScore();
     DrawScore();

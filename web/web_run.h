@@ -9,6 +9,10 @@
 #include "game/data_paths.h"
 #include "records/slot_bytes.h"
 
+// The running game the page keeps: the slot's bytes, then the hints taken in it as one 32-bit little-endian
+// word. Bytes of the slot alone (a page of an earlier build kept them) are a game with no hint taken.
+constexpr int32_t KeptGameSize = SlotBytesSize + 4;
+
 struct WebFrontEnd {
     // The settings file in the page's memory file system, as OrvantaReadSettings was given it.
     char settingsPath[PathSize];
@@ -28,7 +32,7 @@ struct WebFrontEnd {
     // them) are written: those are the newest, so another tab's stored options do not replace them.
     int32_t ownOptionsChosen;
     // The running game as the page keeps it between visits (records/slot_bytes.h).
-    uint8_t keptGameOut[SlotBytesSize];
+    uint8_t keptGameOut[KeptGameSize];
     // The kept game the page found at its start, held until the first game is chosen.
     std::vector<uint8_t> keptGameIn;
 };

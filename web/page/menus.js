@@ -15,6 +15,7 @@ export const Shortcuts = [
   { key: 'o', ctrl: true, command: ids.IDM_OPTIONS },
   { key: 's', alt: true, command: ids.IDM_SAVE_FILE },
   { key: 'l', alt: true, command: ids.IDM_LOAD_FILE },
+  { key: 'h', command: ids.IDM_HINT },
 ];
 
 function matches(shortcut, event) {
