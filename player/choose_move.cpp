@@ -31,9 +31,12 @@ struct Candidate {
     int32_t over;
 };
 
+// How many second moves are judged between two looks at the clock.
+constexpr int32_t MovesPerClockLook = 64;
+
 // The best a second move can do on the board after the first turn: its points and the board it leaves
-// (before the balls after it, which are not known yet).
-int32_t BestSecondMove(const PlayerPosition& position, int32_t base)
+// (before the balls after it, which are not known yet). 0 and *best; 1 when the deadline came first.
+int32_t BestSecondMove(const PlayerPosition& position, int32_t base, Clock::time_point deadline, int32_t* bestOut)
 {
     PlayerMove moves[MoveCapacity];
     int32_t count = ListMoves(position.board, moves);
@@ -41,17 +44,20 @@ int32_t BestSecondMove(const PlayerPosition& position, int32_t base)
     int32_t best = count == 0 ? base - NextBallCount * EmptyWorth : LostWorth;
     int32_t board[CellCount];
     for (int32_t m = 0; m < count; m++) {
+        if (m % MovesPerClockLook == MovesPerClockLook - 1 && PastDeadline(deadline)) return 1;
         std::memcpy(board, position.board, sizeof board);
         int32_t color = board[moves[m].from];
         board[moves[m].to] = color;
         board[moves[m].from] = EmptyCell;
-        int32_t points = ExplodeColor(board, position.gameType, color);
+        int32_t points =
+            HasNeighbourOfColor(board, moves[m].to, color) ? ExplodeColor(board, position.gameType, color) : 0;
         int32_t value = points * PointWorth + EvaluateBoard(board, position.gameType);
         // A second move that scores nothing brings three balls, as the first turn's judgement counted.
         if (points == 0) value -= NextBallCount * EmptyWorth;
         if (value > best) best = value;
     }
-    return best;
+    *bestOut = best;
+    return 0;
 }
 
 int32_t ListMovesOfPosition(const PlayerPosition& position, PlayerMove* moves)
@@ -119,7 +125,9 @@ int32_t ChooseMove(const PlayerPosition& position, int32_t budgetMs, PlayerMove&
         if (PastDeadline(deadline)) return PlayerFoundMove;
         if (top[k].over) continue;
         int32_t base = top[k].value;
-        int32_t second = BestSecondMove(top[k].after, base);
+        int32_t second = 0;
+        // A candidate the deadline cut short is left out, and so are those after it.
+        if (BestSecondMove(top[k].after, base, deadline, &second) != 0) return PlayerFoundMove;
         int32_t value = base + (second - base) * SecondPlyWeight / 8;
         if (value > bestValue) {
             bestValue = value;

@@ -1,5 +1,4 @@
-// evaluate.cpp: the board's worth: room, one connected space, and shapes of one colour growing in open
-// windows (rows, columns and diagonals of five for Lines, 2 x 2 squares, joined groups for Blocks).
+// evaluate.cpp: the board's worth: room, and shapes of one colour growing in open windows (rows, columns and diagonals of five for Lines, 2 x 2 squares, joined groups for Blocks).
 #include "player/evaluate.h"
 
 namespace {
@@ -27,32 +26,11 @@ struct LineWindows {
 };
 constexpr LineWindows Windows;
 
-// A window holding k balls of one colour and nothing else is worth WindowWorth[k].
-constexpr int32_t LineWindowWorth[WindowLength + 1] = {0, 4, 30, 120, 420, 0};
+// A window holding k balls of one colour and nothing else is worth WindowWorth[k]. Measured on seeded
+// games: steeper or flatter steps, a cost for balls in no open window and a cost for a board cut into
+// regions of empty cells all scored less.
+constexpr int32_t LineWindowWorth[WindowLength + 1] = {0, 2, 12, 60, 300, 0};
 constexpr int32_t SquareWorth[5] = {0, 4, 40, 220, 0};
-
-// A board cut into regions strands balls.
-constexpr int32_t RegionCost = 250;
-constexpr int32_t StrandedCost = 60;
-
-int32_t EvaluateSpace(const int32_t* board)
-{
-    int32_t region[CellCount];
-    int32_t regions = LabelEmptyRegions(board, region);
-    int32_t size[CellCount + 1] = {};
-    int32_t empty = 0;
-    for (int32_t i = 0; i < CellCount; i++)
-        if (region[i] > 0) {
-            size[region[i]]++;
-            empty++;
-        }
-    int32_t largest = 0;
-    for (int32_t r = 1; r <= regions; r++)
-        if (size[r] > largest) largest = size[r];
-    int32_t value = empty * EmptyWorth - (regions > 1 ? (regions - 1) * RegionCost : 0);
-    value -= (empty - largest) * StrandedCost;
-    return value;
-}
 
 int32_t EvaluateLines(const int32_t* board)
 {
@@ -143,7 +121,7 @@ int32_t EvaluateBlocks(const int32_t* board)
 
 int32_t EvaluateBoard(const int32_t* board, uint8_t gameType)
 {
-    int32_t value = EvaluateSpace(board);
+    int32_t value = CountEmptyCells(board) * EmptyWorth;
     switch (gameType) {
     case GameLines: return value + EvaluateLines(board);
     case GameSquares: return value + EvaluateSquares(board);

@@ -82,6 +82,18 @@ uint32_t RegionsNextTo(const int32_t* region, int32_t cell)
     return bits;
 }
 
+bool HasNeighbourOfColor(const int32_t* board, int32_t cell, int32_t color)
+{
+    int32_t col = cell % BoardSize;
+    int32_t row = cell / BoardSize;
+    for (int32_t dr = -1; dr <= 1; dr++)
+        for (int32_t dc = -1; dc <= 1; dc++) {
+            if ((dr || dc) && IsInsideBoard(col + dc, row + dr) && board[CellIndex(col + dc, row + dr)] == color)
+                return true;
+        }
+    return false;
+}
+
 int32_t ExplodeColor(int32_t* board, uint8_t gameType, int32_t color)
 {
     if (color < 0 || color >= ColorCount) return 0;
@@ -145,7 +157,10 @@ TurnOutcome PlayTurn(PlayerPosition& position, PlayerMove move, PlayerRandom& ra
     int32_t color = position.board[move.from];
     position.board[move.to] = color;
     position.board[move.from] = EmptyCell;
-    outcome.points = ExplodeColor(position.board, position.gameType, color);
+    // A shape of any type holds a neighbour of the ball that came (in a row, a square or a group), so without
+    // one the rules' scan is not needed.
+    if (HasNeighbourOfColor(position.board, move.to, color))
+        outcome.points = ExplodeColor(position.board, position.gameType, color);
     outcome.scored = outcome.points > 0 ? 1 : 0;
     int32_t empty = CountEmptyCells(position.board);
     if (outcome.scored && empty < CellCount) return outcome;

@@ -38,6 +38,8 @@ int32_t LabelEmptyRegions(const int32_t* board, int32_t* region);
 // Marks (bit r) the regions a ball on cell can move into: those of its empty neighbours.
 uint32_t RegionsNextTo(const int32_t* region, int32_t cell);
 
+// Whether one of the eight cells around cell holds the colour: a ball without one completes no shape.
+bool HasNeighbourOfColor(const int32_t* board, int32_t cell, int32_t color);
 // Removes the colour's exploding shapes from the board; returns the points they score.
 int32_t ExplodeColor(int32_t* board, uint8_t gameType, int32_t color);
 
