@@ -29,6 +29,17 @@ PlayerPosition PositionOfGame(uint8_t type)
     return position;
 }
 
+// Four balls of colour 0 in the top row and a fifth that can finish them.
+const char* const LineOfFourWaiting = "0000....."
+                                      "........."
+                                      "....1...."
+                                      "........."
+                                      "...2....."
+                                      "........."
+                                      "........."
+                                      "........."
+                                      "0........";
+
 class Player : public EngineTest {
 protected:
     void SetUp() override
@@ -217,4 +228,29 @@ TEST_F(Player, AnswersWithinItsBudgetOnACrowdedBoard)
     EXPECT_LT(spent.count(), budgetMs + 250);
     EXPECT_NE(game.board[move.from], EmptyCell);
     EXPECT_EQ(game.board[move.to], EmptyCell);
+}
+
+TEST_F(Player, SeesTheNextBallsCellsOnlyWhenTheGameShowsThem)
+{
+    PlayerPosition shown;
+    CapturePosition(game, 1, shown);
+    PlayerPosition hidden;
+    CapturePosition(game, 0, hidden);
+    for (int32_t i = 0; i < NextBallCount; i++) {
+        EXPECT_EQ(shown.next[i].col, game.next[i].col);
+        EXPECT_EQ(shown.next[i].row, game.next[i].row);
+        EXPECT_EQ(hidden.next[i].color, game.next[i].color);
+        EXPECT_FALSE(IsInsideBoard(hidden.next[i].col, hidden.next[i].row));
+    }
+    // Unseen cells are drawn by the cell rule with the player's own numbers: the turn still places three.
+    SetBoard(LineOfFourWaiting);
+    hidden.gameType = GameLines;
+    std::memcpy(hidden.board, game.board, sizeof hidden.board);
+    PlayerRandom random;
+    SeedPlayerRandom(random, SeedOfPosition(hidden));
+    TurnOutcome outcome = PlayTurn(hidden, PlayerMove{CellIndex(0, 8), CellIndex(8, 0)}, random);
+    EXPECT_EQ(outcome.points, 0);
+    int32_t balls = 0;
+    for (int32_t cell : hidden.board) balls += cell != EmptyCell;
+    EXPECT_EQ(balls, 7 + NextBallCount);
 }
