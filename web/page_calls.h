@@ -27,5 +27,5 @@ int32_t WebFetchStoredRecord(const char* path);
 // The game-over dialogs: each returns only once the player has answered (the C++ sleeps meanwhile).
 void WebAskName(char* name, int32_t size);
 void WebShowLeadersAndWait(const char* leaders);
-int32_t WebAskPlayAgain();
+int32_t WebAskPlayAgain(const char* result);
 }

@@ -13,6 +13,7 @@
 #include "game/game_over_dialogs.h"
 #include "game/ids.h"
 #include "game/shutdown.h"
+#include "game/turn_text.h"
 #include "records/high_scores.h"
 #include "web/page_calls.h"
 #include "web/web_canvas.h"
@@ -44,7 +45,7 @@ void ShowScoreDialog(int32_t templateId, char* name)
         break;
     case IDD_PLAY_AGAIN:
         // The game-over flow has stored a new score's name and written the file already.
-        if (!WebAskPlayAgain()) {
+        if (!WebAskPlayAgain(DescribeResult(game.score, game.hintsTaken).c_str())) {
             Shutdown();
         }
         break;

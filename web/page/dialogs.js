@@ -156,7 +156,9 @@ export async function showLeaders(rows) {
 }
 
 // true for "Yes", Enter and Esc; false for "No".
-export async function askPlayAgain() {
+// result: the finished game's score and hints taken, in words.
+export async function askPlayAgain(result) {
+  byId('play-again-result').textContent = result;
   return (await showModal(byId('play-again-dialog'))) !== 'no';
 }
 

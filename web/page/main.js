@@ -185,8 +185,8 @@ const page = {
   async showLeadersAndWait(leadersPointer) {
     await dialogs.showLeaders(leaderRows(text(leadersPointer)));
   },
-  async askPlayAgain() {
-    return (await dialogs.askPlayAgain()) ? 1 : 0;
+  async askPlayAgain(resultPointer) {
+    return (await dialogs.askPlayAgain(text(resultPointer))) ? 1 : 0;
   },
   // The end of the run ("No" after a game): a page cannot close itself, so the finished board stays,
   // with a button that starts the next run as starting the program again would.
