@@ -89,8 +89,10 @@ int32_t ListMoves(const int32_t* board, PlayerMove* moves)
     return count;
 }
 
-int32_t ChooseMove(const PlayerPosition& position, int32_t budgetMs, PlayerMove& move)
+int32_t ChooseMove(const PlayerPosition& position, int32_t budgetMs, PlayerMove& move, int32_t* deepened)
 {
+    int32_t searched = 0;
+    if (deepened) *deepened = 0;
     Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(budgetMs > 0 ? budgetMs : 0);
     PlayerMove moves[MoveCapacity];
     int32_t count = ListMovesOfPosition(position, moves);
@@ -122,18 +124,20 @@ int32_t ChooseMove(const PlayerPosition& position, int32_t budgetMs, PlayerMove&
     move = top[0].move;
     int32_t bestValue = LostWorth * 2;
     for (int32_t k = 0; k < kept; k++) {
-        if (PastDeadline(deadline)) return PlayerFoundMove;
+        // A candidate the deadline cut short is left out, and so are those after it.
+        if (PastDeadline(deadline)) break;
+        int32_t second = 0;
+        if (!top[k].over && BestSecondMove(top[k].after, top[k].value, deadline, &second) != 0) break;
+        searched++;
         if (top[k].over) continue;
         int32_t base = top[k].value;
-        int32_t second = 0;
-        // A candidate the deadline cut short is left out, and so are those after it.
-        if (BestSecondMove(top[k].after, base, deadline, &second) != 0) return PlayerFoundMove;
         int32_t value = base + (second - base) * SecondPlyWeight / 8;
         if (value > bestValue) {
             bestValue = value;
             move = top[k].move;
         }
     }
+    if (deepened) *deepened = searched;
     return PlayerFoundMove;
 }
 

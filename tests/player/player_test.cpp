@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -207,7 +206,7 @@ TEST_F(Player, GivesTheSameMoveForTheSamePositionAndLeavesItAlone)
     EXPECT_EQ(std::memcmp(position.board, before.board, sizeof position.board), 0);
 }
 
-TEST_F(Player, AnswersWithinItsBudgetOnACrowdedBoard)
+TEST_F(Player, KeepsItsBudgetOnACrowdedBoard)
 {
     // Rows 0, 2, 4 and 6 of balls up to the last column, every ball next to the one region of 49 cells.
     for (int32_t i = 0; i < CellCount; i++) {
@@ -218,16 +217,16 @@ TEST_F(Player, AnswersWithinItsBudgetOnACrowdedBoard)
     PlayerPosition position = PositionOfGame(GameLines);
     std::vector<PlayerMove> moves(MoveCapacity);
     ASSERT_EQ(ListMoves(position.board, moves.data()), 32 * 49);
-    const int32_t budgetMs = 5;
-    auto start = std::chrono::steady_clock::now();
+    // A budget already spent: the first answer (every move one turn deep) comes, and no deeper search.
     PlayerMove move{-1, -1};
-    ASSERT_EQ(ChooseMove(position, budgetMs, move), PlayerFoundMove);
-    auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    // The first answer (every move one turn deep) always comes; the deeper search stops at the budget. The
-    // margin is for a loaded machine and the sanitizers, far below a search that ignored the budget.
-    EXPECT_LT(spent.count(), budgetMs + 250);
+    int32_t deepened = -1;
+    ASSERT_EQ(ChooseMove(position, 0, move, &deepened), PlayerFoundMove);
+    EXPECT_EQ(deepened, 0);
     EXPECT_NE(game.board[move.from], EmptyCell);
     EXPECT_EQ(game.board[move.to], EmptyCell);
+    // Time enough: the second move is searched for the leading first moves.
+    ASSERT_EQ(ChooseMove(position, 60000, move, &deepened), PlayerFoundMove);
+    EXPECT_GT(deepened, 1);
 }
 
 TEST_F(Player, SeesTheNextBallsCellsOnlyWhenTheGameShowsThem)
