@@ -7,6 +7,7 @@
 #include "engine/turn.h"
 
 int64_t gamesOver;
+int32_t lastGameScore;
 
 namespace {
 uint32_t tick;
@@ -34,6 +35,7 @@ void SetStepBackAvailable(int32_t) {}
 void GameOver()
 {
     gamesOver++;
+    lastGameScore = game.score;
     NewGame(game.gameType);
 }
 

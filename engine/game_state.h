@@ -74,6 +74,8 @@ struct GameState {
     // Set while a replay computes a position without showing it: the view draws nothing meanwhile and
     // the animations' waits are skipped.
     int32_t quiet;
+    // Hints taken in this game (game/hint_command), shown with its result.
+    int32_t hintsTaken;
 };
 
 struct Settings {
@@ -121,6 +123,10 @@ uint32_t ElapsedSeconds();
 // Spins on the tick counter for |ms| milliseconds.
 void Delay(int32_t ms);
 
+// The next balls' cell rule on a board (CellCount cells): whether next[code % 10] may be placed on (col, row),
+// an empty cell that no other next ball PickNextCell(code) must avoid holds. A pure function the rules and
+// the player share; PickNextCell draws uniformly among these cells.
+int32_t IsFreeNextCell(const int32_t* board, const NextBall* next, int32_t code, int32_t col, int32_t row);
 void PickNextCell(int32_t code);
 void ChooseNextBalls();
 void PlaceNextBalls();

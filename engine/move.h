@@ -24,6 +24,10 @@ void AdvanceJump();
 void StartJump(int32_t col, int32_t row);
 // 0 = a path exists and path holds it; 1 = no move (path then holds nothing of use).
 int32_t FindPath(int32_t fromCol, int32_t fromRow, int32_t toCol, int32_t toRow, MovePathRecord& path);
+// The moves of the path rule on a board (CellCount cells) from the cell startIndex: every empty cell a ball
+// there can reach gets its path's length (2 or more) in distanceGrid, every other cell keeps DistanceOpen
+// (an empty cell out of reach) or DistanceBall; the start holds DistanceStart.
+void FloodReachableCells(const int32_t* board, int32_t startIndex, int32_t* distanceGrid);
 // Moves the ball at the path's first cell to its last, one step of moveDelay per cell.
 void AnimateMove(const MovePathRecord& path);
 

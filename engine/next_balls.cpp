@@ -6,17 +6,23 @@
 namespace {
 
 // Whether next[j] (for a j that PickNextCell(code) must avoid) sits on (col, row).
-bool ClashesWithOtherNext(int32_t code, int32_t i, int32_t col, int32_t row)
+bool ClashesWithOtherNext(const NextBall* next, int32_t code, int32_t i, int32_t col, int32_t row)
 {
     for (int32_t j = 0; j < NextBallCount; j++) {
         if (j == i) continue;
         if (code < 10 && j > i) continue;
-        if (game.next[j].col == col && game.next[j].row == row) return true;
+        if (next[j].col == col && next[j].row == row) return true;
     }
     return false;
 }
 
 }  // namespace
+
+int32_t IsFreeNextCell(const int32_t* board, const NextBall* next, int32_t code, int32_t col, int32_t row)
+{
+    if (!IsInsideBoard(col, row) || board[CellIndex(col, row)] != EmptyCell) return 0;
+    return ClashesWithOtherNext(next, code, code % 10, col, row) ? 0 : 1;
+}
 
 void PickNextCell(int32_t code)
 {
@@ -27,16 +33,14 @@ void PickNextCell(int32_t code)
     int32_t eligible = 0;
     for (int32_t row = 0; row < BoardSize; row++)
         for (int32_t col = 0; col < BoardSize; col++)
-            if (IsCellEmpty(col, row) && !ClashesWithOtherNext(code, i, col, row)) eligible++;
+            if (IsFreeNextCell(game.board, game.next, code, col, row)) eligible++;
     if (eligible == 0) return;
 
     NextBall& ball = game.next[i];
     for (;;) {
         ball.col = DrawCellCoordinate();
         ball.row = DrawCellCoordinate();
-        if (!IsCellEmpty(ball.col, ball.row)) continue;
-        if (ClashesWithOtherNext(code, i, ball.col, ball.row)) continue;
-        return;
+        if (IsFreeNextCell(game.board, game.next, code, ball.col, ball.row)) return;
     }
 }
 

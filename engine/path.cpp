@@ -63,7 +63,21 @@ void TracePath(const int32_t* distanceGrid, int32_t toCol, int32_t toRow, MovePa
     }
 }
 
+// A ball's cell, an empty cell or the start, as the flood reads them.
+void StartDistanceGrid(const int32_t* board, int32_t startIndex, int32_t* distanceGrid)
+{
+    for (int32_t i = 0; i < CellCount; i++) distanceGrid[i] = board[i] == EmptyCell ? DistanceOpen : DistanceBall;
+    distanceGrid[startIndex] = DistanceStart;
+}
+
 }  // namespace
+
+void FloodReachableCells(const int32_t* board, int32_t startIndex, int32_t* distanceGrid)
+{
+    StartDistanceGrid(board, startIndex, distanceGrid);
+    // No cell is the target, so the fill labels every empty cell a ball at the start could move to.
+    FloodDistances(distanceGrid, startIndex, -1);
+}
 
 int32_t FindPath(int32_t fromCol, int32_t fromRow, int32_t toCol, int32_t toRow, MovePathRecord& path)
 {
@@ -71,12 +85,10 @@ int32_t FindPath(int32_t fromCol, int32_t fromRow, int32_t toCol, int32_t toRow,
     // A ball never moves onto its own cell: such a "path" of one cell would empty it.
     if (!IsInsideBoard(fromCol, fromRow) || (fromCol == toCol && fromRow == toRow)) return 1;
     int32_t distanceGrid[CellCount];
-    for (int32_t i = 0; i < CellCount; i++) distanceGrid[i] = game.board[i] == EmptyCell ? DistanceOpen : DistanceBall;
     int32_t target = CellIndex(toCol, toRow);
-    int32_t start = CellIndex(fromCol, fromRow);
+    StartDistanceGrid(game.board, CellIndex(fromCol, fromRow), distanceGrid);
     distanceGrid[target] = DistanceTarget;
-    distanceGrid[start] = DistanceStart;
-    FloodDistances(distanceGrid, start, target);
+    FloodDistances(distanceGrid, CellIndex(fromCol, fromRow), target);
     if (distanceGrid[target] == DistanceTarget) return 1;
     path.length = distanceGrid[target];
     TracePath(distanceGrid, toCol, toRow, path);

@@ -27,9 +27,10 @@ constexpr int32_t GroupStepCol[4] = {1, 0, -1, 0};
 constexpr int32_t GroupStepRow[4] = {0, 1, 0, -1};
 
 // Starts a pass of the colour with no cell marked.
-void StartScan(ShapeScan& scan, int32_t color)
+void StartScan(ShapeScan& scan, const int32_t* board, int32_t color)
 {
     std::memset(scan.marks, 0, sizeof scan.marks);
+    scan.board = board;
     scan.color = color;
 }
 
@@ -41,106 +42,81 @@ int32_t CountMarked(const ShapeScan& scan)
     return count;
 }
 
-bool HoldsColor(int32_t col, int32_t row, int32_t color)
+bool HoldsColor(const int32_t* board, int32_t col, int32_t row, int32_t color)
 {
-    return IsInsideBoard(col, row) && game.board[CellIndex(col, row)] == color;
+    return IsInsideBoard(col, row) && board[CellIndex(col, row)] == color;
 }
 
 // Whether the L cells from (col, row) in direction d lie on the board and all hold the colour.
-bool IsCompleteLine(int32_t col, int32_t row, int32_t d, int32_t length, int32_t color)
+bool IsCompleteLine(const int32_t* board, int32_t col, int32_t row, int32_t d, int32_t length, int32_t color)
 {
     int32_t lastCol = col + (length - 1) * LineStepCol[d];
     int32_t lastRow = row + (length - 1) * LineStepRow[d];
     if (!IsInsideBoard(lastCol, lastRow)) return false;
     for (int32_t b = 0; b < length; b++)
-        if (game.board[CellIndex(col + b * LineStepCol[d], row + b * LineStepRow[d])] != color) return false;
+        if (board[CellIndex(col + b * LineStepCol[d], row + b * LineStepRow[d])] != color) return false;
     return true;
 }
 
-int32_t CountColor(int32_t color)
+int32_t CountColor(const int32_t* board, int32_t color)
 {
     int32_t n = 0;
     for (int32_t i = 0; i < CellCount; i++)
-        if (game.board[i] == color) n++;
+        if (board[i] == color) n++;
     return n;
 }
 
 // One direction yields at most one line per colour and pass: the longest, then the first in scan order.
-int32_t FindLines()
+int32_t MarkLines(ShapeScan& scan)
 {
-    int32_t result = 1;
-    for (int32_t color = 0; color < ColorCount; color++) {
-        ShapeScan scan;
-        StartScan(scan, color);
-        int32_t open[DirectionCount] = {1, 1, 1, 1};
-        int32_t count = 0;
-        // Too few balls of the colour for any line: the scan would find nothing.
-        if (CountColor(color) < LinesMinimum) continue;
-        for (int32_t length = BoardSize; length >= LinesMinimum; length--) {
-            for (int32_t row = 0; row < BoardSize; row++) {
-                for (int32_t col = 0; col < BoardSize; col++) {
-                    // Every direction's line starts in this cell.
-                    if (game.board[CellIndex(col, row)] != color) continue;
-                    for (int32_t d = 0; d < DirectionCount; d++) {
-                        if (!open[d]) continue;
-                        if (!IsCompleteLine(col, row, d, length, color)) continue;
-                        for (int32_t b = 0; b < length; b++)
-                            MarkCell(scan, col + b * LineStepCol[d], row + b * LineStepRow[d], count, open[d]);
-                    }
+    int32_t open[DirectionCount] = {1, 1, 1, 1};
+    int32_t count = 0;
+    // Too few balls of the colour for any line: the scan would find nothing.
+    if (CountColor(scan.board, scan.color) < LinesMinimum) return 0;
+    for (int32_t length = BoardSize; length >= LinesMinimum; length--) {
+        for (int32_t row = 0; row < BoardSize; row++) {
+            for (int32_t col = 0; col < BoardSize; col++) {
+                // Every direction's line starts in this cell.
+                if (scan.board[CellIndex(col, row)] != scan.color) continue;
+                for (int32_t d = 0; d < DirectionCount; d++) {
+                    if (!open[d]) continue;
+                    if (!IsCompleteLine(scan.board, col, row, d, length, scan.color)) continue;
+                    for (int32_t b = 0; b < length; b++)
+                        MarkCell(scan, col + b * LineStepCol[d], row + b * LineStepRow[d], count, open[d]);
                 }
             }
         }
-        if (count > 0) {
-            result = 0;
-            ExplodeMarked(scan.marks, count - LinesPointsBase);
-        }
     }
-    return result;
+    return count;
 }
 
-int32_t FindSquares()
+int32_t MarkSquares(ShapeScan& scan)
 {
-    int32_t result = 1;
-    for (int32_t color = 0; color < ColorCount; color++) {
-        ShapeScan scan;
-        StartScan(scan, color);
-        for (int32_t row = 0; row < BoardSize - 1; row++) {
-            for (int32_t col = 0; col < BoardSize - 1; col++) {
-                if (!HoldsColor(col, row, color) || !HoldsColor(col + 1, row, color) ||
-                    !HoldsColor(col, row + 1, color) || !HoldsColor(col + 1, row + 1, color))
-                    continue;
-                scan.marks[CellIndex(col, row)] = MarkRemove;
-                scan.marks[CellIndex(col + 1, row)] = MarkRemove;
-                scan.marks[CellIndex(col, row + 1)] = MarkRemove;
-                scan.marks[CellIndex(col + 1, row + 1)] = MarkRemove;
-            }
-        }
-        int32_t count = CountMarked(scan);
-        if (count > 3) {
-            result = 0;
-            ExplodeMarked(scan.marks, count - SquaresPointsBase);
+    const int32_t* board = scan.board;
+    int32_t color = scan.color;
+    for (int32_t row = 0; row < BoardSize - 1; row++) {
+        for (int32_t col = 0; col < BoardSize - 1; col++) {
+            if (!HoldsColor(board, col, row, color) || !HoldsColor(board, col + 1, row, color) ||
+                !HoldsColor(board, col, row + 1, color) || !HoldsColor(board, col + 1, row + 1, color))
+                continue;
+            scan.marks[CellIndex(col, row)] = MarkRemove;
+            scan.marks[CellIndex(col + 1, row)] = MarkRemove;
+            scan.marks[CellIndex(col, row + 1)] = MarkRemove;
+            scan.marks[CellIndex(col + 1, row + 1)] = MarkRemove;
         }
     }
-    return result;
+    int32_t count = CountMarked(scan);
+    return count > 3 ? count : 0;
 }
 
-int32_t FindBlocks()
+int32_t MarkBlocks(ShapeScan& scan)
 {
-    int32_t result = 1;
-    for (int32_t color = 0; color < ColorCount; color++) {
-        ShapeScan scan;
-        StartScan(scan, color);
-        for (int32_t row = 0; row < BoardSize; row++)
-            for (int32_t col = 0; col < BoardSize; col++)
-                if (HoldsColor(col, row, color) && CountGroup(scan, col, row) >= BlocksMinimum)
-                    MarkGroup(scan, col, row);
-        int32_t count = CountMarked(scan);
-        if (count > 1) {
-            result = 0;
-            ExplodeMarked(scan.marks, count - BlocksPointsBase);
-        }
-    }
-    return result;
+    for (int32_t row = 0; row < BoardSize; row++)
+        for (int32_t col = 0; col < BoardSize; col++)
+            if (HoldsColor(scan.board, col, row, scan.color) && CountGroup(scan, col, row) >= BlocksMinimum)
+                MarkGroup(scan, col, row);
+    int32_t count = CountMarked(scan);
+    return count > 1 ? count : 0;
 }
 
 bool IsBoardEmpty()
@@ -169,7 +145,7 @@ int32_t CountGroup(ShapeScan& scan, int32_t col, int32_t row)
     for (int32_t d = 0; d < 4; d++) {
         int32_t c = col + GroupStepCol[d];
         int32_t r = row + GroupStepRow[d];
-        if (HoldsColor(c, r, scan.color)) n += CountGroup(scan, c, r);
+        if (HoldsColor(scan.board, c, r, scan.color)) n += CountGroup(scan, c, r);
     }
     return n;
 }
@@ -182,18 +158,45 @@ void MarkGroup(ShapeScan& scan, int32_t col, int32_t row)
     for (int32_t d = 0; d < 4; d++) {
         int32_t c = col + GroupStepCol[d];
         int32_t r = row + GroupStepRow[d];
-        if (HoldsColor(c, r, scan.color)) MarkGroup(scan, c, r);
+        if (HoldsColor(scan.board, c, r, scan.color)) MarkGroup(scan, c, r);
     }
 }
 
+int32_t MarkColorShapes(const int32_t* board, uint8_t gameType, int32_t color, ShapeScan& scan)
+{
+    StartScan(scan, board, color);
+    switch (gameType) {
+    case GameLines: return MarkLines(scan);
+    case GameSquares: return MarkSquares(scan);
+    case GameBlocks: return MarkBlocks(scan);
+    default: return 0;
+    }
+}
+
+int32_t ShapePointsPerCell(uint8_t gameType, int32_t count)
+{
+    switch (gameType) {
+    case GameLines: return count - LinesPointsBase;
+    case GameSquares: return count - SquaresPointsBase;
+    case GameBlocks: return count - BlocksPointsBase;
+    default: return 0;
+    }
+}
+
+// Each colour is tested on the board as the colours before it left it.
 int32_t FindShapes()
 {
-    switch (game.gameType) {
-    case GameLines: return FindLines();
-    case GameSquares: return FindSquares();
-    case GameBlocks: return FindBlocks();
-    default: return 1;
+    if (game.gameType >= GameTypeCount) return 1;
+    int32_t result = 1;
+    for (int32_t color = 0; color < ColorCount; color++) {
+        ShapeScan scan;
+        int32_t count = MarkColorShapes(game.board, game.gameType, color, scan);
+        if (count > 0) {
+            result = 0;
+            ExplodeMarked(scan.marks, ShapePointsPerCell(game.gameType, count));
+        }
     }
+    return result;
 }
 
 void ExplodeMarked(const int32_t* marks, int32_t pointsPerCell)
@@ -272,6 +275,7 @@ void StartGame(int32_t typeCode, uint64_t seed)
     DrawBackground();
     game.score = 0;
     game.moveCount = 0;
+    game.hintsTaken = 0;
     game.selected = 0;
     DrawBestScore();
     DrawScore();

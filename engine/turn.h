@@ -28,8 +28,15 @@ constexpr int32_t MarkVisited = -1;
 // since an explosion that empties the board runs a nested end of turn, which scans too.
 struct ShapeScan {
     int32_t marks[CellCount];
+    const int32_t* board;
     int32_t color;
 };
+
+// The shape rule of the game type for one colour on a board (CellCount cells), a pure function the rules and
+// the player share: marks the cells that explode in scan and returns how many they are (0 = none explode).
+int32_t MarkColorShapes(const int32_t* board, uint8_t gameType, int32_t color, ShapeScan& scan);
+// The points each exploding cell scores when count cells of one colour explode together.
+int32_t ShapePointsPerCell(uint8_t gameType, int32_t count);
 
 // Marks one cell of a complete line, counting it once, and closes the line's direction.
 void MarkCell(ShapeScan& scan, int32_t col, int32_t row, int32_t& count, int32_t& directionOpen);

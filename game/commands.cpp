@@ -9,6 +9,7 @@
 #include "game/dialogs_seam.h"
 #include "game/file_choice_seam.h"
 #include "game/game_over_dialogs.h"
+#include "game/hint_command.h"
 #include "game/history_writes.h"
 #include "game/ids.h"
 #include "game/save_commands.h"
@@ -93,6 +94,7 @@ void RunCommand(uint32_t wParam)
     case IDM_QUICK_LOAD: ResumeGame(QuickSaveSource); break;
     case IDM_END_GAME: GameOver(); break;
     case IDM_STEP_BACK: StepBackIfAvailable(); break;
+    case IDM_HINT: ShowHint(); break;
     case IDM_HELP_CONTENTS: ShowHelpTopic(HELP_TOPIC_CONTENTS); break;
     case IDM_HELP_HOW_TO_PLAY: ShowHelpTopic(HELP_TOPIC_HOW_TO_PLAY); break;
     case IDM_ABOUT: ShowAboutDialog(); break;

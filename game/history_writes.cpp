@@ -91,8 +91,7 @@ HistoryEntry FinishedGameEntry()
     entry.score = game.score;
     entry.moves = game.moveCount;
     entry.seconds = static_cast<int32_t>(ElapsedSeconds() > INT32_MAX ? INT32_MAX : ElapsedSeconds());
-    // The hints taken come from the hint count (fed by the hints).
-    entry.hints = 0;
+    entry.hints = game.hintsTaken;
     // The code names the game's own seed; a daily game's seed names its day.
     int32_t year = 0;
     int32_t month = 0;

@@ -111,6 +111,9 @@ std::string DescribeEnd(const TurnView& before, const int32_t* moved, const Turn
     return text;
 }
 
+// "1 hint taken", "2 hints taken".
+std::string HintsTaken(int32_t count) { return std::to_string(count) + (count == 1 ? " hint taken" : " hints taken"); }
+
 }  // namespace
 
 TurnView ViewOfGame()
@@ -122,6 +125,7 @@ TurnView ViewOfGame()
     view.selected = game.selected;
     view.selectedCol = game.selectedCol;
     view.selectedRow = game.selectedRow;
+    view.hintsTaken = game.hintsTaken;
     return view;
 }
 
@@ -174,9 +178,16 @@ std::string DescribeCell(const TurnView& view, int32_t col, int32_t row)
     return text + ".";
 }
 
+std::string DescribeResult(int32_t score, int32_t hintsTaken)
+{
+    std::string text = "Score " + std::to_string(score);
+    return hintsTaken > 0 ? text + ", " + HintsTaken(hintsTaken) + "." : text + ".";
+}
+
 std::string DescribeStatus(const TurnView& view, int32_t best, int32_t hintMode)
 {
     std::string text = "Score " + std::to_string(view.score) + ". Best " + std::to_string(best) + ".";
+    if (view.hintsTaken > 0) text += " " + HintsTaken(view.hintsTaken) + ".";
     // The preview and the markers both show the colours; the markers also show the cells.
     if ((hintMode & (HintPreviewBit | HintMarkersBit)) == 0) return text;
     std::string parts[NextBallCount];

@@ -16,6 +16,7 @@ struct TurnView {
     int32_t selected;
     int32_t selectedCol;
     int32_t selectedRow;
+    int32_t hintsTaken;
 };
 
 // The running game's view (reads `game`).
@@ -43,4 +44,8 @@ std::string DescribeCell(const TurnView& view, int32_t col, int32_t row);
 
 // The status as text: the score, the best score and, as far as the hint option shows them, the next balls
 // ("Score 120. Best 300. Next: red, green and blue.", with their cells when the markers show them).
+// With hints taken, they follow the best score ("Best 300. 2 hints taken.").
 std::string DescribeStatus(const TurnView& view, int32_t best, int32_t hintMode);
+
+// A finished game's result: "Score 120.", "Score 120, 1 hint taken." or "Score 120, 2 hints taken.".
+std::string DescribeResult(int32_t score, int32_t hintsTaken);

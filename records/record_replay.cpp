@@ -188,6 +188,11 @@ int32_t AdoptRecordOfResumedGame(const GameRecord& record, const QuickSaveSlot& 
     game.turn = check.final.turn;
     game.colourDraws = check.final.colourDraws;
     game.cellDraws = check.final.cellDraws;
+    // The counts the game shows at its end go on from what its record says.
+    game.moveCount = CountRecordMoves(record, record.count);
+    game.hintsTaken = 0;
+    for (int32_t i = 0; i < record.count; i++)
+        if (record.events[i].kind == EventHint) game.hintsTaken++;
     gameRecord = record;
     return 1;
 }

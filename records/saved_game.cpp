@@ -104,6 +104,8 @@ int32_t RestoreSlot(const QuickSaveSlot& slot, uint32_t* seconds)
     if (!IsValidQuickSaveSlot(slot)) return 1;
     std::memcpy(game.board, slot.board, sizeof game.board);
     game.score = slot.score;
+    // A slot holds no count of hints: a resumed game starts counting again.
+    game.hintsTaken = 0;
     game.gameType = static_cast<uint8_t>(slot.next[0] / SlotTypeFactor);
     game.next[0] = UnpackNextBall(slot.next[0] % SlotTypeFactor);
     for (int32_t i = 1; i < NextBallCount; i++) game.next[i] = UnpackNextBall(slot.next[i]);
@@ -201,6 +203,7 @@ int32_t LoadGameBytes(const uint8_t* bytes, int32_t length, uint32_t* seconds)
     if (DecodeSavedGame(bytes, length, &record) != 0) return 1;
     game.gameType = record.gameType;
     game.score = record.score;
+    game.hintsTaken = 0;
     for (int32_t i = 0; i < NextBallCount; i++) game.next[i] = UnpackNextBall(record.next[i]);
     std::memcpy(game.board, record.board, sizeof game.board);
     *seconds = record.seconds;

@@ -43,6 +43,7 @@ void WebShowStatisticsAndWait(const char* figures);
 // The game-over dialogs: each returns only once the player has answered (the C++ sleeps meanwhile).
 void WebAskName(char* name, int32_t size);
 void WebShowLeadersAndWait(const char* leaders);
-// 1 = Yes, 0 = No, 2 = "Statistics..." (the question comes again once they are closed).
-int32_t WebAskPlayAgain();
+// result: the finished game's score and hints taken, in words. 1 = Yes, 0 = No, 2 = "Statistics..." (the
+// question comes again once they are closed).
+int32_t WebAskPlayAgain(const char* result);
 }

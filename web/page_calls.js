@@ -73,9 +73,9 @@ mergeInto(LibraryManager.library, {
     });
   },
   WebAskPlayAgain__deps: ['$Asyncify'],
-  WebAskPlayAgain: function () {
+  WebAskPlayAgain: function (result) {
     return Asyncify.handleAsync(function () {
-      return Module['page'].askPlayAgain();
+      return Module['page'].askPlayAgain(result);
     });
   },
 });

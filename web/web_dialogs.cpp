@@ -14,6 +14,7 @@
 #include "game/history_writes.h"
 #include "game/ids.h"
 #include "game/shutdown.h"
+#include "game/turn_text.h"
 #include "records/high_scores.h"
 #include "web/page_calls.h"
 #include "web/web_canvas.h"
@@ -52,10 +53,10 @@ void ShowScoreDialog(int32_t templateId, char* name)
         break;
     case IDD_PLAY_AGAIN: {
         // The game-over flow has stored a new score's name and written the file already.
-        int32_t answer = WebAskPlayAgain();
+        int32_t answer = WebAskPlayAgain(DescribeResult(game.score, game.hintsTaken).c_str());
         while (answer == PlayAgainStatistics) {
             ShowHistoryStatistics();
-            answer = WebAskPlayAgain();
+            answer = WebAskPlayAgain(DescribeResult(game.score, game.hintsTaken).c_str());
         }
         if (!answer) {
             Shutdown();

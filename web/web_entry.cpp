@@ -66,9 +66,18 @@ constexpr const char* KeptGameDroppedText =
 void StartFirstGameOrKept()
 {
     QuickSaveSlot kept{};
-    int32_t refused =
-        DecodeSlotBytes(frontEnd.keptGameIn.data(), static_cast<int32_t>(frontEnd.keptGameIn.size()), &kept);
-    int32_t hadOne = !frontEnd.keptGameIn.empty();
+    const std::vector<uint8_t>& in = frontEnd.keptGameIn;
+    int32_t size = static_cast<int32_t>(in.size());
+    int32_t hints = 0;
+    if (size == KeptGameSize) {
+        const uint8_t* word = in.data() + SlotBytesSize;
+        uint32_t value = word[0] | word[1] << 8 | word[2] << 16 | static_cast<uint32_t>(word[3]) << 24;
+        // A count from storage may be anything: one out of range counts as none.
+        hints = value <= INT32_MAX ? static_cast<int32_t>(value) : 0;
+        size = SlotBytesSize;
+    }
+    int32_t refused = DecodeSlotBytes(in.data(), size, &kept);
+    int32_t hadOne = !in.empty();
     frontEnd.keptGameIn.clear();
     if (refused) {
         // Once: the page drops the stored bytes with the first game kept in their place.
@@ -76,7 +85,7 @@ void StartFirstGameOrKept()
         StartFirstGame();
         return;
     }
-    ResumeGameSlot(kept);
+    if (ResumeGameSlot(kept) == 0) game.hintsTaken = hints;
 }
 
 int64_t NowMilliseconds()
@@ -573,15 +582,17 @@ EMSCRIPTEN_KEEPALIVE const uint8_t* OrvantaRunningGame()
         return nullptr;
     }
     EncodeSlotBytes(RunningGameSlot(), frontEnd.keptGameOut);
+    uint32_t hints = static_cast<uint32_t>(game.hintsTaken);
+    for (int32_t b = 0; b < 4; b++) frontEnd.keptGameOut[SlotBytesSize + b] = static_cast<uint8_t>(hints >> (8 * b));
     return frontEnd.keptGameOut;
 }
 
-EMSCRIPTEN_KEEPALIVE int32_t OrvantaKeptGameSize() { return SlotBytesSize; }
+EMSCRIPTEN_KEEPALIVE int32_t OrvantaKeptGameSize() { return KeptGameSize; }
 
 // Room for the kept game's bytes, which the page copies in before OrvantaStart; nullptr for 0 bytes.
 EMSCRIPTEN_KEEPALIVE uint8_t* OrvantaKeptGameBuffer(uint32_t size)
 {
-    frontEnd.keptGameIn.assign(size > static_cast<uint32_t>(SlotBytesSize) ? 0 : size, 0);
+    frontEnd.keptGameIn.assign(size > static_cast<uint32_t>(KeptGameSize) ? 0 : size, 0);
     return frontEnd.keptGameIn.empty() ? nullptr : frontEnd.keptGameIn.data();
 }
 

@@ -40,6 +40,7 @@ TEST_F(ShellCommands, EachCommandIdRunsItsOperation)
         {IDM_QUICK_SAVE, {"QuickSave", std::string("WriteSettingsFile ") + FakeSettingsLocation}},
         {IDM_QUICK_LOAD, {"ResumeGame *"}},
         {IDM_END_GAME, {"GameOver"}},
+        {IDM_HINT, {"ShowHint"}},
         {IDM_HELP_CONTENTS, {"ShowHelpTopic 1"}},
         {IDM_HELP_HOW_TO_PLAY, {"ShowHelpTopic 100"}},
         {IDM_ABOUT, {"ShowAboutDialog"}},

@@ -11,6 +11,7 @@
 #include "game/dialogs_seam.h"
 #include "game/file_choice_seam.h"
 #include "game/game_over_dialogs.h"
+#include "game/hint_command.h"
 #include "game/shutdown.h"
 #include "presentation/skin_loader.h"
 #include "records/saved_game.h"
@@ -157,6 +158,11 @@ int32_t ResumeGame(const char* source)
 }
 int32_t StepBackAvailable() { return fakeStepBackAvailable; }
 void StepBack() { Log("StepBack"); }
+int32_t ShowHint()
+{
+    Log("ShowHint");
+    return 1;
+}
 void ShowHighScores() { Log("ShowHighScores"); }
 
 void ShowOptionsDialog() { Log("ShowOptionsDialog"); }

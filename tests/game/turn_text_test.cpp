@@ -209,4 +209,24 @@ TEST(TurnText, TellsTheNextBallsAsFarAsTheHintShowsThem)
     for (const auto& c : cases) EXPECT_EQ(DescribeStatus(view, 300, c.hintMode), c.text) << c.hintMode;
 }
 
+TEST(TurnText, TellsTheHintsTakenWithTheStatusAndTheResult)
+{
+    TurnView view{};
+    view.score = 120;
+    const struct {
+        int32_t hints;
+        const char* status;
+        const char* result;
+    } cases[] = {
+        {0, "Score 120. Best 300.", "Score 120."},
+        {1, "Score 120. Best 300. 1 hint taken.", "Score 120, 1 hint taken."},
+        {2, "Score 120. Best 300. 2 hints taken.", "Score 120, 2 hints taken."},
+    };
+    for (const auto& c : cases) {
+        view.hintsTaken = c.hints;
+        EXPECT_EQ(DescribeStatus(view, 300, 0), c.status);
+        EXPECT_EQ(DescribeResult(120, c.hints), c.result);
+    }
+}
+
 }  // namespace

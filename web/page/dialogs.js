@@ -155,9 +155,9 @@ export async function showLeaders(rows) {
   await showModal(byId('leaders-dialog'));
 }
 
-// true for "Yes", Enter and Esc; false for "No".
-// 'yes' (Esc too), 'no' or 'statistics'.
-export async function askPlayAgain() {
+// result: the finished game's score and hints taken, in words. 'yes' (Esc too), 'no' or 'statistics'.
+export async function askPlayAgain(result) {
+  byId('play-again-result').textContent = result;
   const answer = await showModal(byId('play-again-dialog'));
   return answer === 'no' || answer === 'statistics' ? answer : 'yes';
 }

@@ -222,8 +222,8 @@ const page = {
     dropKeptGame();
     await dialogs.showLeaders(leaderRows(text(leadersPointer)));
   },
-  async askPlayAgain() {
-    return PlayAgainAnswers[await dialogs.askPlayAgain()];
+  async askPlayAgain(resultPointer) {
+    return PlayAgainAnswers[await dialogs.askPlayAgain(text(resultPointer))];
   },
   // The history's file and the Statistics dialog (history.js, statistics.js).
   fetchStoredHistory(pathPointer) {

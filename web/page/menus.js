@@ -15,6 +15,7 @@ export const Shortcuts = [
   { key: 'o', ctrl: true, command: ids.IDM_OPTIONS },
   { key: 's', alt: true, command: ids.IDM_SAVE_FILE },
   { key: 'l', alt: true, command: ids.IDM_LOAD_FILE },
+  { key: 'h', command: ids.IDM_HINT },
 ];
 
 function matches(shortcut, event) {
@@ -226,6 +227,8 @@ export function setupMenus(bar, { run, page }) {
     if (event.repeat) return;
     const shortcut = Shortcuts.find((candidate) => matches(candidate, event));
     if (!shortcut) return;
+    // In the bar a plain letter goes to the title or item it begins (H: Help), not to its shortcut (Hint).
+    if (shortcut.key.length === 1 && !shortcut.ctrl && !shortcut.alt && bar.contains(document.activeElement)) return;
     event.preventDefault();
     close();
     // A greyed item's shortcut still reaches the command, which tests its own condition (Step back).

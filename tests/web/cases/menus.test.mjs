@@ -108,6 +108,8 @@ test('Left and Right move between titles, opening the neighbour when a menu was 
   await game.press('Escape', 'ArrowRight', 'ArrowUp');
   expect(await bar(page)).toEqual({ open: 'Game', focus: 'Statistics...' });
   await game.press('ArrowUp');
+  expect(await bar(page)).toEqual({ open: 'Game', focus: 'Hint' });
+  await game.press('ArrowUp');
   expect(await bar(page)).toEqual({ open: 'Game', focus: 'End game' });
   // From the last menu, Right reaches "High Scores", which has no menu, and stays on the bar.
   await game.press('ArrowRight', 'ArrowRight');
@@ -132,6 +134,8 @@ test('Home, End and a letter go to the first, last and next such item of a menu,
   expect(await bar(page)).toEqual({ open: null, focus: 'Help' });
   await game.press('h');
   expect(await bar(page)).toEqual({ open: null, focus: 'High Scores' });
+  // There the letter is the bar's, not Hint's shortcut: no ball selected, no target framed.
+  expect(await game.cursor()).toBeNull();
   await game.press('g', 'ArrowDown', 'n', 'n');
   expect(await bar(page)).toEqual({ open: 'Game', focus: 'New Squares game' });
   await game.press('Escape', 'Home');

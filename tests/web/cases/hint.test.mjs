@@ -1,0 +1,70 @@
+// hint.test.mjs: Hint in the page: the menu's item and the H key select the suggested ball and frame its
+// target, Space or a click there makes the move, a click elsewhere goes on as usual, and the count of hints
+// stays with the running game through a reload.
+import { test, expect, position } from '../harness.mjs';
+
+// Four balls of colour 0 wait for the fifth, which only the ball at (0, 8) can bring: the one clear move.
+const LineWaiting = ['0000.....', '', '....1....', '', '...2.....', '', '', '', '0........'];
+
+async function openWithLine(game, testInfo) {
+  await game.open({ record: position(testInfo, LineWaiting) });
+  await game.useTestSkin();
+  await expect.poll(() => game.row(0)).toBe('0000.....');
+}
+
+const statusText = (page) => page.evaluate(() => document.getElementById('status-text').textContent);
+
+test('H selects the ball and frames the target; Space makes the move', async ({ game, page }, testInfo) => {
+  await openWithLine(game, testInfo);
+  await game.press('h');
+  await expect.poll(() => game.cursor()).toEqual([4, 0]);
+  // The selected ball jumps.
+  await expect.poll(async () => (await game.cell(0, 8)).frame).not.toBe(0);
+  await expect.poll(() => statusText(page)).toContain('1 hint taken.');
+  await game.press('Space');
+  await expect.poll(() => game.row(0)).toBe('.........');
+  await expect.poll(() => game.score()).toBe(5);
+  expect(game.errors).toEqual([]);
+});
+
+test('Game, Hint frames the target; a click on it makes the move, a click elsewhere goes on', async ({ game }, testInfo) => {
+  await openWithLine(game, testInfo);
+  await game.menu('Game', /^Hint/);
+  await expect.poll(() => game.cursor()).toEqual([4, 0]);
+  // Another ball: it is selected instead, and the frame goes with the press.
+  await game.clickCell(4, 2);
+  await expect.poll(() => game.cursor()).toBeNull();
+  await expect.poll(async () => (await game.cell(4, 2)).frame).not.toBe(0);
+  await game.press('h');
+  await expect.poll(() => game.cursor()).toEqual([4, 0]);
+  await game.clickCell(4, 0);
+  await expect.poll(() => game.row(0)).toBe('.........');
+  await expect.poll(() => game.score()).toBe(5);
+  expect(game.errors).toEqual([]);
+});
+
+test('the hints taken stay with the running game through a reload', async ({ game, page }, testInfo) => {
+  await openWithLine(game, testInfo);
+  // The skin comes back after the reload only once the page has kept it.
+  await game.waitForKeptSkin();
+  await game.press('h');
+  await expect.poll(() => game.cursor()).toEqual([4, 0]);
+  await game.press('h');
+  await expect.poll(() => statusText(page)).toContain('2 hints taken.');
+  // A move keeps the game in storage at the end of its turn.
+  await game.press('Space');
+  await expect.poll(() => game.score()).toBe(5);
+  // The kept game's score word (after the 81 cells) and its last word, the hints taken.
+  const kept = () => page.evaluate(() => {
+    const bytes = Uint8Array.from(atob(localStorage.getItem('orvanta.game') || ''), (c) => c.charCodeAt(0));
+    const word = (at) => bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) | (bytes[at + 3] << 24);
+    return bytes.length > 4 ? [word(4 * 81), word(bytes.length - 4)] : null;
+  });
+  await expect.poll(kept).toEqual([5, 2]);
+  await page.reload();
+  await game.waitForCanvas();
+  await expect.poll(() => game.canvasSize()).toEqual([game.p.width, game.p.height]);
+  await expect.poll(() => game.row(0)).toBe('.........');
+  await expect.poll(() => statusText(page)).toContain('2 hints taken.');
+  expect(game.errors).toEqual([]);
+});
