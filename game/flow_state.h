@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "game/history_writes.h"
+
 // Where the keyboard's cursor stands; `shown` is clear until the first arrow key and after a press of the
 // pointer on the board. The view is told of every change (ShowBoardCursor, HideBoardCursor).
 struct KeyboardCursor {
@@ -30,6 +32,8 @@ struct FlowState {
     // number of the games it has finished (game/history_writes).
     uint32_t historyRun;
     uint32_t historyGames;
+    // The history file's path for the run, set by StartHistory; empty before it (nothing is read or written).
+    char historyPath[HistoryPathSize];
 };
 
 extern FlowState flow;

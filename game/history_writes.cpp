@@ -47,8 +47,8 @@ void TellWrite(int32_t flags, const char* path)
 // The file merged into the running copy and, with write, written with entry (when it is not null).
 void MergeAndKeep(const HistoryEntry* entry, bool write)
 {
-    char path[HistoryPathSize];
-    BuildHistoryLocation(path, sizeof path);
+    if (flow.historyPath[0] == '\0') return;
+    const char* path = flow.historyPath;
     char asidePath[HistoryAsidePathSize] = {};
     FetchStoredHistory(path);
     int32_t flags = write ? WriteHistoryFile(path, entry, asidePath, sizeof asidePath)
@@ -60,9 +60,8 @@ void MergeAndKeep(const HistoryEntry* entry, bool write)
 
 }  // namespace
 
-void BuildHistoryLocation(char* path, int32_t size)
+void BuildHistoryLocation(const char* settingsPath, char* path, int32_t size)
 {
-    const char* settingsPath = SettingsLocation();
     const char* slash = std::strrchr(settingsPath, '\\');
     const char* forward = std::strrchr(settingsPath, '/');
     if (forward != nullptr && (slash == nullptr || forward > slash)) slash = forward;
@@ -74,8 +73,9 @@ void BuildHistoryLocation(char* path, int32_t size)
     }
 }
 
-void StartHistory(uint32_t run)
+void StartHistory(uint32_t run, const char* settingsPath)
 {
+    BuildHistoryLocation(settingsPath, flow.historyPath, HistoryPathSize);
     flow.historyRun = run;
     flow.historyGames = 0;
     MergeAndKeep(nullptr, false);

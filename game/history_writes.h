@@ -8,8 +8,9 @@
 
 // Called by the front end once the run has started (the first game is on the board): run is a number
 // the front end draws for the run, different in every copy of the program and every tab. Reads the
-// history file beside the settings; a damaged one is set aside and the player told.
-void StartHistory(uint32_t run);
+// history file beside the settings file at settingsPath (the history's place for the whole run); a damaged
+// one is set aside and the player told.
+void StartHistory(uint32_t run, const char* settingsPath);
 // The running game's values as a finished game of the history, gathered in this one place.
 HistoryEntry FinishedGameEntry();
 // Enters the running game into the history and writes the file at once (called by the game's end and
@@ -31,5 +32,6 @@ void ShowHistoryStatistics();
 void SyncHistory();
 // Room for the history file's path: the settings file's and the longer name.
 constexpr int32_t HistoryPathSize = DataPathSize + 32;
-// The history file's path: HistoryFileName in the settings file's folder, into path (size bytes).
-void BuildHistoryLocation(char* path, int32_t size);
+// The history file's path: HistoryFileName in the folder of the settings file at settingsPath, into path
+// (size bytes). Not SettingsLocation(): in the browser that call begins a write of the settings record.
+void BuildHistoryLocation(const char* settingsPath, char* path, int32_t size);

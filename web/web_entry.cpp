@@ -533,7 +533,7 @@ EMSCRIPTEN_KEEPALIVE void OrvantaStartHistory(uint32_t run)
     if (!flow.startupComplete || flow.shutdownDone) {
         return;
     }
-    StartHistory(run);
+    StartHistory(run, frontEnd.settingsPath);
 }
 
 // Another tab stored its history (the page heard it): its games join this tab's, and the result is stored.

@@ -141,7 +141,7 @@ int32_t RunProgram(HINSTANCE instance, const char* commandLine, int showCommand)
 
     StartFirstGame();
     RefreshWindowTitle();
-    StartHistory(RunNumber());
+    StartHistory(RunNumber(), frontEnd.settingsPath);
     SetTimer(frontEnd.mainWindow, TIMER_JUMP, JumpTimerPeriod(), nullptr);
     SetTimer(frontEnd.mainWindow, TIMER_CLOCK, ClockPeriodMs, nullptr);
     RaiseTimerPeriod();

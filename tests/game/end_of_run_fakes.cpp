@@ -7,6 +7,7 @@
 #include "game/settings_writes.h"
 #include "presentation/drawing_seam.h"
 #include "game/history_seam.h"
+#include "game/history_writes.h"
 #include "records/game_history.h"
 #include "records/records_seam.h"
 #include "records/settings_file.h"
@@ -33,6 +34,8 @@ void ResetEndOfRunFakes()
     fakeHistoryWriteResult = 0;
     flow.historyWriteFailed = 0;
     flow.historyGames = 0;
+    // The history's place, as StartHistory names it at a run's start.
+    BuildHistoryLocation(FakeSettingsLocation, flow.historyPath, HistoryPathSize);
     onSettingsWrite = nullptr;
     flow.settingsWriteFailed = 0;
 }

@@ -302,7 +302,7 @@ TEST_F(SavingFlow, ANewHighScoreIsOnDiskWithTheScoresAnotherCopyStoredMeanwhile)
 
 TEST_F(SavingFlow, AFinishedGameIsInTheHistoryFileBeforeTheFirstDialogOfItsEnd)
 {
-    StartHistory(0xA11CEu);
+    StartHistory(0xA11CEu, SettingsLocation());
     game.moveCount = 12;
     scriptedUtcSeconds = 1797600000;
     GameOver();
@@ -331,7 +331,7 @@ TEST_F(SavingFlow, AFinishedGameIsInTheHistoryFileBeforeTheFirstDialogOfItsEnd)
 
 TEST_F(SavingFlow, AFailedHistoryWriteIsToldOnceKeepsTheOldFileAndTheGameComesInAtTheNextWrite)
 {
-    StartHistory(1);
+    StartHistory(1, SettingsLocation());
     GameOver();
     const Bytes old = ReadFileBytes(ScratchPath(HistoryFileName));
     // Two writes in a row fail (the disk is full); the second says nothing more.
@@ -354,7 +354,7 @@ TEST_F(SavingFlow, ADamagedHistoryIsSetAsideAtTheStartAndToldOnce)
 {
     const Bytes damaged = {'O', 'R', 'V', 'H', 1, 0, 0, 0, 5};
     WriteFileBytes(ScratchPath(HistoryFileName), damaged);
-    StartHistory(1);
+    StartHistory(1, SettingsLocation());
     const std::string aside = ScratchPath(HistoryFileName) + ".damaged-1";
     EXPECT_EQ(messages,
               (std::vector<std::string>{"Statistics|The history of finished games was damaged. It is kept as \"" +
