@@ -194,6 +194,11 @@ std::string ShareLine(const GameRecord& record, int32_t score, int32_t moves, ui
     line += ShareSeparator + Counted(score, "point", "points");
     line += ShareSeparator + Counted(moves, "move", "moves");
     line += ShareSeparator + ClockText(seconds);
+    // The hints a game took are part of its result: a score made with help says so.
+    int32_t hints = 0;
+    for (int32_t i = 0; i < record.count; i++)
+        if (record.events[i].kind == EventHint) hints++;
+    if (hints > 0) line += ShareSeparator + Counted(hints, "hint", "hints");
     if (pageAddress && pageAddress[0] != '\0') line += std::string(" ") + pageAddress + GameLinkMark + code;
     return line;
 }

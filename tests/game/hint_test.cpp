@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/game_random.h"
 #include "engine/game_state.h"
 #include "engine/move.h"
 #include "engine/turn.h"
@@ -139,26 +140,26 @@ TEST_F(Hint, LeavesTheGamesRandomNumbersWhereTheyWere)
              ".0.....1."
              "........."
              "...2...3.");
-    std::vector<uint32_t> numbers;
-    for (uint32_t i = 0; i < 40; i++) numbers.push_back(i * 2654435761u);
+    StartGameGenerator(4242);
     const GameState start = game;
 
-    ScriptRandomNumbers(numbers.data(), static_cast<int32_t>(numbers.size()));
+    // Nothing the hint does draws from the game's own generator.
     ASSERT_EQ(ShowHint(), 1);
-    EXPECT_EQ(ScriptedRandomNumbersLeft(), static_cast<int32_t>(numbers.size())) << "the hint drew none";
+    EXPECT_EQ(game.turn, start.turn);
+    EXPECT_EQ(game.colourDraws, start.colourDraws);
+    EXPECT_EQ(game.cellDraws, start.cellDraws);
     int32_t from = CellIndex(game.selectedCol, game.selectedRow);
     int32_t to = CellIndex(flow.cursor.col, flow.cursor.row);
     EXPECT_EQ(HandleKey(KEY_ENTER), 1);
     const GameState withHint = game;
-    int32_t leftWithHint = ScriptedRandomNumbersLeft();
+    EXPECT_GT(withHint.turn, start.turn) << "the turn drew its next balls";
 
-    // The same move clicked without a hint, from the same start and numbers.
+    // The same move clicked without a hint, from the same start: the same balls, the same draws.
     ResetRecorder();
     game = start;
-    ScriptRandomNumbers(numbers.data(), static_cast<int32_t>(numbers.size()));
     HandleCellClick(from % BoardSize, from / BoardSize);
     HandleCellClick(to % BoardSize, to / BoardSize);
     EXPECT_TRUE(SameGame(game, withHint));
-    EXPECT_EQ(ScriptedRandomNumbersLeft(), leftWithHint);
-    EXPECT_LT(leftWithHint, static_cast<int32_t>(numbers.size())) << "the turn drew its numbers";
+    EXPECT_EQ(game.colourDraws, withHint.colourDraws);
+    EXPECT_EQ(game.cellDraws, withHint.cellDraws);
 }

@@ -536,6 +536,14 @@ TEST_F(RecordGame, ShareGivesOneLineWithoutSpoilers)
     EXPECT_EQ(ShareLine(ordinary, 1, 1, 3723, "https://example.org/orvanta/"),
               std::string("Orvanta ") + code + " \xC2\xB7 Blocks \xC2\xB7 1 point \xC2\xB7 1 move \xC2\xB7 1:02:03 " +
                   "https://example.org/orvanta/#game=" + code);
+    // The hints the game took are counted in its line.
+    for (int32_t hints : {1, 2}) {
+        daily.events[daily.count++] = RecordEvent{EventHint, 0, 0, 9};
+        EXPECT_EQ(ShareLine(daily, 1234, 87, 754, ""),
+                  std::string("Orvanta daily 2026-12-19 \xC2\xB7 Lines \xC2\xB7 1,234 points \xC2\xB7 87 moves \xC2\xB7 12:34 "
+                              "\xC2\xB7 ") +
+                      (hints == 1 ? "1 hint" : "2 hints"));
+    }
 
     // After a game: its line goes on the clipboard, and the player is told.
     StartGame(GameLines, 6);
