@@ -28,4 +28,14 @@ int32_t WebFetchStoredRecord(const char* path);
 void WebAskName(char* name, int32_t size);
 void WebShowLeadersAndWait(const char* leaders);
 int32_t WebAskPlayAgain();
+// The record commands and the replay (web_records.cpp). Puts text on the clipboard: 0 = copied, 1 = not.
+int32_t WebCopyText(const char* text);
+// The Game code dialog: the running game's code with Copy, a note ("" for none) and a code to play; the
+// call returns at once.
+void WebShowGameCode(const char* code, const char* note);
+// period > 0: tick TIMER_REPLAY every period ms; 0: stop.
+void WebSetReplayTimer(uint32_t period);
+// The replay's state in words ("" = no replay runs) and whether it is paused: the page shows it and
+// the replay's controls.
+void WebShowReplayState(const char* text, int32_t paused);
 }

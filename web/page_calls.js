@@ -37,6 +37,18 @@ mergeInto(LibraryManager.library, {
   WebFetchStoredRecord: function (path) {
     return Module['page'].fetchStoredRecord(path);
   },
+  WebCopyText: function (text) {
+    return Module['page'].copyText(text);
+  },
+  WebShowGameCode: function (code, note) {
+    Module['page'].showGameCode(code, note);
+  },
+  WebSetReplayTimer: function (period) {
+    Module['page'].setReplayTimer(period >>> 0);
+  },
+  WebShowReplayState: function (text, paused) {
+    Module['page'].showReplayState(text, paused);
+  },
   // The game-over dialogs: the C++ sleeps (Asyncify) until the player has answered.
   WebAskName__deps: ['$Asyncify'],
   WebAskName: function (buffer, size) {

@@ -25,6 +25,8 @@
 #include "game/data_paths.h"
 #include "game/options_values.h"
 #include "game/random_numbers.h"
+#include "game/record_commands.h"
+#include "game/replay.h"
 #include "game/settings_writes.h"
 #include "game/shutdown.h"
 #include "game/start_up.h"
@@ -33,11 +35,13 @@
 #include "presentation/skin_loader.h"
 #include "presentation/status_seam.h"
 #include "records/high_scores.h"
+#include "records/record_file.h"
 #include "records/saved_game.h"
 #include "records/settings_file.h"
 #include "records/slot_bytes.h"
 #include "web/page_calls.h"
 #include "web/web_canvas.h"
+#include "web/web_records.h"
 #include "web/web_run.h"
 
 WebFrontEnd frontEnd;
@@ -47,20 +51,20 @@ namespace {
 constexpr int32_t StartOk = 0;
 constexpr int32_t StartSettingsRefused = 1;
 constexpr int32_t StartSkinFailed = 2;
+// The largest kept game the page may hand over: the slot's bytes and a record file at its limit.
+constexpr int32_t KeptGameLimit = SlotBytesSize + RecordFileLimit;
 
 // The first game of a run: the game this browser was playing when the page was left, when it kept one;
 // otherwise as the Windows program starts (Auto Load's slot, or a new game).
 void StartFirstGameOrKept()
 {
-    QuickSaveSlot kept{};
-    int32_t refused =
-        DecodeSlotBytes(frontEnd.keptGameIn.data(), static_cast<int32_t>(frontEnd.keptGameIn.size()), &kept);
-    frontEnd.keptGameIn.clear();
-    if (refused) {
+    std::vector<uint8_t> kept = std::move(frontEnd.keptGameIn);
+    frontEnd.keptGameIn = std::vector<uint8_t>();
+    if (kept.empty()) {
         StartFirstGame();
         return;
     }
-    ResumeGameSlot(kept);
+    StartKeptGame(kept);
 }
 
 // Another tab may have stored the record since this one last read or wrote it: the page then puts the
@@ -230,7 +234,8 @@ const char* TakeChosenFile()
 // (with Auto Save, the running game goes into the slot first).
 void WriteSettingsOnHide()
 {
-    if (!flow.startupComplete || flow.shutdownDone) {
+    // A replay never writes the settings or the slot; the page keeps the game set aside meanwhile.
+    if (!flow.startupComplete || flow.shutdownDone || replay.active) {
         return;
     }
     WriteSettingsFileAtEnd(WebSettingsPath());
@@ -317,6 +322,11 @@ EMSCRIPTEN_KEEPALIVE void OrvantaKey(int32_t key)
     if (flow.shutdownDone) {
         return;
     }
+    // A replay takes its keys first; the board is not the player's meanwhile.
+    if (HandleReplayKey(key)) {
+        PresentCanvas();
+        return;
+    }
     TurnView before = ViewOfGame();
     int32_t shown = flow.cursor.shown;
     HandleKey(key);
@@ -348,13 +358,21 @@ EMSCRIPTEN_KEEPALIVE void OrvantaCommand(int32_t id)
     if (flow.shutdownDone) {
         return;
     }
-    RunCommand(static_cast<uint32_t>(id));
+    // The record commands first; any other ends a replay that runs, then acts on the running game.
+    if (!RunRecordCommand(static_cast<uint32_t>(id))) {
+        RunCommand(static_cast<uint32_t>(id));
+    }
     PresentCanvas();
 }
 
 EMSCRIPTEN_KEEPALIVE void OrvantaTimer(int32_t id)
 {
     if (flow.shutdownDone) {
+        return;
+    }
+    if (id == TIMER_REPLAY) {
+        RunReplayTick();
+        PresentCanvas();
         return;
     }
     TurnView before = ViewOfGame();
@@ -428,23 +446,26 @@ EMSCRIPTEN_KEEPALIVE void OrvantaTakeStoredRecord()
     }
 }
 
-// The running game as slot bytes (OrvantaKeptGameSize of them), or nullptr
-// when no game is running (before the start, a finished game, the run's end): then nothing is kept.
+// The running game as slot bytes followed by its record (OrvantaKeptGameSize of them, web_records.h), or
+// nullptr when no game is running (before the start, a finished game, the run's end): then nothing is kept.
 EMSCRIPTEN_KEEPALIVE const uint8_t* OrvantaRunningGame()
 {
-    if (!flow.startupComplete || flow.shutdownDone || !game.running) {
+    frontEnd.keptGameOut.clear();
+    if (!flow.startupComplete || flow.shutdownDone) {
         return nullptr;
     }
-    EncodeSlotBytes(RunningGameSlot(), frontEnd.keptGameOut);
-    return frontEnd.keptGameOut;
+    frontEnd.keptGameOut = RunningGameWithRecord();
+    return frontEnd.keptGameOut.empty() ? nullptr : reinterpret_cast<const uint8_t*>(frontEnd.keptGameOut.data());
 }
 
-EMSCRIPTEN_KEEPALIVE int32_t OrvantaKeptGameSize() { return SlotBytesSize; }
+// The size of the bytes OrvantaRunningGame gave last.
+EMSCRIPTEN_KEEPALIVE int32_t OrvantaKeptGameSize() { return static_cast<int32_t>(frontEnd.keptGameOut.size()); }
 
-// Room for the kept game's bytes, which the page copies in before OrvantaStart; nullptr for 0 bytes.
+// Room for the kept game's bytes, which the page copies in before OrvantaStart; nullptr for 0 bytes or
+// more than a game with its longest record takes (such bytes start a new game).
 EMSCRIPTEN_KEEPALIVE uint8_t* OrvantaKeptGameBuffer(uint32_t size)
 {
-    frontEnd.keptGameIn.assign(size > static_cast<uint32_t>(SlotBytesSize) ? 0 : size, 0);
+    frontEnd.keptGameIn.assign(size > static_cast<uint32_t>(KeptGameLimit) ? 0 : size, 0);
     return frontEnd.keptGameIn.empty() ? nullptr : frontEnd.keptGameIn.data();
 }
 

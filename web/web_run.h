@@ -27,8 +27,8 @@ struct WebFrontEnd {
     // Set while options the player has just chosen in this tab (Options OK, an import they let replace
     // them) are written: those are the newest, so another tab's stored options do not replace them.
     int32_t ownOptionsChosen;
-    // The running game as the page keeps it between visits (records/slot_bytes.h).
-    uint8_t keptGameOut[SlotBytesSize];
+    // The running game as the page keeps it between visits: slot bytes and its record (web_records.h).
+    std::string keptGameOut;
     // The kept game the page found at its start, held until the first game is chosen.
     std::vector<uint8_t> keptGameIn;
 };

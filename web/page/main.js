@@ -10,6 +10,9 @@ import { createSpoken } from './spoken.js';
 import * as dialogs from './dialogs.js';
 import * as storage from './storage.js';
 import { createStorageNotice } from './storage_notice.js';
+import { createGameCodes } from './game_code.js';
+import { createReplay } from './replay.js';
+import { copyTextNow, pageAddress, shareLine } from './share.js';
 import { DefaultSkins, buildChecked, chooseDefaultSkin, defaultSkin, fetchDefaultSkin, game, keptSkin, registerWorker, settingsRecord, sharpDefaultSkin, startSettled, unlessLeft } from './start.js';
 
 // The game's files live in this folder of emscripten's memory file system, as in the Windows
@@ -21,6 +24,8 @@ const SavedGamePath = `${Folder}/saved.orv`;
 const LoadedGameFolder = `${Folder}/loaded`;
 const ImportedSettingsPath = `${Folder}/imported.ini`;
 const SavedGameDownload = 'orvanta.orv';
+// Save record... has the game write here, and the page downloads it under the record's code.
+const RecordPath = `${Folder}/record.txt`;
 // The shortest period a Windows timer runs at; Jump 0 ticks this often.
 const ShortestTimerPeriod = 10;
 const StartOk = 0;
@@ -39,10 +44,14 @@ const pickers = {
   skin: document.getElementById('pick-skin'),
   game: document.getElementById('pick-game'),
   settings: document.getElementById('pick-settings'),
+  record: document.getElementById('pick-record'),
 };
 let module = null;
 let queue = null;
 let menus = null;
+// Game codes, the daily game's label and the replay's controls (game_code.js, replay.js).
+let gameCodes = null;
+let replay = null;
 let started = false;
 // Whether the run's first game began (it stays so after the run's end, unlike `started`).
 let begun = false;
@@ -188,12 +197,26 @@ const page = {
   async askPlayAgain() {
     return (await dialogs.askPlayAgain()) ? 1 : 0;
   },
+  // Codes, records and the replay.
+  copyText(textPointer) {
+    return copyTextNow(text(textPointer));
+  },
+  showGameCode(codePointer, notePointer) {
+    gameCodes.show(codePointer, notePointer);
+  },
+  setReplayTimer(period) {
+    replay.setTimer(period);
+  },
+  showReplayState(textPointer, paused) {
+    replay.show(text(textPointer), paused);
+  },
   // The end of the run ("No" after a game): a page cannot close itself, so the finished board stays,
   // with a button that starts the next run as starting the program again would.
   gameFinished() {
     started = false;
     clearInterval(timers[ids.TIMER_JUMP]);
     clearInterval(timers[ids.TIMER_CLOCK]);
+    replay.setTimer(0);
     document.getElementById('finished').hidden = false;
     document.getElementById('finished-new-game').focus();
   },
@@ -291,7 +314,40 @@ async function run(command) {
     });
     return;
   }
+  if (await runRecordCommand(command)) return;
   await queue.post('OrvantaCommand', ['number'], [command]);
+}
+
+// The record commands that need the page: a file, a download, the share sheet. true = done here.
+async function runRecordCommand(command) {
+  if (command === ids.IDM_SAVE_RECORD) {
+    await chooseAndRun(RecordPath, command, () => {
+      try {
+        const bytes = module.FS.readFile(RecordPath);
+        module.FS.unlink(RecordPath);
+        const code = /^code ([A-Z0-9-]+)$/m.exec(new TextDecoder().decode(bytes));
+        storage.download(bytes, `orvanta-${code ? code[1] : 'record'}.txt`, 'text/plain');
+      } catch {
+        // Nothing was written (the game has said why).
+      }
+    });
+    return true;
+  }
+  if (command === ids.IDM_REPLAY_RECORD) {
+    const picked = await storage.pickFile(pickers.record);
+    const path = picked ? `${LoadedGameFolder}/${loadedGameName(picked.name)}` : '';
+    if (picked) writeFile(path, picked.bytes);
+    // A record the game refuses is told by the game ("Replay record").
+    await chooseAndRun(path, command);
+    if (picked) module.FS.unlink(path);
+    return true;
+  }
+  if (command === ids.IDM_SHARE) {
+    const line = await queue.run((game) => text(game.number('OrvantaShareText', ['string'], [pageAddress()])));
+    await shareLine(line);
+    return true;
+  }
+  return false;
 }
 
 async function pageCommand(name) {
@@ -409,7 +465,7 @@ function attachInput() {
   });
   // Keys wait in the queue like presses; held down, a key repeats, as in Windows.
   document.addEventListener('keydown', (event) => {
-    const key = BoardKeys[event.code];
+    const key = BoardKeys[event.code] || replay.keyOf(event);
     if (!key || !started || event.ctrlKey || event.altKey || event.metaKey || event.isComposing || !boardHasKeyboard()) return;
     event.preventDefault();
     queue.post('OrvantaKey', ['number'], [key]);
@@ -448,6 +504,7 @@ function afterCall(game) {
   storeRecordIfWritten();
   // Once the first game began; after the run's end this drops the kept game.
   if (begun) keepRunningGame(game);
+  if (started) gameCodes.showLabel(game);
   tellTurn(game);
 }
 
@@ -463,6 +520,8 @@ async function start() {
   // The game calls on the page only from the calls below, so it learns of it only now.
   module.page = page;
   queue = createQueue(module, afterCall);
+  gameCodes = createGameCodes(queue, text);
+  replay = createReplay(queue);
   module.FS.mkdir(Folder);
   module.FS.mkdir(LoadedGameFolder);
   module.FS.chdir(Folder);
@@ -512,9 +571,13 @@ async function start() {
   begun = true;
   const jumpPeriod = await queue.run((game) => {
     keepRunningGame(game);
+    gameCodes.showLabel(game);
     tellTurn(game);
     return game.number('OrvantaJumpPeriod');
   });
+  // A link with a game's code opens as that game, at the start and when one is followed later.
+  gameCodes.openLink();
+  window.addEventListener('hashchange', () => gameCodes.openLink());
   // Storage that cannot be reached at all is told at once, before any score is at stake.
   const problem = storage.storageProblemNow();
   if (problem) storageNotice.failed(problem);
