@@ -19,7 +19,7 @@
 namespace {
 
 constexpr const char* NotACodeText = "'%s' is not an Orvanta game code.";
-constexpr const char* GameCodeCaption = "Game code";
+constexpr const char* GameCodeCaption = "Game code error";
 constexpr const char* NotARecordText = "'%s' is not an Orvanta game record.";
 constexpr const char* BadLineText = "'%s' is not an Orvanta game record: line %s, \"%s\", is not part of one.";
 constexpr const char* IllegalEventText =

@@ -16,8 +16,10 @@ int16_t Faster(int16_t delay, int32_t factor) { return static_cast<int16_t>(dela
 // The whole window drawn for the game as it stands (after a computed step back).
 void DrawWholeGame()
 {
+    DrawBackground();
     DrawGameDisplays();
-    DrawNextHints();
+    // Next balls chosen on a board without room have no cells to mark yet.
+    if (!game.choosingNext) DrawNextHints();
 }
 
 void Pause(int32_t paused)
@@ -79,6 +81,8 @@ void StepReplayForward()
     uint8_t earlier = replay.shown > 0 ? replay.record.events[replay.shown - 1].kind : 0;
     ApplyRecordEvent(replay.record.events[replay.shown], earlier);
     settings = shown;
+    // The clock shows the second the turn was played at.
+    DrawClock();
     replay.shown++;
     replay.lastStepTick = TickCount();
     if (replay.shown >= replay.record.count) {
@@ -167,5 +171,7 @@ std::string ReplayStatusText()
         text += ", paused";
     int32_t factor = ReplaySpeeds[replay.speedIndex];
     if (factor > 1) text += ", " + std::to_string(factor) + "x";
+    // A game resumed without its record: what came before is not in it.
+    if (replay.record.fromPosition) text += ", from a resumed position";
     return text;
 }

@@ -46,6 +46,7 @@ void EndReplay();
 // One of the replay's keys (KEY_SPACE, KEY_ENTER, KEY_LEFT, KEY_RIGHT, KEY_FASTER, KEY_ESCAPE in
 // game/ids.h) while a replay runs: 1 = handled; 0 = no replay runs or not one of its keys.
 int32_t HandleReplayKey(int32_t key);
-// The replay's state in words for the window's title or a status line, e.g. "Replay 12/87, paused, 2x";
-// empty while no replay runs.
+// The replay's state in words for the window's title or a status line, e.g. "Replay 12/87, paused, 2x"
+// (", from a resumed position" for a record that starts where a game was resumed without one); empty while
+// no replay runs.
 std::string ReplayStatusText();

@@ -1,7 +1,9 @@
-// board_keys.cpp: the virtual keys of the board: the arrows, the numeric keypad's 4, 6, 8 and 2, Space and Enter.
+// board_keys.cpp: the virtual keys of the board (the arrows, the numeric keypad's 4, 6, 8 and 2, Space and
+// Enter) and of a replay (those, Escape, F and +).
 #include "windows/board_keys.h"
 
 #include "game/board_input.h"
+#include "game/replay.h"
 
 int32_t BoardKeyOfVirtualKey(WPARAM virtualKey)
 {
@@ -17,6 +19,11 @@ int32_t BoardKeyOfVirtualKey(WPARAM virtualKey)
     case VK_NUMPAD2: return KEY_PAD2;
     case VK_SPACE: return KEY_SPACE;
     case VK_RETURN: return KEY_ENTER;
+    // The replay's own: Escape ends it, F or + makes it faster.
+    case VK_ESCAPE: return KEY_ESCAPE;
+    case 'F':
+    case VK_ADD:
+    case VK_OEM_PLUS: return KEY_FASTER;
     default: return 0;
     }
 }
@@ -25,7 +32,9 @@ int32_t BoardKeyOfVirtualKey(WPARAM virtualKey)
 // meanwhile wait in the thread's queue and come here afterwards, in their order.
 LRESULT HandleKeyDown(HWND window, WPARAM wParam, LPARAM lParam)
 {
-    if (HandleKey(BoardKeyOfVirtualKey(wParam))) {
+    int32_t key = BoardKeyOfVirtualKey(wParam);
+    // A replay takes its keys first; the board has them otherwise.
+    if (HandleReplayKey(key) || HandleKey(key)) {
         return 0;
     }
     return DefWindowProcA(window, WM_KEYDOWN, wParam, lParam);

@@ -1,4 +1,4 @@
-// file_choosers.cpp: the Open and Save dialogs that name a skin or a saved-game file.
+// file_choosers.cpp: the Open and Save dialogs that name a skin, a saved-game file or a game record.
 #include <windows.h>
 
 #include <commdlg.h>
@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "game/file_choice_seam.h"
+#include "game/record_seam.h"
 #include "windows/late_functions.h"
 #include "windows/main_window.h"
 #include "windows/front_end.h"
@@ -16,7 +17,11 @@ namespace {
 // Pairs of description and pattern, ended by an empty pair.
 constexpr char SkinFilter[] = "Skin for Orvanta Files (*.skn)\0*.skn\0All Files (*.*)\0*.*\0";
 constexpr char GameFileFilter[] = "Orvanta Files (*.orv)\0*.orv\0All Files (*.*)\0*.*\0";
+constexpr char RecordFilter[] = "Orvanta Game Records (*.txt)\0*.txt\0All Files (*.*)\0*.*\0";
 constexpr const char* SkinExtension = "skn";
+constexpr const char* RecordExtension = "txt";
+constexpr const char* SaveRecordTitle = "Save Record";
+constexpr const char* OpenRecordTitle = "Replay Record";
 constexpr const char* GameFileExtension = "orv";
 constexpr const char* SkinDialogTitle = "Open Skin File";
 constexpr const char* OpenTitle = "Open File";
@@ -61,4 +66,12 @@ const char* ChooseGameFile(int32_t save)
         return ChooseFile(GameFileFilter, GameFileExtension, SaveTitle, SaveFlags, 1);
     }
     return ChooseFile(GameFileFilter, GameFileExtension, OpenTitle, OpenFlags, 0);
+}
+
+const char* ChooseRecordFile(int32_t save)
+{
+    if (save) {
+        return ChooseFile(RecordFilter, RecordExtension, SaveRecordTitle, SaveFlags, 1);
+    }
+    return ChooseFile(RecordFilter, RecordExtension, OpenRecordTitle, OpenFlags, 0);
 }

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 
 #include "game/data_paths.h"
 #include "game/zoom_levels.h"
@@ -43,6 +44,8 @@ struct FrontEnd {
     int32_t stylesLoaded;
     // Set while the 1 ms timer period is raised.
     int32_t timerPeriodRaised;
+    // The window's title as last set (windows/record_window.h).
+    std::string windowTitle = "Orvanta";
 
     // The dialogs' library is loaded on the first Save..., Load... or Change Skin..., not at start, where
     // it and what it pulls in cost 35-50 ms before the first frame under Wine for dialogs that many runs

@@ -13,6 +13,8 @@
 #include "game/options_values.h"
 #include "game/program_seam.h"
 #include "game/random_numbers.h"
+#include "game/record_commands.h"
+#include "game/replay.h"
 #include "game/shutdown.h"
 #include "game/start_up.h"
 #include "records/settings_file.h"
@@ -21,6 +23,7 @@
 #include "windows/gdi_surface.h"
 #include "windows/main_window.h"
 #include "windows/front_end.h"
+#include "windows/record_window.h"
 #include "windows/timer_period.h"
 #include "windows/visual_styles.h"
 #include "windows/window_zoom.h"
@@ -126,6 +129,7 @@ int32_t RunProgram(HINSTANCE instance, const char* commandLine, int showCommand)
     frontEnd.mainMenu = GetMenu(frontEnd.mainWindow);
 
     StartFirstGame();
+    RefreshWindowTitle();
     SetTimer(frontEnd.mainWindow, TIMER_JUMP, JumpTimerPeriod(), nullptr);
     SetTimer(frontEnd.mainWindow, TIMER_CLOCK, ClockPeriodMs, nullptr);
     RaiseTimerPeriod();
@@ -133,8 +137,28 @@ int32_t RunProgram(HINSTANCE instance, const char* commandLine, int showCommand)
     int32_t exitCode = RunMessageLoop();
     KillTimer(frontEnd.mainWindow, TIMER_JUMP);
     KillTimer(frontEnd.mainWindow, TIMER_CLOCK);
+    KillTimer(frontEnd.mainWindow, TIMER_REPLAY);
     RestoreTimerPeriod();
     return exitCode;
+}
+
+// The View menu is the Windows program's own; the record commands and then every other command go to the
+// shared tables. The title follows what the command started (a daily game, a replay, an ordinary game).
+void RunWindowCommand(uint32_t wParam)
+{
+    if (!RunZoomCommand(wParam) && !RunRecordCommand(wParam)) RunCommand(wParam);
+    if (!flow.shutdownDone) RefreshWindowTitle();
+}
+
+void RunWindowTimer(uint32_t timerId)
+{
+    if (timerId == TIMER_REPLAY) {
+        RunReplayTick();
+    } else {
+        RunTimerTick(timerId);
+    }
+    // A game that ends starts the next one from inside a tick (the idle drop): the title follows it.
+    if (!flow.shutdownDone && timerId == TIMER_CLOCK) RefreshWindowTitle();
 }
 
 }  // namespace
@@ -154,11 +178,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         if (wParam) Shutdown();
         return 0;
     case WM_PAINT: PaintFromBackBuffer(window); return 0;
-    case WM_COMMAND:
-        // The View menu is the Windows program's own; every other command goes to the shared table.
-        if (!RunZoomCommand(static_cast<uint32_t>(wParam))) RunCommand(static_cast<uint32_t>(wParam));
-        return 0;
-    case WM_TIMER: RunTimerTick(static_cast<uint32_t>(wParam)); return 0;
+    case WM_COMMAND: RunWindowCommand(static_cast<uint32_t>(wParam)); return 0;
+    case WM_TIMER: RunWindowTimer(static_cast<uint32_t>(wParam)); return 0;
+    case WM_INITMENUPOPUP: ShowDailyGameTimeLeft(reinterpret_cast<HMENU>(wParam)); return 0;
     case WM_LBUTTONDOWN: HandleZoomedPress(lParam); return 0;
     case WM_KEYDOWN: return HandleKeyDown(window, wParam, lParam);
     default: return DefWindowProcA(window, message, wParam, lParam);

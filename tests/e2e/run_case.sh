@@ -24,6 +24,10 @@ cp "$case_file" "$dir/$name.case"
 if [ -n "${E2E_LABEL_PROBE:-}" ] && [ -f "$E2E_LABEL_PROBE" ]; then
   cp "$E2E_LABEL_PROBE" "$dir/label_probe.exe"
 fi
+# The golden record (tests/golden), for the cases that replay it.
+if grep -q golden-record.txt "$dir/$name.case"; then
+  cp "$(dirname "$0")/../golden/daily-2026-12-19.txt" "$dir/golden-record.txt"
+fi
 cd "$dir"
 # Drive R: is the case folder's root, for cases that start the game from a drive root.
 ln -sfn "$dir" "$WINEPREFIX/dosdevices/r:"

@@ -483,7 +483,7 @@ TEST_F(RecordGame, ACodePlaysItsGameAndATextThatIsNoCodeChangesNothing)
     StartGame(GameLines, 1);
     const GameState before = game;
     EXPECT_EQ(PlayGameCode("L1-ABCD-EFGH"), 1);
-    EXPECT_EQ(messages, std::vector<std::string>{"Game code|'L1-ABCD-EFGH' is not an Orvanta game code."});
+    EXPECT_EQ(messages, std::vector<std::string>{"Game code error|'L1-ABCD-EFGH' is not an Orvanta game code."});
     EXPECT_EQ(game.seed, before.seed);
     EXPECT_EQ(std::memcmp(game.board, before.board, sizeof game.board), 0);
     EXPECT_EQ(PlayGameCode(code), 0);

@@ -45,7 +45,8 @@ void PrintGame(const RecordCheck& check, const GameRecord& record)
     }
     if (check.ended) return;
     std::printf("next");
-    for (const NextBall& ball : check.final.next) std::printf(" %d@%s", ball.color, CellName(ball.col, ball.row).c_str());
+    for (const NextBall& ball : check.final.next)
+        std::printf(" %d@%s", ball.color, CellName(ball.col, ball.row).c_str());
     std::printf("\n");
 }
 
