@@ -27,7 +27,8 @@ int32_t WebFetchStoredRecord(const char* path);
 // The game-over dialogs: each returns only once the player has answered (the C++ sleeps meanwhile).
 void WebAskName(char* name, int32_t size);
 void WebShowLeadersAndWait(const char* leaders);
-int32_t WebAskPlayAgain();
+// shareLine: Share's line for the game just ended, for the dialog's Share button.
+int32_t WebAskPlayAgain(const char* shareLine);
 // The record commands and the replay (web_records.cpp). Puts text on the clipboard: 0 = copied, 1 = not.
 int32_t WebCopyText(const char* text);
 // The Game code dialog: the running game's code with Copy, a note ("" for none) and a code to play; the

@@ -63,9 +63,9 @@ mergeInto(LibraryManager.library, {
     });
   },
   WebAskPlayAgain__deps: ['$Asyncify'],
-  WebAskPlayAgain: function () {
+  WebAskPlayAgain: function (shareLine) {
     return Asyncify.handleAsync(function () {
-      return Module['page'].askPlayAgain();
+      return Module['page'].askPlayAgain(shareLine);
     });
   },
 });

@@ -12,6 +12,7 @@
 #include "game/file_choice_seam.h"
 #include "game/game_over_dialogs.h"
 #include "game/ids.h"
+#include "game/record_commands.h"
 #include "game/shutdown.h"
 #include "records/high_scores.h"
 #include "web/page_calls.h"
@@ -43,8 +44,9 @@ void ShowScoreDialog(int32_t templateId, char* name)
         }
         break;
     case IDD_PLAY_AGAIN:
-        // The game-over flow has stored a new score's name and written the file already.
-        if (!WebAskPlayAgain()) {
+        // The game-over flow has stored a new score's name and written the file already. The dialog
+        // offers Share for the game that has just ended (a daily game's end among them).
+        if (!WebAskPlayAgain(ShareLastGame(frontEnd.pageAddress.c_str()).c_str())) {
             Shutdown();
         }
         break;

@@ -151,6 +151,12 @@ EMSCRIPTEN_KEEPALIVE const char* OrvantaShareText(const char* address)
     return Reply(ShareLastGame(address == nullptr ? "" : address));
 }
 
+// The page's own address (without its fragment), for the link Share's line ends with.
+EMSCRIPTEN_KEEPALIVE void OrvantaSetPageAddress(const char* address)
+{
+    frontEnd.pageAddress = address == nullptr ? "" : address;
+}
+
 // 1 while a replay runs (its keys then go to it: Escape, F and + too).
 EMSCRIPTEN_KEEPALIVE int32_t OrvantaReplaying() { return replay.active; }
 

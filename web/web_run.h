@@ -31,6 +31,8 @@ struct WebFrontEnd {
     std::string keptGameOut;
     // The kept game the page found at its start, held until the first game is chosen.
     std::vector<uint8_t> keptGameIn;
+    // The page's own address (no fragment), the link Share's line ends with.
+    std::string pageAddress;
 };
 
 extern WebFrontEnd frontEnd;

@@ -194,7 +194,10 @@ const page = {
   async showLeadersAndWait(leadersPointer) {
     await dialogs.showLeaders(leaderRows(text(leadersPointer)));
   },
-  async askPlayAgain() {
+  // Its Share button shares the game just ended and leaves the question open.
+  async askPlayAgain(sharePointer) {
+    const line = text(sharePointer);
+    document.getElementById('play-again-share').onclick = () => shareLine(line);
     return (await dialogs.askPlayAgain()) ? 1 : 0;
   },
   // Codes, records and the replay.
@@ -343,11 +346,16 @@ async function runRecordCommand(command) {
     return true;
   }
   if (command === ids.IDM_SHARE) {
-    const line = await queue.run((game) => text(game.number('OrvantaShareText', ['string'], [pageAddress()])));
-    await shareLine(line);
+    await shareLastGame();
     return true;
   }
   return false;
+}
+
+// Share's line for the last game, read in turn, through the share sheet or the clipboard.
+async function shareLastGame() {
+  const line = await queue.run((game) => text(game.number('OrvantaShareText', ['string'], [pageAddress()])));
+  await shareLine(line);
 }
 
 async function pageCommand(name) {
@@ -472,6 +480,7 @@ function attachInput() {
   });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   document.getElementById('finished-new-game').addEventListener('click', () => window.location.reload());
+  document.getElementById('finished-share').addEventListener('click', shareLastGame);
   // Browsers give a page no reliable end, so the settings are also stored whenever it is hidden, and the
   // running game is kept with its time (at once unless a call is under way: then its last turn's end stays
   // kept until the call has returned).
@@ -533,6 +542,7 @@ async function start() {
     seenRecord = storage.encodeBase64(settingsRecord);
   }
 
+  queue.post('OrvantaSetPageAddress', ['string'], [pageAddress()]);
   if (await queue.post('OrvantaReadSettings', ['string'], [SettingsPath]) === StartSettingsModified) {
     // Nothing is written until the player chooses: the stored record stays as it is.
     const [caption, message] = await settingsErrorMessage();

@@ -21,12 +21,28 @@ async function board(game) {
   return rows;
 }
 
+// The board once the turn has ended: the same twice over a moment, with no ball in motion.
+async function settledBoard(game) {
+  let last = null;
+  await expect.poll(async () => {
+    const now = await board(game);
+    const settled = last !== null && now.join() === last.join() && !now.join().includes('*');
+    last = now;
+    return settled;
+  }, { intervals: [250] }).toBe(true);
+  return last;
+}
+
 async function shownCode(game, page) {
   await game.menu('Game', /^Game code/);
-  const code = await page.locator('#code-shown').inputValue();
-  await page.getByRole('button', { name: 'Close' }).click();
+  await expect.poll(() => game.visible('#code-dialog')).toBe(true);
+  const code = (await game.control('#code-shown')).value;
+  await page.locator('#code-dialog button', { hasText: 'Close' }).click();
+  await expect.poll(() => game.visible('#code-dialog')).toBe(false);
   return code;
 }
+
+const replayBarShown = (game) => game.visible('#replay-bar');
 
 async function replayFile(game, page, file) {
   const chooser = page.waitForEvent('filechooser');
@@ -41,9 +57,9 @@ test('the golden record replays to its board and score; Escape gives the running
   const before = await board(game);
   const score = await game.score();
   await replayFile(game, page, GoldenRecord);
-  await expect(page.locator('#replay-bar')).toBeVisible();
+  await expect.poll(() => replayBarShown(game)).toBe(true);
   // The fastest speed, by the on-screen control and the key.
-  await page.getByRole('button', { name: 'Faster' }).click();
+  await page.locator('#replay-bar button', { hasText: 'Faster' }).click();
   await page.keyboard.press('f');
   await page.keyboard.press('f');
   await expect.poll(() => game.text('#replay-state'), { timeout: 60_000 }).toMatch(/^Replay (\d+)\/\1, end, 8x$/);
@@ -53,11 +69,12 @@ test('the golden record replays to its board and score; Escape gives the running
   const end = await game.text('#replay-state');
   await page.keyboard.press('ArrowLeft');
   await expect.poll(() => game.text('#replay-state')).toMatch(/^Replay (\d+)\/(\d+), paused, 8x$/);
-  await page.getByRole('button', { name: 'Next turn' }).click();
+  await page.locator('#replay-bar [data-key="KEY_RIGHT"]').click();
   await expect.poll(() => game.text('#replay-state')).toBe(end);
-  await expect.poll(() => game.score()).toBe(GoldenScore);
+  await expect.poll(() => board(game)).toEqual(GoldenBoard);
+  expect(await game.score()).toBe(GoldenScore);
   await page.keyboard.press('Escape');
-  await expect(page.locator('#replay-bar')).toBeHidden();
+  await expect.poll(() => replayBarShown(game)).toBe(false);
   expect(await board(game)).toEqual(before);
   expect(await game.score()).toBe(score);
   // The replay wrote no score and the running game is still its own.
@@ -75,7 +92,7 @@ test('a record that does not replay is refused by name and the game goes on', as
   await replayFile(game, page, file);
   await expect.poll(() => game.text('#message-text')).toMatch(/^'wrong\.txt' does not replay to the score it states/);
   await page.keyboard.press('Enter');
-  await expect(page.locator('#replay-bar')).toBeHidden();
+  await expect.poll(() => replayBarShown(game)).toBe(false);
   expect(await board(game)).toEqual(before);
   expect(game.errors).toEqual([]);
 });
@@ -92,7 +109,8 @@ test('a link with a code opens as that game, the dialog plays the same; a bad co
   // Played again from the dialog, typed in lower case without hyphens: the same start.
   await game.clickCell(...(await anyBall(game)));
   await game.menu('Game', /^Game code/);
-  await page.locator('#code-entry').fill('l1zzywhj6a');
+  await expect.poll(() => game.visible('#code-dialog')).toBe(true);
+  await game.fill('#code-entry', 'l1zzywhj6a');
   await page.keyboard.press('Enter');
   await expect.poll(() => board(game)).toEqual(first);
 
@@ -127,15 +145,19 @@ async function anyEmpty(game) {
 test('the daily game: its menu item counts down to the next, its date is on screen while it runs', async ({ game, page }) => {
   await game.open();
   await page.locator('.menu-title', { hasText: /^Game$/ }).click();
-  const item = page.getByRole('menuitem', { name: /^Daily game/ });
-  await expect(item).toHaveText(/^Daily game \(next in (\d+ h )?\d+ min\)$/);
-  await item.click();
+  const item = '[data-command="IDM_DAILY_GAME"]';
+  await expect.poll(() => game.text(item)).toMatch(/^Daily game \(next in (\d+ h )?\d+ min\)$/);
+  const [hours, minutes] = /next in (?:(\d+) h )?(\d+) min/.exec(await game.text(item)).slice(1).map(Number);
+  const now = new Date();
+  const left = 24 * 60 - (now.getUTCHours() * 60 + now.getUTCMinutes());
+  expect(Math.abs((hours || 0) * 60 + minutes - left)).toBeLessThanOrEqual(1);
+  await page.locator(item).click();
   const today = new Date().toISOString().slice(0, 10);
   await expect.poll(() => game.text('#game-label')).toBe(`Daily ${today}`);
-  expect(await page.title()).toContain(`Daily ${today}`);
+  expect(await page.evaluate(() => document.title)).toContain(`Daily ${today}`);
   const code = await shownCode(game, page);
   await page.keyboard.press('F2');
-  await expect(page.locator('#game-label')).toBeHidden();
+  await expect.poll(() => game.visible('#game-label')).toBe(false);
   // The same day's game again: the same code.
   await game.menu('Game', /^Daily game/);
   expect(await shownCode(game, page)).toBe(code);
@@ -152,7 +174,7 @@ test('the running game keeps its record through a reload: saved, it holds the mo
   const before = await board(game);
   await game.clickCell(...target);
   await expect.poll(() => board(game)).not.toEqual(before);
-  const after = await board(game);
+  const after = await settledBoard(game);
   await page.reload();
   await game.waitForCanvas();
   await expect.poll(() => board(game)).toEqual(after);
@@ -174,7 +196,50 @@ test('the running game keeps its record through a reload: saved, it holds the mo
   await expect.poll(() => game.text('#replay-state')).toMatch(/^Replay 1\/1, end$/);
   await expect.poll(() => board(game)).toEqual(after);
   await page.keyboard.press('Escape');
-  await expect(page.locator('#replay-bar')).toBeHidden();
+  await expect.poll(() => replayBarShown(game)).toBe(false);
   expect(await board(game)).toEqual(after);
+  expect(game.errors).toEqual([]);
+});
+
+// The system's share sheet, as a page sees it: what it was given is kept for the case to read.
+function fakeShareSheet() {
+  navigator.share = (data) => {
+    window.sharedData = data;
+    return Promise.resolve();
+  };
+}
+
+test('Share from the daily game\'s end gives its line without spoilers and its link to the share sheet', async ({ game, page }) => {
+  await page.addInitScript(fakeShareSheet);
+  await game.open();
+  await page.evaluate((code) => { window.location.hash = `#game=${code}`; }, GoldenCode);
+  await expect.poll(() => game.text('#game-label')).toBe('Daily 2026-12-19');
+  await page.keyboard.press('Control+e');
+  // A score for the table asks for the name and shows the table first.
+  await expect.poll(async () => {
+    if ((await game.visible('#name-dialog')) || (await game.visible('#leaders-dialog'))) await page.keyboard.press('Enter');
+    return game.visible('#play-again-dialog');
+  }).toBe(true);
+  await page.locator('#play-again-share').click();
+  const address = await page.evaluate(() => window.location.origin + window.location.pathname);
+  await expect.poll(() => page.evaluate(() => window.sharedData?.text ?? null))
+    .toMatch(new RegExp(`^Orvanta daily 2026-12-19 · Lines · 0 points · 0 moves · 0:0\\d ${address}#game=${GoldenCode}$`));
+  // The question stays open for the answer.
+  expect(await game.visible('#play-again-dialog')).toBe(true);
+  await page.locator('#play-again-dialog button', { hasText: /^Yes$/ }).click();
+  await expect.poll(() => game.visible('#play-again-dialog')).toBe(false);
+  expect(game.errors).toEqual([]);
+});
+
+test('Share without a share sheet copies the line to the clipboard and says so @chromium', async ({ game, page }) => {
+  await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+  await game.open();
+  await page.evaluate((code) => { window.location.hash = `#game=${code}`; }, GoldenCode);
+  await expect.poll(() => game.text('#game-label')).toBe('Daily 2026-12-19');
+  expect(await page.evaluate(() => 'share' in navigator)).toBe(false);
+  await game.menu('Game', /^Share$/);
+  await expect.poll(() => game.text('#message-text')).toMatch(/^Copied to the clipboard: Orvanta daily 2026-12-19 · Lines · 0 points · 0 moves · /);
+  const copied = await page.evaluate(() => navigator.clipboard.readText());
+  expect(copied).toMatch(new RegExp(`^Orvanta daily 2026-12-19 · Lines · 0 points · 0 moves · 0:0\\d http://.*#game=${GoldenCode}$`));
   expect(game.errors).toEqual([]);
 });
