@@ -424,6 +424,10 @@ EMSCRIPTEN_KEEPALIVE int32_t OrvantaImportSettings(const char* path, int32_t rep
     if (!flow.startupComplete || flow.shutdownDone) {
         return 0;
     }
+    // Options taken in are the running game's, not a replay's, which would put its own back at its end.
+    if (replay.active) {
+        EndReplay();
+    }
     if (TakeSettingsOnDisk(path, replaceOptions)) {
         return 0;
     }
@@ -438,7 +442,9 @@ EMSCRIPTEN_KEEPALIVE int32_t OrvantaImportSettings(const char* path, int32_t rep
 // copy at once, so the tables and the best score are current when shown.
 EMSCRIPTEN_KEEPALIVE void OrvantaTakeStoredRecord()
 {
-    if (!flow.startupComplete || flow.shutdownDone) {
+    // While a replay runs the options are set aside with the running game: the next write takes in what
+    // other tabs stored, as it always does first.
+    if (!flow.startupComplete || flow.shutdownDone || replay.active) {
         return;
     }
     if (TakeRecordOfOtherTabs()) {

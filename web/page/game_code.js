@@ -67,7 +67,8 @@ export function createGameCodes(queue, text) {
       copied.textContent = '';
       entry.value = '';
       const answer = await showModal(dialog);
-      if (answer === 'play') await play(entry.value);
+      // Play with nothing typed only closes the dialog.
+      if (answer === 'play' && entry.value.trim()) await play(entry.value);
     },
     // After every call, in turn: "Daily 2026-12-19" on screen while the day's game runs.
     showLabel(game) {
@@ -76,6 +77,10 @@ export function createGameCodes(queue, text) {
       label.textContent = now;
       label.hidden = now === '';
       document.title = now ? `${PageTitle} · ${now}` : PageTitle;
+    },
+    // The run has ended: the finished board's buttons take the label's place.
+    hideLabel() {
+      label.hidden = true;
     },
     // A link with a code opens as its game; the fragment then goes, so that a reload goes on with the
     // game as played so far instead of starting it again.

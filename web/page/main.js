@@ -220,6 +220,7 @@ const page = {
     clearInterval(timers[ids.TIMER_JUMP]);
     clearInterval(timers[ids.TIMER_CLOCK]);
     replay.setTimer(0);
+    gameCodes.hideLabel();
     document.getElementById('finished').hidden = false;
     document.getElementById('finished-new-game').focus();
   },
