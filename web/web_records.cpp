@@ -3,9 +3,9 @@
 #include <emscripten.h>
 #include <sys/time.h>
 
-#include <cstring>
 #include <ctime>
 #include <string>
+#include <utility>
 
 #include "engine/game_state.h"
 #include "game/flow_state.h"

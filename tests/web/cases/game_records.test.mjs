@@ -1,7 +1,7 @@
 // game_records.test.mjs: every game is a record on the page: the golden record replayed to the board and
 // score every front end reaches, a code link and a bad code, the daily game, and the running game's
 // record surviving a reload.
-import { test, expect } from '../harness.mjs';
+import { test, expect, position, readRecord } from '../harness.mjs';
 import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -241,5 +241,28 @@ test('Share without a share sheet copies the line to the clipboard and says so @
   await expect.poll(() => game.text('#message-text')).toMatch(/^Copied to the clipboard: Orvanta daily 2026-12-19 · Lines · 0 points · 0 moves · /);
   const copied = await page.evaluate(() => navigator.clipboard.readText());
   expect(copied).toMatch(new RegExp(`^Orvanta daily 2026-12-19 · Lines · 0 points · 0 moves · 0:0\\d http://.*#game=${GoldenCode}$`));
+  expect(game.errors).toEqual([]);
+});
+
+test('a replay writes no score and, with Auto Save, leaves the slot the running game\'s when the page is hidden', async ({ game, page }, testInfo) => {
+  test.setTimeout(90_000);
+  await game.open({ record: position(testInfo, ['1........'], { autosave: 1 }) });
+  await game.useTestSkin();
+  const stored = async () => readRecord(testInfo, Buffer.from(await game.storedRecord()), 'row.0', 'table.0.0.score');
+  const before = await stored();
+  expect(before['row.0']).toMatch(/^1\.{8}/);
+  await replayFile(game, page, GoldenRecord);
+  await expect.poll(() => replayBarShown(game)).toBe(true);
+  for (const key of ['f', 'f', 'f']) await page.keyboard.press(key);
+  await expect.poll(() => game.text('#replay-state'), { timeout: 60_000 }).toMatch(/end/);
+  // The page hidden during the replay: the settings are not written, so the slot is not the replay's.
+  await page.evaluate(() => window.dispatchEvent(new Event('pagehide')));
+  await page.waitForTimeout(300);
+  expect(await stored()).toEqual(before);
+  await page.keyboard.press('Escape');
+  await expect.poll(() => replayBarShown(game)).toBe(false);
+  await page.evaluate(() => window.dispatchEvent(new Event('pagehide')));
+  await expect.poll(async () => (await stored())['row.0']).toMatch(/^1\.{8}/);
+  expect((await stored())['table.0.0.score']).toBe(before['table.0.0.score']);
   expect(game.errors).toEqual([]);
 });
