@@ -112,8 +112,8 @@ test('after one visit, with the server gone, the game starts, plays, keeps a hig
   await game.menu('File', /^Save/);
   const saved = testInfo.outputPath('offline.orv');
   await (await download).saveAs(saved);
-  // The 100 bytes of the Windows program's file, then the game's record.
-  expect(readFileSync(saved).subarray(100).toString('latin1')).toMatch(/^Orvanta game record 1\n/);
+  // The saved game's 100 bytes, then its record.
+  expect(readFileSync(saved).subarray(100, 122).toString()).toBe('Orvanta game record 1\n');
   await page.keyboard.press('F2');
   await expect.poll(() => game.score()).toBe(0);
   const chooser = page.waitForEvent('filechooser');

@@ -181,7 +181,7 @@ test('the settings file is exported and a tampered one refused at import; a good
   expect(game.errors).toEqual([]);
 });
 
-test('a saved game is downloaded as its 100 bytes and its record, and loaded back; a bad file changes nothing', async ({ game, page }, testInfo) => {
+test('a saved game is downloaded as its 100 bytes and its record and loaded back; a bad file changes nothing', async ({ game, page }, testInfo) => {
   await game.open({ record: position(testInfo, ['12.......', '', '', '', '', '....6....'], { slotscore: 42 }) });
   await game.useTestSkin();
   const download = page.waitForEvent('download');
@@ -191,8 +191,8 @@ test('a saved game is downloaded as its 100 bytes and its record, and loaded bac
   expect(saved.suggestedFilename()).toBe('orvanta.orv');
   await saved.saveAs(file);
   const bytes = readFileSync(file);
-  // The Windows program's 100 bytes, then the game's record, which a reader of the old kind passes over.
-  expect(bytes.subarray(100).toString('latin1')).toMatch(/^Orvanta game record 1\n/);
+  // The 100 bytes of the old kind, then the game's record.
+  expect(bytes.subarray(100, 122).toString()).toBe('Orvanta game record 1\n');
   expect(bytes[19]).toBe(1);
   expect(bytes[20]).toBe(2);
   expect(bytes.readInt32LE(1)).toBe(42);
