@@ -43,7 +43,18 @@ void WebShowStatisticsAndWait(const char* figures);
 // The game-over dialogs: each returns only once the player has answered (the C++ sleeps meanwhile).
 void WebAskName(char* name, int32_t size);
 void WebShowLeadersAndWait(const char* leaders);
-// result: the finished game's score and hints taken, in words. 1 = Yes, 0 = No, 2 = "Statistics..." (the
-// question comes again once they are closed).
-int32_t WebAskPlayAgain(const char* result);
+// result: the finished game's score and hints taken, in words; shareLine: Share's line for the game just
+// ended, for the dialog's Share button. 1 = Yes, 0 = No, 2 = "Statistics..." (the question comes again once
+// they are closed).
+int32_t WebAskPlayAgain(const char* result, const char* shareLine);
+// The record commands and the replay (web_records.cpp). Puts text on the clipboard: 0 = copied, 1 = not.
+int32_t WebCopyText(const char* text);
+// The Game code dialog: the running game's code with Copy, a note ("" for none) and a code to play; the
+// call returns at once.
+void WebShowGameCode(const char* code, const char* note);
+// period > 0: tick TIMER_REPLAY every period ms; 0: stop.
+void WebSetReplayTimer(uint32_t period);
+// The replay's state in words ("" = no replay runs) and whether it is paused: the page shows it and
+// the replay's controls.
+void WebShowReplayState(const char* text, int32_t paused);
 }

@@ -59,6 +59,18 @@ mergeInto(LibraryManager.library, {
       return Module['page'].showStatisticsAndWait(figures).then(function () { return 0; });
     });
   },
+  WebCopyText: function (text) {
+    return Module['page'].copyText(text);
+  },
+  WebShowGameCode: function (code, note) {
+    Module['page'].showGameCode(code, note);
+  },
+  WebSetReplayTimer: function (period) {
+    Module['page'].setReplayTimer(period >>> 0);
+  },
+  WebShowReplayState: function (text, paused) {
+    Module['page'].showReplayState(text, paused);
+  },
   // The game-over dialogs: the C++ sleeps (Asyncify) until the player has answered.
   WebAskName__deps: ['$Asyncify'],
   WebAskName: function (buffer, size) {
@@ -73,9 +85,9 @@ mergeInto(LibraryManager.library, {
     });
   },
   WebAskPlayAgain__deps: ['$Asyncify'],
-  WebAskPlayAgain: function (result) {
+  WebAskPlayAgain: function (result, shareLine) {
     return Asyncify.handleAsync(function () {
-      return Module['page'].askPlayAgain(result);
+      return Module['page'].askPlayAgain(result, shareLine);
     });
   },
 });

@@ -13,6 +13,7 @@
 #include "game/game_over_dialogs.h"
 #include "game/history_writes.h"
 #include "game/ids.h"
+#include "game/record_commands.h"
 #include "game/shutdown.h"
 #include "game/turn_text.h"
 #include "records/high_scores.h"
@@ -52,11 +53,14 @@ void ShowScoreDialog(int32_t templateId, char* name)
         }
         break;
     case IDD_PLAY_AGAIN: {
-        // The game-over flow has stored a new score's name and written the file already.
-        int32_t answer = WebAskPlayAgain(DescribeResult(game.score, game.hintsTaken).c_str());
+        // The game-over flow has stored a new score's name and written the file already. The dialog
+        // offers Share for the game that has just ended (a daily game's end among them).
+        std::string result = DescribeResult(game.score, game.hintsTaken);
+        std::string share = ShareLastGame(frontEnd.pageAddress.c_str());
+        int32_t answer = WebAskPlayAgain(result.c_str(), share.c_str());
         while (answer == PlayAgainStatistics) {
             ShowHistoryStatistics();
-            answer = WebAskPlayAgain(DescribeResult(game.score, game.hintsTaken).c_str());
+            answer = WebAskPlayAgain(result.c_str(), share.c_str());
         }
         if (!answer) {
             Shutdown();

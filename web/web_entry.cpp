@@ -26,6 +26,8 @@
 #include "game/history_writes.h"
 #include "game/options_values.h"
 #include "game/random_numbers.h"
+#include "game/record_commands.h"
+#include "game/replay.h"
 #include "game/settings_writes.h"
 #include "game/shutdown.h"
 #include "game/start_up.h"
@@ -38,12 +40,14 @@
 #include "records/game_history.h"
 #include "records/high_scores.h"
 #include "records/history_statistics.h"
+#include "records/record_file.h"
 #include "records/saved_game.h"
 #include "records/settings_file.h"
 #include "records/settings_merge.h"
 #include "records/slot_bytes.h"
 #include "web/page_calls.h"
 #include "web/web_canvas.h"
+#include "web/web_records.h"
 #include "web/web_run.h"
 
 WebFrontEnd frontEnd;
@@ -60,32 +64,24 @@ constexpr int32_t StartPickedSkinFailed = 3;
 constexpr const char* KeptGameDroppedCaption = "Orvanta";
 constexpr const char* KeptGameDroppedText =
     "The game you were playing could not be read back, so it was dropped and a new game begins.";
+// The largest kept game the page may hand over: the slot's bytes and a record file at its limit.
+constexpr int32_t KeptGameLimit = SlotBytesSize + RecordFileLimit;
 
 // The first game of a run: the game this browser was playing when the page was left, when it kept one;
 // otherwise as the Windows program starts (Auto Load's slot, or a new game).
 void StartFirstGameOrKept()
 {
-    QuickSaveSlot kept{};
-    const std::vector<uint8_t>& in = frontEnd.keptGameIn;
-    int32_t size = static_cast<int32_t>(in.size());
-    int32_t hints = 0;
-    if (size == KeptGameSize) {
-        const uint8_t* word = in.data() + SlotBytesSize;
-        uint32_t value = word[0] | word[1] << 8 | word[2] << 16 | static_cast<uint32_t>(word[3]) << 24;
-        // A count from storage may be anything: one out of range counts as none.
-        hints = value <= INT32_MAX ? static_cast<int32_t>(value) : 0;
-        size = SlotBytesSize;
-    }
-    int32_t refused = DecodeSlotBytes(in.data(), size, &kept);
-    int32_t hadOne = !in.empty();
-    frontEnd.keptGameIn.clear();
-    if (refused) {
-        // Once: the page drops the stored bytes with the first game kept in their place.
-        if (hadOne) ShowErrorMessage(KeptGameDroppedText, KeptGameDroppedCaption);
+    std::vector<uint8_t> kept = std::move(frontEnd.keptGameIn);
+    frontEnd.keptGameIn = std::vector<uint8_t>();
+    if (kept.empty()) {
         StartFirstGame();
         return;
     }
-    if (ResumeGameSlot(kept) == 0) game.hintsTaken = hints;
+    if (StartKeptGame(kept) != 0) {
+        // Once: the page drops the stored bytes with the first game kept in their place.
+        ShowErrorMessage(KeptGameDroppedText, KeptGameDroppedCaption);
+        StartFirstGame();
+    }
 }
 
 int64_t NowMilliseconds()
@@ -111,7 +107,8 @@ void RememberBase() { frontEnd.baseLength = EncodeRunningSettings(frontEnd.baseR
 // hiding would have to wait for the record's lock, which a closing page does not.
 void StoreOwnChanges()
 {
-    if (!flow.startupComplete || flow.shutdownDone) {
+    // A replay never writes the settings: what it changed is put back at its end.
+    if (!flow.startupComplete || flow.shutdownDone || replay.active) {
         return;
     }
     uint8_t now[SettingsFileMaxSize];
@@ -317,7 +314,8 @@ const char* TakeChosenFile()
 // over the slot the player saved (the running game is kept apart anyway).
 void WriteSettingsForExport()
 {
-    if (!flow.startupComplete || flow.shutdownDone) {
+    // A replay never writes the settings or the slot; the page keeps the game set aside meanwhile.
+    if (!flow.startupComplete || flow.shutdownDone || replay.active) {
         return;
     }
     WriteSettingsNow();
@@ -411,6 +409,11 @@ EMSCRIPTEN_KEEPALIVE void OrvantaKey(int32_t key)
     if (flow.shutdownDone) {
         return;
     }
+    // A replay takes its keys first; the board is not the player's meanwhile.
+    if (HandleReplayKey(key)) {
+        PresentCanvas();
+        return;
+    }
     TurnView before = ViewOfGame();
     int32_t shown = flow.cursor.shown;
     HandleKey(key);
@@ -442,7 +445,10 @@ EMSCRIPTEN_KEEPALIVE void OrvantaCommand(int32_t id)
     if (flow.shutdownDone) {
         return;
     }
-    RunCommand(static_cast<uint32_t>(id));
+    // The record commands first; any other ends a replay that runs, then acts on the running game.
+    if (!RunRecordCommand(static_cast<uint32_t>(id))) {
+        RunCommand(static_cast<uint32_t>(id));
+    }
     StoreOwnChanges();
     PresentCanvas();
 }
@@ -450,6 +456,11 @@ EMSCRIPTEN_KEEPALIVE void OrvantaCommand(int32_t id)
 EMSCRIPTEN_KEEPALIVE void OrvantaTimer(int32_t id)
 {
     if (flow.shutdownDone) {
+        return;
+    }
+    if (id == TIMER_REPLAY) {
+        RunReplayTick();
+        PresentCanvas();
         return;
     }
     TurnView before = ViewOfGame();
@@ -503,6 +514,10 @@ EMSCRIPTEN_KEEPALIVE int32_t OrvantaImportSettings(const char* path, int32_t rep
     if (!flow.startupComplete || flow.shutdownDone) {
         return 0;
     }
+    // Options taken in are the running game's, not a replay's, which would put its own back at its end.
+    if (replay.active) {
+        EndReplay();
+    }
     if (TakeSettingsOnDisk(path, replaceOptions ? SettingsPartOptions : 0)) {
         return 0;
     }
@@ -515,7 +530,9 @@ EMSCRIPTEN_KEEPALIVE int32_t OrvantaImportSettings(const char* path, int32_t rep
 // copy at once, so the tables and the best score are current when shown.
 EMSCRIPTEN_KEEPALIVE void OrvantaTakeStoredRecord()
 {
-    if (!flow.startupComplete || flow.shutdownDone) {
+    // While a replay runs the options are set aside with the running game: the next write takes in what
+    // other tabs stored, as it always does first.
+    if (!flow.startupComplete || flow.shutdownDone || replay.active) {
         return;
     }
     int32_t taken = TakeRecordOfOtherTabs();
@@ -574,25 +591,26 @@ EMSCRIPTEN_KEEPALIVE int32_t OrvantaImportHistory(const char* path)
     return ImportHistory(path) == 0 ? 1 : 0;
 }
 
-// The running game as slot bytes (OrvantaKeptGameSize of them), or nullptr
-// when no game is running (before the start, a finished game, the run's end): then nothing is kept.
+// The running game as slot bytes followed by its record (OrvantaKeptGameSize of them, web_records.h), or
+// nullptr when no game is running (before the start, a finished game, the run's end): then nothing is kept.
 EMSCRIPTEN_KEEPALIVE const uint8_t* OrvantaRunningGame()
 {
-    if (!flow.startupComplete || flow.shutdownDone || !game.running) {
+    frontEnd.keptGameOut.clear();
+    if (!flow.startupComplete || flow.shutdownDone) {
         return nullptr;
     }
-    EncodeSlotBytes(RunningGameSlot(), frontEnd.keptGameOut);
-    uint32_t hints = static_cast<uint32_t>(game.hintsTaken);
-    for (int32_t b = 0; b < 4; b++) frontEnd.keptGameOut[SlotBytesSize + b] = static_cast<uint8_t>(hints >> (8 * b));
-    return frontEnd.keptGameOut;
+    frontEnd.keptGameOut = RunningGameWithRecord();
+    return frontEnd.keptGameOut.empty() ? nullptr : reinterpret_cast<const uint8_t*>(frontEnd.keptGameOut.data());
 }
 
-EMSCRIPTEN_KEEPALIVE int32_t OrvantaKeptGameSize() { return KeptGameSize; }
+// The size of the bytes OrvantaRunningGame gave last.
+EMSCRIPTEN_KEEPALIVE int32_t OrvantaKeptGameSize() { return static_cast<int32_t>(frontEnd.keptGameOut.size()); }
 
-// Room for the kept game's bytes, which the page copies in before OrvantaStart; nullptr for 0 bytes.
+// Room for the kept game's bytes, which the page copies in before OrvantaStart; nullptr for 0 bytes or
+// more than a game with its longest record takes (such bytes start a new game).
 EMSCRIPTEN_KEEPALIVE uint8_t* OrvantaKeptGameBuffer(uint32_t size)
 {
-    frontEnd.keptGameIn.assign(size > static_cast<uint32_t>(KeptGameSize) ? 0 : size, 0);
+    frontEnd.keptGameIn.assign(size > static_cast<uint32_t>(KeptGameLimit) ? 0 : size, 0);
     return frontEnd.keptGameIn.empty() ? nullptr : frontEnd.keptGameIn.data();
 }
 

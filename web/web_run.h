@@ -11,10 +11,6 @@
 #include "records/settings_merge.h"
 #include "records/slot_bytes.h"
 
-// The running game the page keeps: the slot's bytes, then the hints taken in it as one 32-bit little-endian
-// word. Bytes of the slot alone (a page of an earlier build kept them) are a game with no hint taken.
-constexpr int32_t KeptGameSize = SlotBytesSize + 4;
-
 struct WebFrontEnd {
     // The settings file in the page's memory file system, as OrvantaReadSettings was given it.
     char settingsPath[PathSize];
@@ -36,10 +32,12 @@ struct WebFrontEnd {
     int32_t baseLength;
     // When this tab knows each part last changed, here or in the record another tab stored.
     SettingsChangeTimes changeTimes;
-    // The running game as the page keeps it between visits (records/slot_bytes.h).
-    uint8_t keptGameOut[KeptGameSize];
+    // The running game as the page keeps it between visits: slot bytes and its record (web_records.h).
+    std::string keptGameOut;
     // The kept game the page found at its start, held until the first game is chosen.
     std::vector<uint8_t> keptGameIn;
+    // The page's own address (no fragment), the link Share's line ends with.
+    std::string pageAddress;
 };
 
 extern WebFrontEnd frontEnd;

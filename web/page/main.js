@@ -13,6 +13,9 @@ import { createStorageNotice } from './storage_notice.js';
 import { createStatistics } from './statistics.js';
 import * as history from './history.js';
 import * as tabGame from './tab_game.js';
+import { createGameCodes } from './game_code.js';
+import { createReplay } from './replay.js';
+import { copyTextNow, pageAddress, shareLine } from './share.js';
 import { DefaultSkins, buildChecked, chooseDefaultSkin, defaultSkin, fetchDefaultSkin, game, keptSkin, registerWorker, settingsRecord, sharpDefaultSkin, startSettled, unlessLeft } from './start.js';
 
 // The skins live in this folder of emscripten's memory file system, as in the Windows program's start
@@ -26,6 +29,8 @@ const SavedGamePath = `${PageFolder}/saved.orv`;
 const LoadedGameFolder = `${PageFolder}/loaded`;
 const ImportedSettingsPath = `${PageFolder}/imported.ini`;
 const SavedGameDownload = 'orvanta.orv';
+// Save record... has the game write here, and the page downloads it under the record's code.
+const RecordPath = `${PageFolder}/record.txt`;
 // The shortest period a Windows timer runs at; Jump 0 ticks this often.
 const ShortestTimerPeriod = 10;
 const StartOk = 0;
@@ -45,10 +50,14 @@ const pickers = {
   skin: document.getElementById('pick-skin'),
   game: document.getElementById('pick-game'),
   settings: document.getElementById('pick-settings'),
+  record: document.getElementById('pick-record'),
 };
 let module = null;
 let queue = null;
 let menus = null;
+// Game codes, the daily game's label and the replay's controls (game_code.js, replay.js).
+let gameCodes = null;
+let replay = null;
 let started = false;
 // Whether the run's first game began (it stays so after the run's end, unlike `started`).
 let begun = false;
@@ -222,7 +231,11 @@ const page = {
     dropKeptGame();
     await dialogs.showLeaders(leaderRows(text(leadersPointer)));
   },
-  async askPlayAgain(resultPointer) {
+  // result: the finished game's score and hints in words; its Share button shares the game just ended and
+  // leaves the question open.
+  async askPlayAgain(resultPointer, sharePointer) {
+    const line = text(sharePointer);
+    document.getElementById('play-again-share').onclick = () => shareLine(line);
     return PlayAgainAnswers[await dialogs.askPlayAgain(text(resultPointer))];
   },
   // The history's file and the Statistics dialog (history.js, statistics.js).
@@ -238,12 +251,27 @@ const page = {
   async showStatisticsAndWait(figuresPointer) {
     await statistics.show(text(figuresPointer));
   },
+  // Codes, records and the replay.
+  copyText(textPointer) {
+    return copyTextNow(text(textPointer));
+  },
+  showGameCode(codePointer, notePointer) {
+    gameCodes.show(codePointer, notePointer);
+  },
+  setReplayTimer(period) {
+    replay.setTimer(period);
+  },
+  showReplayState(textPointer, paused) {
+    replay.show(text(textPointer), paused);
+  },
   // The end of the run ("No" after a game): a page cannot close itself, so the finished board stays,
   // with a button that starts the next run as starting the program again would.
   gameFinished() {
     started = false;
     clearInterval(timers[ids.TIMER_JUMP]);
     clearInterval(timers[ids.TIMER_CLOCK]);
+    replay.setTimer(0);
+    gameCodes.hideLabel();
     document.getElementById('finished').hidden = false;
     document.getElementById('finished-new-game').focus();
   },
@@ -342,6 +370,7 @@ async function run(command) {
     });
     return;
   }
+  if (await runRecordCommand(command)) return;
   await queue.post('OrvantaCommand', ['number'], [command]);
 }
 
@@ -349,6 +378,43 @@ async function run(command) {
 async function exportStatistics() {
   const csv = await queue.run((game) => game.text('OrvantaHistoryCsv'));
   storage.download(new TextEncoder().encode(csv), 'orvanta-statistics.csv', 'text/csv');
+}
+
+// The record commands that need the page: a file, a download, the share sheet. true = done here.
+async function runRecordCommand(command) {
+  if (command === ids.IDM_SAVE_RECORD) {
+    await chooseAndRun(RecordPath, command, () => {
+      try {
+        const bytes = module.FS.readFile(RecordPath);
+        module.FS.unlink(RecordPath);
+        const code = /^code ([A-Z0-9-]+)$/m.exec(new TextDecoder().decode(bytes));
+        storage.download(bytes, `orvanta-${code ? code[1] : 'record'}.txt`, 'text/plain');
+      } catch {
+        // Nothing was written (the game has said why).
+      }
+    });
+    return true;
+  }
+  if (command === ids.IDM_REPLAY_RECORD) {
+    const picked = await storage.pickFile(pickers.record);
+    const path = picked ? `${LoadedGameFolder}/${loadedGameName(picked.name)}` : '';
+    if (picked) writeFile(path, picked.bytes);
+    // A record the game refuses is told by the game ("Replay record").
+    await chooseAndRun(path, command);
+    if (picked) module.FS.unlink(path);
+    return true;
+  }
+  if (command === ids.IDM_SHARE) {
+    await shareLastGame();
+    return true;
+  }
+  return false;
+}
+
+// Share's line for the last game, read in turn, through the share sheet or the clipboard.
+async function shareLastGame() {
+  const line = await queue.run((game) => text(game.number('OrvantaShareText', ['string'], [pageAddress()])));
+  await shareLine(line);
 }
 
 async function pageCommand(name) {
@@ -478,13 +544,14 @@ function attachInput() {
   });
   // Keys wait in the queue like presses; held down, a key repeats, as in Windows.
   document.addEventListener('keydown', (event) => {
-    const key = BoardKeys[event.code];
+    const key = BoardKeys[event.code] || replay.keyOf(event);
     if (!key || !started || event.ctrlKey || event.altKey || event.metaKey || event.isComposing || !boardHasKeyboard()) return;
     event.preventDefault();
     queue.post('OrvantaKey', ['number'], [key]);
   });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   document.getElementById('finished-new-game').addEventListener('click', () => window.location.reload());
+  document.getElementById('finished-share').addEventListener('click', shareLastGame);
   // Browsers give a page no reliable end, so the running game is kept with its time whenever the page is
   // hidden (at once unless a call is under way: then its last turn's end stays kept until the call has
   // returned). The record needs nothing then: every change of it was stored as it was made.
@@ -518,6 +585,7 @@ function tellTurn(game) {
 function afterCall(game) {
   // Once the first game began; after the run's end this drops the kept game.
   if (begun) keepRunningGame(game);
+  if (started) gameCodes.showLabel(game);
   tellTurn(game);
 }
 
@@ -533,6 +601,8 @@ async function start() {
   // The game calls on the page only from the calls below, so it learns of it only now.
   module.page = page;
   queue = createQueue(module, afterCall);
+  gameCodes = createGameCodes(queue, text);
+  replay = createReplay(queue);
   module.FS.mkdir(Folder);
   module.FS.mkdir(PageFolder);
   module.FS.mkdir(LoadedGameFolder);
@@ -545,6 +615,7 @@ async function start() {
     seenRecord = storage.encodeBase64(settingsRecord);
   }
 
+  queue.post('OrvantaSetPageAddress', ['string'], [pageAddress()]);
   if (await queue.post('OrvantaReadSettings', ['string'], [SettingsPath]) === StartSettingsModified) {
     // Nothing is written until the player chooses: the stored record stays as it is.
     const [caption, message] = await settingsErrorMessage();
@@ -604,9 +675,13 @@ async function start() {
   await queue.post('OrvantaStartHistory', ['number'], [historyStore.run]);
   const jumpPeriod = await queue.run((game) => {
     keepRunningGame(game);
+    gameCodes.showLabel(game);
     tellTurn(game);
     return game.number('OrvantaJumpPeriod');
   });
+  // A link with a game's code opens as that game, at the start and when one is followed later.
+  gameCodes.openLink();
+  window.addEventListener('hashchange', () => gameCodes.openLink());
   // Storage that cannot be reached at all is told at once, before any score is at stake.
   const problem = storage.storageProblemNow();
   if (problem) storageNotice.failed(problem);

@@ -104,10 +104,13 @@ test('Left and Right move between titles, opening the neighbour when a menu was 
   expect(await bar(page)).toEqual({ open: 'Help', focus: 'Contents' });
   await game.press('ArrowLeft', 'ArrowLeft');
   expect(await bar(page)).toEqual({ open: 'File', focus: 'Save...' });
-  // Up opens a menu at its last item; Step back is greyed at the start of a game and passed over.
+  // Up opens a menu at its last item, and Up again goes on upwards; Step back is greyed at the start of a
+  // game and passed over.
   await game.press('Escape', 'ArrowRight', 'ArrowUp');
   expect(await bar(page)).toEqual({ open: 'Game', focus: 'Statistics...' });
   await game.press('ArrowUp');
+  expect(await bar(page)).toEqual({ open: 'Game', focus: 'Share' });
+  await game.press('ArrowUp', 'ArrowUp', 'ArrowUp', 'ArrowUp');
   expect(await bar(page)).toEqual({ open: 'Game', focus: 'Hint' });
   await game.press('ArrowUp');
   expect(await bar(page)).toEqual({ open: 'Game', focus: 'End game' });

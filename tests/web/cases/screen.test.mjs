@@ -129,9 +129,9 @@ test('the menu carries the commands, with the shortcuts the browser leaves to th
   await game.useTestSkin();
   await page.getByRole('menuitem', { name: 'Game' }).click();
   expect(await game.texts('.menu-items:not([hidden]) [role=menuitem]')).toEqual([
-    'New F2', 'New Lines game', 'New Squares game', 'New Blocks game', 'Save game Ctrl+S', 'Load game Ctrl+L', 'End game Ctrl+E', 'Step back Ctrl+B',
-    'Hint H',
-    'Statistics...',
+    'New F2', 'New Lines game', 'New Squares game', 'New Blocks game', 'Game code...', expect.stringMatching(/^Daily game \(next in /),
+    'Save game Ctrl+S', 'Load game Ctrl+L', 'End game Ctrl+E', 'Step back Ctrl+B', 'Hint H',
+    'Save record...', 'Replay record...', 'Replay last game', 'Share', 'Statistics...',
   ]);
   expect((await game.control('#step-back')).disabled).toBe(true);
   await page.getByRole('menuitem', { name: 'New Squares game' }).click();
