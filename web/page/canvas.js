@@ -53,8 +53,14 @@ export function createCanvasView(canvas, stage) {
     get height() {
       return height;
     },
+    // The start's small stand-in skin, enlarged a few times, is smoothed rather than shown in hard squares
+    // until the next skin (the sharp one) sizes the canvas anew.
+    smoothUntilResized() {
+      canvas.classList.add('smooth');
+    },
     // The window takes the size of the skin's background.
     resize(newWidth, newHeight) {
+      canvas.classList.remove('smooth');
       width = newWidth;
       height = newHeight;
       canvas.width = width;

@@ -53,6 +53,9 @@ let seenRecord = null;
 let keptGame = null;
 const storageNotice = createStorageNotice(() => pageCommand('export-settings'));
 const timers = { [ids.TIMER_JUMP]: 0, [ids.TIMER_CLOCK]: 0 };
+// The jump timer as the game last set it. It runs only while a ball jumps: a tick with no ball selected
+// draws nothing, and a page at rest wakes only for the clock's second.
+const jump = { period: 0, jumping: false };
 
 function text(pointer) {
   return module.UTF8ToString(pointer);
@@ -115,6 +118,22 @@ function setTimer(id, period) {
   timers[id] = setInterval(() => queue.tick(id), Math.max(ShortestTimerPeriod, period));
 }
 
+// Started afresh whenever the game sets the period (as SetTimer restarts a Windows timer) or a ball
+// begins to jump; stopped when none does.
+function armJumpTimer() {
+  clearInterval(timers[ids.TIMER_JUMP]);
+  timers[ids.TIMER_JUMP] = 0;
+  if (started && jump.jumping) setTimer(ids.TIMER_JUMP, jump.period);
+}
+
+// After every call: whether a ball jumps now. In turn.
+function followJump(game) {
+  const jumping = started && game.number('OrvantaBallJumping') !== 0;
+  if (jumping === jump.jumping) return;
+  jump.jumping = jumping;
+  armJumpTimer();
+}
+
 // What the game's C++ calls on the page (web/page_calls.js forwards each to here).
 const page = {
   present(pointer, x, y, w, h) {
@@ -147,7 +166,8 @@ const page = {
     menus.enable(ids.IDM_STEP_BACK, enabled);
   },
   setJumpTimer(period) {
-    setTimer(ids.TIMER_JUMP, period);
+    jump.period = period;
+    armJumpTimer();
   },
   showHelp(topic) {
     window.open(new URL(`orvanta.html#${HelpAnchors[topic] || ''}`, baseUrl), 'orvanta-help');
@@ -192,6 +212,7 @@ const page = {
   // with a button that starts the next run as starting the program again would.
   gameFinished() {
     started = false;
+    jump.jumping = false;
     clearInterval(timers[ids.TIMER_JUMP]);
     clearInterval(timers[ids.TIMER_CLOCK]);
     document.getElementById('finished').hidden = false;
@@ -444,7 +465,10 @@ function tellTurn(game) {
   spoken.showStatus(game.text('OrvantaStatusText'));
 }
 
-function afterCall(game) {
+function afterCall(game, call) {
+  followJump(game);
+  // A jump tick draws the ball's next frame and nothing else: nothing to store, keep or say.
+  if (call.name === 'OrvantaTimer' && call.args[0] === ids.TIMER_JUMP) return;
   storeRecordIfWritten();
   // Once the first game began; after the run's end this drops the kept game.
   if (begun) keepRunningGame(game);
@@ -510,33 +534,43 @@ async function start() {
   }
   started = true;
   begun = true;
-  const jumpPeriod = await queue.run((game) => {
+  await queue.run((game) => {
     keepRunningGame(game);
     tellTurn(game);
-    return game.number('OrvantaJumpPeriod');
+    jump.period = game.number('OrvantaJumpPeriod');
+    followJump(game);
   });
   // Storage that cannot be reached at all is told at once, before any score is at stake.
   const problem = storage.storageProblemNow();
   if (problem) storageNotice.failed(problem);
-  // After the frame that shows the board (a frame callback runs before that frame is drawn).
-  requestAnimationFrame(() => setTimeout(() => {
+  // The small stand-in skin, enlarged, is scaled smoothly until the sharp one (or any other) replaces it.
+  if (skin?.standIn) canvasView.smoothUntilResized();
+  // After the frame that shows the board (a frame callback runs before that frame is drawn): the page's
+  // text. Once that frame is on the screen and the page has loaded (whichever comes later), what the
+  // first frame did not need: the sounds, the service worker, and the sharp skin when the start showed
+  // a small one. Not before, so that none of their bytes share the network with the first frame's.
+  const frameShown = new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+  frameShown.then(() => {
     showText();
     canvasView.watchPixelRatio();
-    // Once the page's text is surely drawn too (a busy phone may take a few frames), what the first frame
-    // did not need: the sounds, the service worker, and the sharp skin when the start showed a small one.
-    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => {
-      sound.load();
-      registerWorker();
-      // A sharp skin that does not come (the network gone, the page left) leaves the small one.
-      if (defaultName) showSharpSkin(defaultName).catch((error) => console.warn('Orvanta: the sharp default skin did not come', error));
-    }, AfterTextMs)));
-  }));
+  });
+  Promise.all([frameShown, pageLoaded()]).then(() => {
+    sound.load();
+    registerWorker();
+    // A sharp skin that does not come (the network gone, the page left) leaves the small one.
+    if (defaultName) showSharpSkin(defaultName).catch((error) => console.warn('Orvanta: the sharp default skin did not come', error));
+  });
   attachInput();
   window.addEventListener('resize', followScreenShape);
   // The screen may have turned while the page started.
   followScreenShape();
-  setTimer(ids.TIMER_JUMP, jumpPeriod);
   setTimer(ids.TIMER_CLOCK, 1000);
+}
+
+// Resolves once the page's load event has passed.
+function pageLoaded() {
+  if (document.readyState === 'complete') return Promise.resolve();
+  return new Promise((resolve) => window.addEventListener('load', resolve, { once: true }));
 }
 
 // The game this browser was playing when the page was left, for OrvantaStart to go on with. In turn.
@@ -545,9 +579,6 @@ function giveKeptGame(game) {
   if (stored === null) return;
   game.fill('OrvantaKeptGameBuffer', storage.textBytes(stored));
 }
-
-// How long after the page's text the rest of what a visit fetches waits.
-const AfterTextMs = 250;
 
 // The start may have shown a small default skin: the sharp one follows once it has arrived, between two
 // of the game's calls (never within an animation or a dialog), and only while the game still shows the

@@ -245,7 +245,8 @@ export async function fetchDefaultSkin(named = null) {
   const small = DefaultSkins.filter((skin) => skin.shape === chosen.shape)
     .reduce((least, skin) => (skin.width < least.width ? skin : least), chosen);
   sharpSkinName = name;
-  return { name, bytes: await fetchSkinFile(small.name, stillPackageOf(small.name)) };
+  // standIn: shown until the sharp skin comes.
+  return { name, bytes: await fetchSkinFile(small.name, stillPackageOf(small.name)), standIn: small !== chosen };
 }
 
 // { name, bytes } of the sharp default skin that follows the small first one, or null when the start
