@@ -10,7 +10,7 @@ import { createSpoken } from './spoken.js';
 import * as dialogs from './dialogs.js';
 import * as storage from './storage.js';
 import { createStorageNotice } from './storage_notice.js';
-import { DefaultSkins, buildChecked, chooseDefaultSkin, defaultSkin, fetchDefaultSkin, game, keptSkin, registerWorker, settingsRecord, sharpDefaultSkin, startSettled, unlessLeft } from './start.js';
+import { DefaultSkins, buildChecked, chooseDefaultSkin, defaultSkin, fetchDefaultSkin, game, keptSkin, registerWorker, settingsRecord, sharpDefaultSkin, skinFileBytes, startSettled, unlessLeft } from './start.js';
 
 // The game's files live in this folder of emscripten's memory file system, as in the Windows
 // program's start directory; the skin paths in the settings ("orvanta.skn") are relative to it.
@@ -374,7 +374,7 @@ async function matchScreenShape() {
     const path = `${Folder}/${skin.name}`;
     const change = await queue.run((game) => {
       if (!started || shownSkin(game) !== shown || wantedDefaultSkin() !== wanted) return null;
-      giveFile(path, skin.bytes);
+      giveFile(path, skinFileBytes(skin.file));
       return { done: chooseAndRun(skin.name, ids.IDM_CHANGE_SKIN) };
     });
     if (!change) return;
@@ -475,6 +475,27 @@ function afterCall(game, call) {
   tellTurn(game);
 }
 
+// A default skin's pieces (start.js) into the game's skin buffer, its pictures turned into the file's rows
+// by the game; a piece the game refuses leaves the buffer empty, and the start reports the skin as
+// missing. In turn.
+function fillSkinBuffer(game, { size, pieces }) {
+  const at = game.number('OrvantaSkinBuffer', ['number'], [size]);
+  if (!at) return;
+  for (const piece of pieces) {
+    if (piece.bytes) {
+      module.HEAPU8.set(piece.bytes, at + piece.offset);
+      continue;
+    }
+    // The room may grow the game's memory, which replaces HEAPU8 (the skin buffer stays where it is).
+    game.fill('OrvantaSkinPictureBuffer', piece.rgba);
+    if (game.number('OrvantaTurnSkinPicture', ['number', 'number', 'number'], [piece.offset, piece.width, piece.height])) {
+      game.number('OrvantaSkinBuffer', ['number'], [0]);
+      break;
+    }
+  }
+  game.number('OrvantaSkinPictureBuffer', ['number'], [0]);
+}
+
 // The file system takes the bytes as they are (no copy): the page keeps no other use for them.
 function giveFile(path, bytes) {
   module.FS.writeFile(path, bytes, { canOwn: true });
@@ -524,7 +545,7 @@ async function start() {
   }
   await queue.run((game) => {
     // Straight into the game's memory, where it is read and freed.
-    if (skin) game.fill('OrvantaSkinBuffer', skin.bytes);
+    if (skin) fillSkinBuffer(game, skin.file);
     giveKeptGame(game);
   });
   if (await queue.post('OrvantaStart', ['string'], [defaultName]) !== StartOk) {
@@ -587,7 +608,7 @@ async function showSharpSkin(name) {
   const skin = await sharpDefaultSkin();
   if (!skin || skin.name !== name) return;
   // The copy into the game's memory and the change, each a job in turn.
-  await queue.run((game) => game.fill('OrvantaSkinBuffer', skin.bytes));
+  await queue.run((game) => fillSkinBuffer(game, skin.file));
   await queue.post('OrvantaSharpSkin', ['string'], [name]);
 }
 
