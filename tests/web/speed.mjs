@@ -52,6 +52,50 @@ async function timeFirstFrame(browser, page) {
   return ms;
 }
 
+// The same in Firefox and WebKit, through the browser cases' drivers (drivers/): the probe keeps its time
+// in the page, which is asked for it afterwards. Their page hooks run in every page, the bare one too.
+const OtherEngines = ['firefox', 'webkit'];
+const storedFirstFrameProbe = () => {
+  const probe = () => {
+    const canvas = document.getElementById('board');
+    if (canvas && canvas.width > 0) {
+      const d = canvas.getContext('2d').getImageData(canvas.width >> 1, canvas.height >> 1, 1, 1).data;
+      if (d[0] | d[1] | d[2]) {
+        window.firstFrameAt = performance.now();
+        return;
+      }
+    }
+    requestAnimationFrame(probe);
+  };
+  requestAnimationFrame(probe);
+};
+
+async function otherEngineFirstFrames(engine) {
+  const { launch } = await import(`./drivers/${engine}.mjs`);
+  const browser = await launch({ site: path.join(work, 'site') });
+  const base = browser.baseURL || baseUrl;
+  const times = { game: [], bare: [] };
+  try {
+    for (let run = 0; run < runs; run++) {
+      for (const [kind, page] of [['game', 'index.html'], ['bare', 'bare.html']]) {
+        const { page: tab, close } = await browser.newPage({ viewport: { width: 1024, height: 768 }, baseURL: base });
+        await tab.addInitScript(storedFirstFrameProbe);
+        await tab.goto(new URL(page, base).href);
+        let at = null;
+        for (let wait = 0; wait < 400 && at === null; wait++) {
+          at = await tab.evaluate(() => window.firstFrameAt ?? null);
+          if (at === null) await new Promise((resolve) => setTimeout(resolve, 50));
+        }
+        times[kind].push(at ?? NaN);
+        await close();
+      }
+    }
+  } finally {
+    await browser.close();
+  }
+  return { game: median(times.game), bare: median(times.bare) };
+}
+
 // The networks of a first visit on a phone, as CDP emulates them (throughput in bytes per second).
 const MobileNetworks = [
   { name: 'Slow 4G', latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 },
@@ -177,8 +221,8 @@ async function timeTurn(browser, palette, skinFile, explode) {
 
 // The screens the page's rest is measured on: a phone held upright and a laptop.
 const IdleScreens = [
-  { name: '390 x 844 at ratio 3', viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
-  { name: '1366 x 768', viewport: { width: 1366, height: 768 }, deviceScaleFactor: 1 },
+  { name: '390 x 844 at ratio 3', context: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true } },
+  { name: '1366 x 768', context: { viewport: { width: 1366, height: 768 }, deviceScaleFactor: 1 } },
 ];
 const IdleSeconds = 10;
 
@@ -199,8 +243,7 @@ function skinBoard(file) {
 async function idleShare(browser, screen, jumping) {
   const record = path.join(work, 'idle.ini');
   fixture('ini', record, 'autoload', '1', 'hint', '2', 'jump', '60', 'next0', '4,8,8', 'next1', '5,7,8', 'next2', '6,6,8', 'row', '0', '3........');
-  const { name, ...options } = screen;
-  const context = await browser.newContext(options);
+  const context = await browser.newContext(screen.context);
   const tab = await context.newPage();
   const base64 = readFileSync(record).toString('base64');
   await tab.addInitScript((value) => localStorage.setItem('orvanta.ini', value), base64);
@@ -248,6 +291,8 @@ for (let run = 0; run < runs; run++) {
   game.push(await timeFirstFrame(browser, 'index.html'));
   bare.push(await timeFirstFrame(browser, 'bare.html'));
 }
+const engines = [];
+for (const engine of OtherEngines) engines.push({ engine, ...(await otherEngineFirstFrames(engine)) });
 const mobile = [];
 for (const network of MobileNetworks) {
   const visits = [];
@@ -276,6 +321,9 @@ const turn0 = median(with0.map((t) => t.turn));
 const shown = median(with30.map((t) => t.explosion));
 const explosion = turn30 - turn0;
 console.log(`navigation to first frame: the game ${gameMs.toFixed(1)} ms, a bare page drawing one 640 x 480 picture ${bareMs.toFixed(1)} ms, ratio ${(gameMs / bareMs).toFixed(2)} (${runs} runs each, medians)`);
+for (const { engine, game: ms, bare: bareEngineMs } of engines) {
+  console.log(`navigation to first frame in ${engine}: the game ${ms.toFixed(1)} ms, the bare page ${bareEngineMs.toFixed(1)} ms (${runs} runs each, medians; the drivers' page hooks in both)`);
+}
 for (const { screen, idle, jumping } of rest) {
   console.log(`main-thread work over ${IdleSeconds} s at rest, ${screen.name}: ${idle.share.toFixed(2)} % with no ball selected, ${jumping.share.toFixed(2)} % with a ball jumping (Jump 60); ` +
     `canvas written each second ${(100 * idle.written).toFixed(3)} % and ${(100 * jumping.written).toFixed(3)} % of its area`);

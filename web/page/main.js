@@ -566,16 +566,16 @@ async function start() {
   if (problem) storageNotice.failed(problem);
   // The small stand-in skin, enlarged, is scaled smoothly until the sharp one (or any other) replaces it.
   if (skin?.standIn) canvasView.smoothUntilResized();
-  // After the frame that shows the board (a frame callback runs before that frame is drawn): the page's
-  // text. Once that frame is on the screen and the page has loaded (whichever comes later), what the
-  // first frame did not need: the sounds, the service worker, and the sharp skin when the start showed
-  // a small one. Not before, so that none of their bytes share the network with the first frame's.
-  const frameShown = new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
-  frameShown.then(() => {
-    showText();
-    canvasView.watchPixelRatio();
-  });
-  Promise.all([frameShown, pageLoaded()]).then(() => {
+  // The page's text comes in the board's frame: a frame of its own after the board would make the page's
+  // largest text paint later than the board. Once that frame is on the screen and the page has loaded
+  // (whichever comes later), what it did not need: the sounds, the service worker, and the sharp skin when
+  // the start showed a small one. Not before, so that none of their bytes share the network with it. A
+  // frame is on the screen a moment after the page has drawn it: the browser reports the first one that
+  // shows anything once it is there, and the frame after it has begun by then.
+  showText();
+  const drawn = frameDrawn();
+  drawn.then(() => canvasView.watchPixelRatio());
+  Promise.all([drawn.then(frameDrawn), firstPaintShown(), pageLoaded()]).then(() => {
     sound.load();
     registerWorker();
     // A sharp skin that does not come (the network gone, the page left) leaves the small one.
@@ -586,6 +586,25 @@ async function start() {
   // The screen may have turned while the page started.
   followScreenShape();
   setTimer(ids.TIMER_CLOCK, 1000);
+}
+
+// Resolves once the page has drawn the next frame (a frame callback runs just before that frame is drawn).
+function frameDrawn() {
+  return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+}
+
+// Resolves once the browser has reported the page's first contentful paint, which it does once that paint
+// is on the screen; at once when it reported it already or reports no paints.
+function firstPaintShown() {
+  if (!window.PerformanceObserver?.supportedEntryTypes?.includes('paint')) return Promise.resolve();
+  return new Promise((resolve) => {
+    const observer = new PerformanceObserver((list) => {
+      if (!list.getEntriesByName('first-contentful-paint').length) return;
+      observer.disconnect();
+      resolve();
+    });
+    observer.observe({ type: 'paint', buffered: true });
+  });
 }
 
 // Resolves once the page's load event has passed.
