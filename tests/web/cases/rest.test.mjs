@@ -1,5 +1,5 @@
-// rest.test.mjs: the page at rest writes only what changed to the canvas, and what the first frame does
-// not need is fetched only once that frame is on the screen.
+// rest.test.mjs: the page at rest writes only what changed to the canvas; what the first frame does not
+// need is fetched only once that frame is on the screen; the small first skin is smoothed while enlarged.
 import { test, expect, position } from '../harness.mjs';
 
 // Every rectangle the page copies onto the canvas from now on, as [x, y, width, height] in canvas pixels.
@@ -93,4 +93,29 @@ test('the sharp skin and the sounds are asked for only once the first frame is o
     expect(at).toBeGreaterThanOrEqual(times.loaded);
   }
   expect(game.errors).toEqual([]);
+});
+
+test.describe('a 390 x 844 phone at a ratio of 3 @chromium', () => {
+  test.use({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+
+  test('shows the small first skin smoothly enlarged until the sharp one replaces it, and that one crisp', async ({ game, page }) => {
+    // The sharp skin held back until the small one has been looked at.
+    let letSharpCome;
+    const held = new Promise((resolve) => {
+      letSharpCome = resolve;
+    });
+    await page.route('**/orvanta-portrait-3x.skp', async (route) => {
+      await held;
+      await route.continue();
+    });
+    await game.open();
+    const look = () => page.evaluate(() => {
+      const canvas = document.getElementById('board');
+      return [canvas.width, getComputedStyle(canvas).imageRendering];
+    });
+    expect(await look()).toEqual([416, 'auto']);
+    letSharpCome();
+    await expect.poll(look).toEqual([1248, expect.stringMatching(/^(pixelated|crisp-edges)$/)]);
+    expect(game.errors).toEqual([]);
+  });
 });
