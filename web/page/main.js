@@ -466,9 +466,10 @@ function tellTurn(game) {
 }
 
 function afterCall(game, call) {
-  followJump(game);
-  // A jump tick draws the ball's next frame and nothing else: nothing to store, keep or say.
+  // A jump tick draws the ball's next frame and nothing else: no selection changed, nothing to store,
+  // keep or say.
   if (call.name === 'OrvantaTimer' && call.args[0] === ids.TIMER_JUMP) return;
+  followJump(game);
   storeRecordIfWritten();
   // Once the first game began; after the run's end this drops the kept game.
   if (begun) keepRunningGame(game);
