@@ -181,6 +181,29 @@ int32_t EncodeSkin(const int32_t layout[SkinLayoutFieldCount], const SkinImageSo
     return 0;
 }
 
+int32_t SkinRowsFromRgba(const uint8_t* rgba, size_t rgbaSize, int32_t width, int32_t height, uint8_t* out,
+                         size_t outSize)
+{
+    if (rgba == nullptr || out == nullptr || width <= 0 || height <= 0 || width > SkinMaxDimension ||
+        height > SkinMaxDimension) {
+        return 1;
+    }
+    const size_t pixels = static_cast<size_t>(width) * static_cast<size_t>(height);
+    if (rgbaSize != 4 * pixels || outSize < 3 * pixels) {
+        return 1;
+    }
+    for (int32_t y = 0; y < height; ++y) {
+        const uint8_t* from = rgba + static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) * 4;
+        uint8_t* to = out + static_cast<size_t>(y) * static_cast<size_t>(width) * SkinBytesPerPixel;
+        for (int32_t x = 0; x < width; ++x, from += 4, to += SkinBytesPerPixel) {
+            to[0] = from[2];
+            to[1] = from[1];
+            to[2] = from[0];
+        }
+    }
+    return 0;
+}
+
 int32_t ReadSkinFile(const char* path, std::vector<uint8_t>* out)
 {
     std::FILE* file = std::fopen(path, "rb");

@@ -121,6 +121,13 @@ uint32_t ReadLittleEndian(const uint8_t* bytes, size_t size, size_t offset, int3
 int32_t EncodeSkin(const int32_t layout[SkinLayoutFieldCount], const SkinImageSource images[SkinRecordCount],
                    std::vector<uint8_t>* out);
 
+// A picture as a browser decodes it (red, green, blue, alpha; top row first) into an image record's
+// pixels (blue, green, red; bottom row first) at `out`, which holds `outSize` >= 3 * W * H bytes; alpha is
+// dropped. Returns 0, or 1 (nothing written) for an empty picture, `rgbaSize` other than 4 * W * H, or
+// too little room.
+int32_t SkinRowsFromRgba(const uint8_t* rgba, size_t rgbaSize, int32_t width, int32_t height, uint8_t* out,
+                         size_t outSize);
+
 // Reads a skin file's bytes into `out`, up to SkinFileExtent (trailing bytes stay unread).
 // Returns 0, or 1 when the file cannot be opened.
 int32_t ReadSkinFile(const char* path, std::vector<uint8_t>* out);

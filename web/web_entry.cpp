@@ -33,6 +33,7 @@
 #include "game/start_up.h"
 #include "game/turn_text.h"
 #include "memory/memory_surface.h"
+#include "presentation/skin_format.h"
 #include "presentation/skin_loader.h"
 #include "presentation/status_seam.h"
 #include "presentation/window_seam.h"
@@ -344,6 +345,31 @@ EMSCRIPTEN_KEEPALIVE uint8_t* OrvantaSkinBuffer(uint32_t size)
     return size == 0 ? nullptr : frontEnd.defaultSkinBytes.data();
 }
 
+// Room for one decoded picture of the default skin's web package, w x h RGBA pixels (`size` = 4 w h bytes,
+// top row first); nullptr for 0 bytes, which frees the room.
+EMSCRIPTEN_KEEPALIVE uint8_t* OrvantaSkinPictureBuffer(uint32_t size)
+{
+    frontEnd.skinPictureRgba.assign(size, 0);
+    if (size == 0) frontEnd.skinPictureRgba.shrink_to_fit();
+    return size == 0 ? nullptr : frontEnd.skinPictureRgba.data();
+}
+
+// The picture in that room into the skin buffer at `offset` as a skin file's picture record holds it:
+// bottom row first, blue, green, red. Here rather than in the page, which would turn the millions of
+// pixels of a large skin one by one before the first frame. 0 = done; 1 = the picture does not fit the
+// room or the skin buffer (nothing is written).
+EMSCRIPTEN_KEEPALIVE int32_t OrvantaTurnSkinPicture(uint32_t offset, uint32_t width, uint32_t height)
+{
+    const std::vector<uint8_t>& rgba = frontEnd.skinPictureRgba;
+    std::vector<uint8_t>& file = frontEnd.defaultSkinBytes;
+    if (offset > file.size() || width > static_cast<uint32_t>(SkinMaxDimension) ||
+        height > static_cast<uint32_t>(SkinMaxDimension)) {
+        return 1;
+    }
+    return SkinRowsFromRgba(rgba.data(), rgba.size(), static_cast<int32_t>(width), static_cast<int32_t>(height),
+                            file.data() + offset, file.size() - offset);
+}
+
 // Then the skin and the first game: the settings' skin when the page has it, else the default skin
 // (named `defaultSkin`, its bytes in the skin buffer). 0 = playing; 2 = the default skin could not be
 // loaded; 3 = the player's own skin could not (its message is shown): the page removes it and calls
@@ -387,6 +413,10 @@ EMSCRIPTEN_KEEPALIVE const char* OrvantaSettingsErrorText() { return SettingsErr
 EMSCRIPTEN_KEEPALIVE const char* OrvantaSettingsErrorCaption() { return SettingsErrorCaption; }
 
 EMSCRIPTEN_KEEPALIVE uint32_t OrvantaJumpPeriod() { return JumpTimerPeriod(); }
+
+// 1 while a selected ball jumps: the page runs the jump timer only then, for a tick with no ball selected
+// draws nothing, and a page at rest should not wake sixteen times a second to learn it.
+EMSCRIPTEN_KEEPALIVE int32_t OrvantaBallJumping() { return game.selected ? 1 : 0; }
 
 // A press on the canvas at a skin pixel.
 EMSCRIPTEN_KEEPALIVE void OrvantaClick(int32_t x, int32_t y)

@@ -21,6 +21,9 @@ struct WebFrontEnd {
     std::string reply;
     // The default skin's file as the page fetched it, held until the start loads it (and frees it).
     std::vector<uint8_t> defaultSkinBytes;
+    // One picture of a default skin's web package as the browser decoded it (RGBA, top row first), until
+    // OrvantaTurnSkinPicture turns it into the skin file's rows.
+    std::vector<uint8_t> skinPictureRgba;
     // The window's pixels as the page's canvas takes them: the bytes red, green, blue, alpha, each pixel
     // one word of the little-endian wasm memory.
     std::vector<uint32_t> canvasPixels;

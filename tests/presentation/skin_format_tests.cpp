@@ -280,3 +280,33 @@ TEST(SkinFormat, ReadSkinFileReadsUpToTheExtent)
 
     EXPECT_EQ(ReadSkinFile(WriteTestFile("x", {}).append(".missing").c_str(), &got), 1);
 }
+
+// A browser's decoded picture (RGBA, top row first) becomes an image record's pixels: the rows turned
+// bottom-up, each pixel blue-green-red, alpha dropped; the bytes after them are not touched.
+TEST(SkinFormat, RgbaPicturesBecomeBottomUpBgrRows)
+{
+    // 2 x 2: top row (1,2,3) (4,5,6); bottom row (7,8,9) (10,11,12); alpha 0xEE throughout.
+    const std::vector<uint8_t> rgba = {1, 2, 3, 0xEE, 4, 5, 6, 0xEE, 7, 8, 9, 0xEE, 10, 11, 12, 0xEE};
+    std::vector<uint8_t> out(13, 0x55);
+    ASSERT_EQ(SkinRowsFromRgba(rgba.data(), rgba.size(), 2, 2, out.data(), out.size()), 0);
+    EXPECT_EQ(out, (std::vector<uint8_t>{9, 8, 7, 12, 11, 10, 3, 2, 1, 6, 5, 4, 0x55}));
+}
+
+// A picture of another size than its bytes, an empty one or too little room writes nothing.
+TEST(SkinFormat, RgbaPicturesThatDoNotFitAreRefused)
+{
+    const std::vector<uint8_t> rgba(4 * 6, 7);
+    struct Case {
+        int32_t width;
+        int32_t height;
+        size_t rgbaSize;
+        size_t room;
+    };
+    for (Case c : {Case{2, 3, 4 * 6 - 1, 18}, Case{3, 3, 4 * 6, 27}, Case{2, 3, 4 * 6, 17}, Case{0, 3, 0, 18},
+                   Case{2, -3, 4 * 6, 18}, Case{6, 0, 0, 18}}) {
+        std::vector<uint8_t> out(18, 0x55);
+        EXPECT_EQ(SkinRowsFromRgba(rgba.data(), c.rgbaSize, c.width, c.height, out.data(), c.room), 1)
+            << c.width << " x " << c.height;
+        EXPECT_EQ(out, std::vector<uint8_t>(18, 0x55));
+    }
+}

@@ -1,9 +1,9 @@
 // speed.mjs: measures the browser version in Debian's chromium (run by scripts/web-speed, which serves
 // the site with a bare yardstick page beside it): the time from navigation to the first frame of the
 // board against a page that draws one picture of the same size, and the length of one explosion with
-// Explosion 30 against 13 x 30 ms; and first visits of a phone on throttled mobile networks (the time to
-// the first frame, the bytes before it and the bytes of the whole visit). A measuring script, not a
-// test: it prints the figures.
+// Explosion 30 against 13 x 30 ms; the page's main-thread work at rest; and first visits of a phone on
+// throttled mobile networks (the time to the first frame, the bytes before it and the bytes of the whole
+// visit). A measuring script, not a test: it prints the figures.
 import { chromium } from '@playwright/test';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
@@ -50,6 +50,50 @@ async function timeFirstFrame(browser, page) {
   const ms = Number((await frame).text().slice(FirstFrameMessage.length));
   await context.close();
   return ms;
+}
+
+// The same in Firefox and WebKit, through the browser cases' drivers (drivers/): the probe keeps its time
+// in the page, which is asked for it afterwards. Their page hooks run in every page, the bare one too.
+const OtherEngines = ['firefox', 'webkit'];
+const storedFirstFrameProbe = () => {
+  const probe = () => {
+    const canvas = document.getElementById('board');
+    if (canvas && canvas.width > 0) {
+      const d = canvas.getContext('2d').getImageData(canvas.width >> 1, canvas.height >> 1, 1, 1).data;
+      if (d[0] | d[1] | d[2]) {
+        window.firstFrameAt = performance.now();
+        return;
+      }
+    }
+    requestAnimationFrame(probe);
+  };
+  requestAnimationFrame(probe);
+};
+
+async function otherEngineFirstFrames(engine) {
+  const { launch } = await import(`./drivers/${engine}.mjs`);
+  const browser = await launch({ site: path.join(work, 'site') });
+  const base = browser.baseURL || baseUrl;
+  const times = { game: [], bare: [] };
+  try {
+    for (let run = 0; run < runs; run++) {
+      for (const [kind, page] of [['game', 'index.html'], ['bare', 'bare.html']]) {
+        const { page: tab, close } = await browser.newPage({ viewport: { width: 1024, height: 768 }, baseURL: base });
+        await tab.addInitScript(storedFirstFrameProbe);
+        await tab.goto(new URL(page, base).href);
+        let at = null;
+        for (let wait = 0; wait < 400 && at === null; wait++) {
+          at = await tab.evaluate(() => window.firstFrameAt ?? null);
+          if (at === null) await new Promise((resolve) => setTimeout(resolve, 50));
+        }
+        times[kind].push(at ?? NaN);
+        await close();
+      }
+    }
+  } finally {
+    await browser.close();
+  }
+  return { game: median(times.game), bare: median(times.bare) };
 }
 
 // The networks of a first visit on a phone, as CDP emulates them (throughput in bytes per second).
@@ -175,32 +219,66 @@ async function timeTurn(browser, palette, skinFile, explode) {
   return { turn: appeared.at - pressedAt, explosion: exploding ? appeared.at - exploding.at : NaN };
 }
 
-// The page's main-thread work over a few seconds of idle play (CDP's TaskDuration), as a share of the time.
-async function idleShare(browser, palette, skinFile, jumping) {
+// The screens the page's rest is measured on: a phone held upright and a laptop.
+const IdleScreens = [
+  { name: '390 x 844 at ratio 3', context: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true } },
+  { name: '1366 x 768', context: { viewport: { width: 1366, height: 768 }, deviceScaleFactor: 1 } },
+];
+const IdleSeconds = 10;
+
+// A default skin's width and its first cell: the background record's width (the first record, after the
+// 73-byte header and the record's one ignored byte) and the header's layout numbers (tile size, cell
+// pitch, board x, board y: the first four 16-bit numbers at byte 31).
+const DefaultSkinFiles = ['orvanta.skn', 'orvanta-2x.skn', 'orvanta-3x.skn', 'orvanta-portrait.skn', 'orvanta-portrait-2x.skn', 'orvanta-portrait-3x.skn'];
+function skinBoard(file) {
+  const bytes = readFileSync(file);
+  const number = (i) => bytes.readUInt16LE(31 + 2 * i);
+  return { width: bytes.readUInt16LE(74), tile: number(0), x: number(2), y: number(3) };
+}
+
+// The page's main-thread work over ten seconds of play at rest (CDP's TaskDuration), as a share of the
+// time, with the default skin of the screen (the sharp one, once it has replaced the small one): with no
+// ball selected, or with the first cell's ball jumping at Jump 60. The canvas area the page wrote meanwhile
+// is counted too (the putImageData rectangles), as a share of the canvas.
+async function idleShare(browser, screen, jumping) {
   const record = path.join(work, 'idle.ini');
-  fixture('ini', record, 'autoload', '1', 'hint', '2', 'next0', '4,8,8', 'next1', '5,7,8', 'next2', '6,6,8', 'row', '0', '3........');
-  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  fixture('ini', record, 'autoload', '1', 'hint', '2', 'jump', '60', 'next0', '4,8,8', 'next1', '5,7,8', 'next2', '6,6,8', 'row', '0', '3........');
+  const context = await browser.newContext(screen.context);
   const tab = await context.newPage();
   const base64 = readFileSync(record).toString('base64');
   await tab.addInitScript((value) => localStorage.setItem('orvanta.ini', value), base64);
+  await tab.addInitScript(() => {
+    window.writtenArea = 0;
+    const original = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+      window.writtenArea += args.length >= 7 ? args[5] * args[6] : args[0].width * args[0].height;
+      return original.apply(this, args);
+    };
+  });
   await tab.goto(baseUrl);
   await tab.waitForFunction(() => document.getElementById('board').width > 0);
+  // The sharp skin replaces the small one once the page has loaded; measured after that.
+  await tab.waitForTimeout(2000);
+  const canvasWidth = await tab.evaluate(() => document.getElementById('board').width);
+  const board = DefaultSkinFiles.map((file) => skinBoard(path.join(work, 'site', file))).find((b) => b.width === canvasWidth);
   if (jumping) {
     const box = await tab.locator('#board').boundingBox();
-    // The default skin's first cell: (224, 43), 42 pixels square.
-    await tab.mouse.click(box.x + ((224 + 21) * box.width) / 640, box.y + ((43 + 21) * box.height) / 480);
+    const scale = box.width / canvasWidth;
+    await tab.mouse.click(box.x + (board.x + board.tile / 2) * scale, box.y + (board.y + board.tile / 2) * scale);
   }
   await tab.waitForTimeout(500);
   const cdp = await context.newCDPSession(tab);
   await cdp.send('Performance.enable');
   const taskTime = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const areaBefore = await tab.evaluate(() => window.writtenArea);
   const before = await taskTime();
   const started = Date.now();
-  await tab.waitForTimeout(5000);
+  await tab.waitForTimeout(IdleSeconds * 1000);
   const share = (await taskTime()) - before;
   const elapsed = (Date.now() - started) / 1000;
+  const canvas = await tab.evaluate(() => ({ area: window.writtenArea, size: document.getElementById('board').width * document.getElementById('board').height }));
   await context.close();
-  return (100 * share) / elapsed;
+  return { share: (100 * share) / elapsed, written: (canvas.area - areaBefore) / elapsed / canvas.size };
 }
 
 const browser = await chromium.launch({
@@ -213,6 +291,8 @@ for (let run = 0; run < runs; run++) {
   game.push(await timeFirstFrame(browser, 'index.html'));
   bare.push(await timeFirstFrame(browser, 'bare.html'));
 }
+const engines = [];
+for (const engine of OtherEngines) engines.push({ engine, ...(await otherEngineFirstFrames(engine)) });
 const mobile = [];
 for (const network of MobileNetworks) {
   const visits = [];
@@ -230,8 +310,8 @@ for (let run = 0; run < runs; run++) {
   with30.push(await timeTurn(browser, palette, skinFile, 30));
   with0.push(await timeTurn(browser, palette, skinFile, 0));
 }
-const idle = await idleShare(browser, palette, skinFile, false);
-const jumping = await idleShare(browser, palette, skinFile, true);
+const rest = [];
+for (const screen of IdleScreens) rest.push({ screen, idle: await idleShare(browser, screen, false), jumping: await idleShare(browser, screen, true) });
 await browser.close();
 
 const gameMs = median(game);
@@ -241,7 +321,13 @@ const turn0 = median(with0.map((t) => t.turn));
 const shown = median(with30.map((t) => t.explosion));
 const explosion = turn30 - turn0;
 console.log(`navigation to first frame: the game ${gameMs.toFixed(1)} ms, a bare page drawing one 640 x 480 picture ${bareMs.toFixed(1)} ms, ratio ${(gameMs / bareMs).toFixed(2)} (${runs} runs each, medians)`);
-console.log(`main-thread work over 5 s idle: ${idle.toFixed(2)} % with no ball selected, ${jumping.toFixed(2)} % with a ball jumping (Jump 60)`);
+for (const { engine, game: ms, bare: bareEngineMs } of engines) {
+  console.log(`navigation to first frame in ${engine}: the game ${ms.toFixed(1)} ms, the bare page ${bareEngineMs.toFixed(1)} ms (${runs} runs each, medians; the drivers' page hooks in both)`);
+}
+for (const { screen, idle, jumping } of rest) {
+  console.log(`main-thread work over ${IdleSeconds} s at rest, ${screen.name}: ${idle.share.toFixed(2)} % with no ball selected, ${jumping.share.toFixed(2)} % with a ball jumping (Jump 60); ` +
+    `canvas written each second ${(100 * idle.written).toFixed(3)} % and ${(100 * jumping.written).toFixed(3)} % of its area`);
+}
 console.log(`one explosion, Explosion 30: ${explosion.toFixed(1)} ms against 13 x 30 = 390 ms, ratio ${(explosion / 390).toFixed(3)}: the turn takes ${turn30.toFixed(1)} ms with it, ${turn0.toFixed(1)} ms with Explosion 0; frame 7 to the end on the canvas ${shown.toFixed(1)} ms`);
 const kb = (n) => `${(n / 1024).toFixed(1)} KB`;
 for (const { network, visits } of mobile) {

@@ -16,7 +16,10 @@ export function fitScale(skinWidth, skinHeight, stageWidth, stageHeight, deviceP
 }
 
 export function createCanvasView(canvas, stage) {
-  const context = canvas.getContext('2d', { alpha: false });
+  // Desynchronized: Chromium then hands each change of the canvas to the screen by itself, with no frame
+  // of the whole page for it (a jumping ball's frame or the clock's second cost the page's thread a full
+  // frame each otherwise); the other engines take the canvas as ever.
+  const context = canvas.getContext('2d', { alpha: false, desynchronized: true });
   let image = null;
   let width = 0;
   let height = 0;
@@ -53,8 +56,14 @@ export function createCanvasView(canvas, stage) {
     get height() {
       return height;
     },
+    // The start's small stand-in skin, enlarged a few times, is smoothed rather than shown in hard squares
+    // until the next skin (the sharp one) sizes the canvas anew.
+    smoothUntilResized() {
+      canvas.classList.add('smooth');
+    },
     // The window takes the size of the skin's background.
     resize(newWidth, newHeight) {
+      canvas.classList.remove('smooth');
       width = newWidth;
       height = newHeight;
       canvas.width = width;

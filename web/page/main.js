@@ -16,7 +16,7 @@ import * as tabGame from './tab_game.js';
 import { createGameCodes } from './game_code.js';
 import { createReplay } from './replay.js';
 import { copyTextNow, pageAddress, shareLine } from './share.js';
-import { DefaultSkins, buildChecked, chooseDefaultSkin, defaultSkin, fetchDefaultSkin, game, keptSkin, registerWorker, settingsRecord, sharpDefaultSkin, startSettled, unlessLeft } from './start.js';
+import { DefaultSkins, buildChecked, chooseDefaultSkin, defaultSkin, fetchDefaultSkin, game, keptSkin, registerWorker, settingsRecord, sharpDefaultSkin, skinFileBytes, startSettled, unlessLeft } from './start.js';
 
 // The skins live in this folder of emscripten's memory file system, as in the Windows program's start
 // directory; the skin paths in the settings ("orvanta.skn") are relative to it. The page's own files live
@@ -77,6 +77,9 @@ const statistics = createStatistics({ onExport: exportStatistics });
 // WebAskPlayAgain's answers (web/page_calls.h).
 const PlayAgainAnswers = { no: 0, yes: 1, statistics: 2 };
 const timers = { [ids.TIMER_JUMP]: 0, [ids.TIMER_CLOCK]: 0 };
+// The jump timer as the game last set it. It runs only while a ball jumps: a tick with no ball selected
+// draws nothing, and a page at rest wakes only for the clock's second.
+const jump = { period: 0, jumping: false };
 
 function text(pointer) {
   return module.UTF8ToString(pointer);
@@ -135,6 +138,22 @@ function setTimer(id, period) {
   timers[id] = setInterval(() => queue.tick(id), Math.max(ShortestTimerPeriod, period));
 }
 
+// Started afresh whenever the game sets the period (as SetTimer restarts a Windows timer) or a ball
+// begins to jump; stopped when none does.
+function armJumpTimer() {
+  clearInterval(timers[ids.TIMER_JUMP]);
+  timers[ids.TIMER_JUMP] = 0;
+  if (started && jump.jumping) setTimer(ids.TIMER_JUMP, jump.period);
+}
+
+// After every call: whether a ball jumps now. In turn.
+function followJump(game) {
+  const jumping = started && game.number('OrvantaBallJumping') !== 0;
+  if (jumping === jump.jumping) return;
+  jump.jumping = jumping;
+  armJumpTimer();
+}
+
 // What the game's C++ calls on the page (web/page_calls.js forwards each to here).
 const page = {
   present(pointer, x, y, w, h) {
@@ -191,7 +210,8 @@ const page = {
     menus.enable(ids.IDM_STEP_BACK, enabled);
   },
   setJumpTimer(period) {
-    setTimer(ids.TIMER_JUMP, period);
+    jump.period = period;
+    armJumpTimer();
   },
   showHelp(topic) {
     window.open(new URL(`orvanta.html#${HelpAnchors[topic] || ''}`, baseUrl), 'orvanta-help');
@@ -268,6 +288,7 @@ const page = {
   // with a button that starts the next run as starting the program again would.
   gameFinished() {
     started = false;
+    jump.jumping = false;
     clearInterval(timers[ids.TIMER_JUMP]);
     clearInterval(timers[ids.TIMER_CLOCK]);
     replay.setTimer(0);
@@ -488,7 +509,7 @@ async function matchScreenShape() {
     const path = `${Folder}/${skin.name}`;
     const change = await queue.run((game) => {
       if (!started || shownSkin(game) !== shown || wantedDefaultSkin() !== wanted) return null;
-      giveFile(path, skin.bytes);
+      giveFile(path, skinFileBytes(skin.file));
       return { done: chooseAndRun(skin.name, ids.IDM_CHANGE_SKIN) };
     });
     if (!change) return;
@@ -582,11 +603,36 @@ function tellTurn(game) {
   spoken.showStatus(game.text('OrvantaStatusText'));
 }
 
-function afterCall(game) {
+function afterCall(game, call) {
+  // A jump tick draws the ball's next frame and nothing else: no selection changed, nothing to store,
+  // keep or say.
+  if (call.name === 'OrvantaTimer' && call.args[0] === ids.TIMER_JUMP) return;
+  followJump(game);
   // Once the first game began; after the run's end this drops the kept game.
   if (begun) keepRunningGame(game);
   if (started) gameCodes.showLabel(game);
   tellTurn(game);
+}
+
+// A default skin's pieces (start.js) into the game's skin buffer, its pictures turned into the file's rows
+// by the game; a piece the game refuses leaves the buffer empty, and the start reports the skin as
+// missing. In turn.
+function fillSkinBuffer(game, { size, pieces }) {
+  const at = game.number('OrvantaSkinBuffer', ['number'], [size]);
+  if (!at) return;
+  for (const piece of pieces) {
+    if (piece.bytes) {
+      module.HEAPU8.set(piece.bytes, at + piece.offset);
+      continue;
+    }
+    // The room may grow the game's memory, which replaces HEAPU8 (the skin buffer stays where it is).
+    game.fill('OrvantaSkinPictureBuffer', piece.rgba);
+    if (game.number('OrvantaTurnSkinPicture', ['number', 'number', 'number'], [piece.offset, piece.width, piece.height])) {
+      game.number('OrvantaSkinBuffer', ['number'], [0]);
+      break;
+    }
+  }
+  game.number('OrvantaSkinPictureBuffer', ['number'], [0]);
 }
 
 // The file system takes the bytes as they are (no copy): the page keeps no other use for them.
@@ -647,7 +693,7 @@ async function start() {
   const claimed = await tabGame.claimGame();
   await queue.run((game) => {
     // Straight into the game's memory, where it is read and freed.
-    if (skin) game.fill('OrvantaSkinBuffer', skin.bytes);
+    if (skin) fillSkinBuffer(game, skin.file);
     giveKeptGame(game, claimed);
   });
   let result = await queue.post('OrvantaStart', ['string'], [defaultName]);
@@ -662,7 +708,7 @@ async function start() {
     }
     skin = await defaultSkin();
     defaultName = skin.name;
-    await queue.run((game) => game.fill('OrvantaSkinBuffer', skin.bytes));
+    await queue.run((game) => fillSkinBuffer(game, skin.file));
     result = await queue.post('OrvantaStart', ['string'], [defaultName]);
   }
   if (result !== StartOk) {
@@ -673,11 +719,12 @@ async function start() {
   started = true;
   begun = true;
   await queue.post('OrvantaStartHistory', ['number'], [historyStore.run]);
-  const jumpPeriod = await queue.run((game) => {
+  await queue.run((game) => {
     keepRunningGame(game);
     gameCodes.showLabel(game);
     tellTurn(game);
-    return game.number('OrvantaJumpPeriod');
+    jump.period = game.number('OrvantaJumpPeriod');
+    followJump(game);
   });
   // A link with a game's code opens as that game, at the start and when one is followed later.
   gameCodes.openLink();
@@ -685,25 +732,28 @@ async function start() {
   // Storage that cannot be reached at all is told at once, before any score is at stake.
   const problem = storage.storageProblemNow();
   if (problem) storageNotice.failed(problem);
-  // After the frame that shows the board (a frame callback runs before that frame is drawn).
-  requestAnimationFrame(() => setTimeout(() => {
-    showText();
-    canvasView.watchPixelRatio();
-    // Once the page's text is surely drawn too (a busy phone may take a few frames), what the first frame
-    // did not need: the sounds, the service worker, and the sharp skin when the start showed a small one.
-    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => {
-      sound.load();
-      registerWorker();
-      // A sharp skin that does not come (the network gone, the page left) leaves the small one.
-      if (defaultName) showSharpSkin(defaultName).catch((error) => console.warn('Orvanta: the sharp default skin did not come', error));
-    }, AfterTextMs)));
-  }));
+  // The small stand-in skin, enlarged, is scaled smoothly until the sharp one (or any other) replaces it.
+  if (skin?.standIn) canvasView.smoothUntilResized();
+  // The page's text comes in the board's frame: a frame of its own after the board would make the page's
+  // largest text paint later than the board. Once that frame is on the screen and the page has loaded
+  // (whichever comes later), what it did not need: the sounds, the service worker, and the sharp skin when
+  // the start showed a small one. Not before, so that none of their bytes share the network with it. A
+  // frame is on the screen a moment after the page has drawn it: the browser reports the first one that
+  // shows anything once it is there, and the frame after it has begun by then.
+  showText();
+  const drawn = frameDrawn();
+  drawn.then(() => canvasView.watchPixelRatio());
+  Promise.all([drawn.then(frameDrawn), firstPaintShown(), pageLoaded()]).then(() => {
+    sound.load();
+    registerWorker();
+    // A sharp skin that does not come (the network gone, the page left) leaves the small one.
+    if (defaultName) showSharpSkin(defaultName).catch((error) => console.warn('Orvanta: the sharp default skin did not come', error));
+  });
   attachInput();
   tabGame.watchLeaving(cameBack);
   window.addEventListener('resize', followScreenShape);
   // The screen may have turned while the page started.
   followScreenShape();
-  setTimer(ids.TIMER_JUMP, jumpPeriod);
   setTimer(ids.TIMER_CLOCK, 1000);
 }
 
@@ -726,8 +776,31 @@ function cameBack() {
   });
 }
 
-// How long after the page's text the rest of what a visit fetches waits.
-const AfterTextMs = 250;
+// Resolves once the page has drawn the next frame (a frame callback runs just before that frame is drawn).
+function frameDrawn() {
+  return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+}
+
+// Resolves once the browser has reported the page's first contentful paint, which it does once that paint
+// is on the screen; at once when it reported it already or reports no paints.
+function firstPaintShown() {
+  if (!window.PerformanceObserver?.supportedEntryTypes?.includes('paint')) return Promise.resolve();
+  return new Promise((resolve) => {
+    const observer = new PerformanceObserver((list) => {
+      if (!list.getEntriesByName('first-contentful-paint').length) return;
+      observer.disconnect();
+      resolve();
+    });
+    observer.observe({ type: 'paint', buffered: true });
+  });
+}
+
+// Resolves once the page's load event has passed.
+function pageLoaded() {
+  if (document.readyState === 'complete') return Promise.resolve();
+  return new Promise((resolve) => window.addEventListener('load', resolve, { once: true }));
+}
+}
 
 // The start may have shown a small default skin: the sharp one follows once it has arrived, between two
 // of the game's calls (never within an animation or a dialog), and only while the game still shows the
@@ -736,7 +809,7 @@ async function showSharpSkin(name) {
   const skin = await sharpDefaultSkin();
   if (!skin || skin.name !== name) return;
   // The copy into the game's memory and the change, each a job in turn.
-  await queue.run((game) => game.fill('OrvantaSkinBuffer', skin.bytes));
+  await queue.run((game) => fillSkinBuffer(game, skin.file));
   await queue.post('OrvantaSharpSkin', ['string'], [name]);
 }
 

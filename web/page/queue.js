@@ -8,7 +8,8 @@
 // while the game was busy ticks once. What the page reads from the game (a text, the running game's
 // bytes) and the bytes it hands over are read and written in turn too, by a job of the queue (run).
 
-// afterCall(game) runs after every call, once it has returned, with the calls of an in-turn job.
+// afterCall(game, call) runs after every call, once it has returned, with the calls of an in-turn job and
+// the call's { name, args }.
 export function createQueue(module, afterCall = () => {}) {
   const inputs = [];
   const ticks = new Set();
@@ -80,7 +81,7 @@ export function createQueue(module, afterCall = () => {}) {
           failure = error;
         }
         // A job only reads and hands over: the game did nothing that afterCall would look at.
-        if (!job.work) inTurnDo(() => afterCall(game));
+        if (!job.work) inTurnDo(() => afterCall(game, job));
         if (job.settle) job.settle(failure, result);
         else if (failure) console.error(failure);
       }

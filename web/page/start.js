@@ -145,7 +145,10 @@ async function decodePicture(picture, type, width, height) {
   return context.getImageData(0, 0, width, height).data;
 }
 
-export async function unpackSkin(bytes) {
+// A package's pieces, every picture decoded: { size, pieces }, each piece { offset, bytes } of copied
+// bytes or { offset, width, height, rgba } of a picture (RGBA, top row first) for the game to turn into
+// the skin file's rows (OrvantaTurnSkinPicture), as skinFileBytes does here.
+export async function readSkinPackage(bytes) {
   const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
   if (bytes.length < PackageHeaderSize || PackageMagic.some((b, i) => bytes[i] !== b) || bytes[4] !== PackageVersion) {
     throw new Error('not a skin package');
@@ -179,14 +182,22 @@ export async function unpackSkin(bytes) {
     }
   }
   if (size !== fileSize) throw new Error('a skin package of the wrong size');
-  const file = new Uint8Array(fileSize);
+  for (const piece of pieces) {
+    if (piece.pixels) piece.rgba = await piece.pixels;
+    delete piece.pixels;
+  }
+  return { size, pieces };
+}
+
+// The skin file's very bytes from its pieces, for the game's file system (a skin that Change Skin opens).
+export function skinFileBytes({ size, pieces }) {
+  const file = new Uint8Array(size);
   for (const piece of pieces) {
     if (piece.bytes) {
       file.set(piece.bytes, piece.offset);
       continue;
     }
-    const { width, height, offset } = piece;
-    const rgba = await piece.pixels;
+    const { width, height, offset, rgba } = piece;
     // Read a pixel at a time: red in the low byte (the platforms of browsers are little-endian).
     const pixels = new Uint32Array(rgba.buffer, rgba.byteOffset, width * height);
     for (let y = 0; y < height; y++) {
@@ -203,13 +214,18 @@ export async function unpackSkin(bytes) {
   return file;
 }
 
-// A default skin's bytes: from its package, or from the skin file itself should the package fail.
+export async function unpackSkin(bytes) {
+  return skinFileBytes(await readSkinPackage(bytes));
+}
+
+// A default skin's pieces (readSkinPackage): from its package, or from the skin file itself, one piece
+// of copied bytes, should the package fail.
 async function fetchSkinFile(name, packageName) {
   try {
     const response = await fetch(new URL(packageName, baseUrl));
     if (!response.ok) throw new Error(`${packageName}: ${response.status}`);
     fetchedFiles.add(packageName);
-    return await unpackSkin(new Uint8Array(await (await response.blob()).arrayBuffer()));
+    return await readSkinPackage(new Uint8Array(await (await response.blob()).arrayBuffer()));
   } catch {
     // The skin file below.
   }
@@ -219,7 +235,8 @@ async function fetchSkinFile(name, packageName) {
   fetchedFiles.add(name);
   // Taken as a blob, the body is gathered outside the page's thread, which has the modules to run
   // meanwhile; read as an array buffer it would come through that thread piece by piece.
-  return new Uint8Array(await (await response.blob()).arrayBuffer());
+  const bytes = new Uint8Array(await (await response.blob()).arrayBuffer());
+  return { size: bytes.length, pieces: [{ offset: 0, bytes }] };
 }
 
 const packageOf = (name) => `${name.replace(/\.skn$/, '')}.skp`;
@@ -234,31 +251,32 @@ let sharpSkinName = null;
 // skin replaces it once it has arrived (sharpDefaultSkin).
 // With a name (the page changes to the other shape as the screen turns), that default skin whole.
 export async function fetchDefaultSkin(named = null) {
-  if (named) return { name: named, bytes: await fetchSkinFile(named, packageOf(named)) };
+  if (named) return { name: named, file: await fetchSkinFile(named, packageOf(named)) };
   // Asked for in this very task when the page is laid out already.
   const [width, height] = stageSizeNow() || (await stageLaidOut());
   const name = chooseDefaultSkin(width, height, window.devicePixelRatio || 1);
   const chosen = DefaultSkins.find((skin) => skin.name === name);
   // Only a page the worker serves can have it kept; asking the cache costs a few milliseconds.
   const kept = worker?.controller && (await window.caches?.match(new URL(packageOf(name), baseUrl)).catch(() => null));
-  if (kept || !chosen) return { name, bytes: await fetchSkinFile(name, packageOf(name)) };
+  if (kept || !chosen) return { name, file: await fetchSkinFile(name, packageOf(name)) };
   const small = DefaultSkins.filter((skin) => skin.shape === chosen.shape)
     .reduce((least, skin) => (skin.width < least.width ? skin : least), chosen);
   sharpSkinName = name;
-  return { name, bytes: await fetchSkinFile(small.name, stillPackageOf(small.name)) };
+  // standIn: shown until the sharp skin comes.
+  return { name, file: await fetchSkinFile(small.name, stillPackageOf(small.name)), standIn: small !== chosen };
 }
 
-// { name, bytes } of the sharp default skin that follows the small first one, or null when the start
+// { name, file } of the sharp default skin that follows the small first one, or null when the start
 // showed the sharp one already (or no default skin).
 export async function sharpDefaultSkin() {
   if (!defaultSkinFetch) return null;
   await defaultSkinFetch;
   if (sharpSkinName === null) return null;
-  const bytes = await fetchSkinFile(sharpSkinName, packageOf(sharpSkinName));
+  const file = await fetchSkinFile(sharpSkinName, packageOf(sharpSkinName));
   if (worker) keepFetchedFiles().catch(() => {
     // No worker: nothing to keep.
   });
-  return { name: sharpSkinName, bytes };
+  return { name: sharpSkinName, file };
 }
 
 // A page left while it starts has its fetches ended by the browser (Firefox rejects them), which is no
@@ -296,7 +314,7 @@ const keptSkinName = storage.keptSkinName();
 let defaultSkinFetch = keptSkinName === null ? fetchDefaultSkin() : null;
 // main.js awaits it when it needs it and reports its failure then.
 defaultSkinFetch?.catch(() => {});
-// { name, bytes } of the default skin for this screen.
+// { name, file } of the default skin for this screen (file: its pieces, readSkinPackage).
 export function defaultSkin() {
   defaultSkinFetch ??= fetchDefaultSkin();
   return defaultSkinFetch;
