@@ -800,7 +800,6 @@ function pageLoaded() {
   if (document.readyState === 'complete') return Promise.resolve();
   return new Promise((resolve) => window.addEventListener('load', resolve, { once: true }));
 }
-}
 
 // The start may have shown a small default skin: the sharp one follows once it has arrived, between two
 // of the game's calls (never within an animation or a dialog), and only while the game still shows the
