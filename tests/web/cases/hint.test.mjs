@@ -54,12 +54,15 @@ test('the hints taken stay with the running game through a reload', async ({ gam
   // A move keeps the game in storage at the end of its turn.
   await game.press('Space');
   await expect.poll(() => game.score()).toBe(5);
-  // The kept game's score word (after the 81 cells) and its last word, the hints taken.
-  const kept = () => page.evaluate(() => {
-    const bytes = Uint8Array.from(atob(localStorage.getItem('orvanta.game') || ''), (c) => c.charCodeAt(0));
-    const word = (at) => bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) | (bytes[at + 3] << 24);
-    return bytes.length > 4 ? [word(4 * 81), word(bytes.length - 4)] : null;
-  });
+  // The tab's kept game: its score word (after the 81 cells), and the record behind the slot's bytes with
+  // the two hints taken.
+  const kept = async () => {
+    const bytes = await game.keptGame();
+    if (bytes === null || bytes.length < 4 * 86) return null;
+    const score = bytes[4 * 81] | (bytes[4 * 81 + 1] << 8) | (bytes[4 * 81 + 2] << 16) | (bytes[4 * 81 + 3] << 24);
+    const record = String.fromCharCode(...bytes.slice(4 * 86));
+    return [score, (record.match(/^hint /gm) || []).length];
+  };
   await expect.poll(kept).toEqual([5, 2]);
   await page.reload();
   await game.waitForCanvas();
