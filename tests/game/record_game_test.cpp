@@ -540,8 +540,9 @@ TEST_F(RecordGame, ShareGivesOneLineWithoutSpoilers)
     for (int32_t hints : {1, 2}) {
         daily.events[daily.count++] = RecordEvent{EventHint, 0, 0, 9};
         EXPECT_EQ(ShareLine(daily, 1234, 87, 754, ""),
-                  std::string("Orvanta daily 2026-12-19 \xC2\xB7 Lines \xC2\xB7 1,234 points \xC2\xB7 87 moves \xC2\xB7 12:34 "
-                              "\xC2\xB7 ") +
+                  std::string(
+                      "Orvanta daily 2026-12-19 \xC2\xB7 Lines \xC2\xB7 1,234 points \xC2\xB7 87 moves \xC2\xB7 12:34 "
+                      "\xC2\xB7 ") +
                       (hints == 1 ? "1 hint" : "2 hints"));
     }
 
