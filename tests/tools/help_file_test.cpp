@@ -203,7 +203,7 @@ HelpDocument Parsed(const std::string& source)
 {
     HelpDocument document;
     std::string error;
-    EXPECT_EQ(ParseHelpSource(source, &document, &error), 0) << error;
+    EXPECT_EQ(ParseHelpSource(source, HelpForWindows, &document, &error), 0) << error;
     return document;
 }
 
@@ -244,7 +244,7 @@ TEST(HelpSource, RefusesMalformedSources)
     for (const char* source : bad) {
         HelpDocument document;
         std::string error;
-        EXPECT_EQ(ParseHelpSource(source, &document, &error), 1) << source;
+        EXPECT_EQ(ParseHelpSource(source, HelpForWindows, &document, &error), 1) << source;
         EXPECT_FALSE(error.empty());
     }
 }

@@ -48,6 +48,39 @@ std::string Spans(const HelpBlock& block)
 
 }  // namespace
 
+namespace {
+
+const char* PointerAttribute(const HelpBlock& block)
+{
+    return block.pointer == HelpTouchPointer ? " data-pointer=\"touch\""
+           : block.pointer == HelpMousePointer ? " data-pointer=\"mouse\""
+                                               : "";
+}
+
+// The blocks of one topic: headings as h3 (the topic's own title is h2), list items grouped in a list.
+std::string TopicBlocks(const HelpTopic& topic)
+{
+    std::string out;
+    bool inList = false;
+    for (const HelpBlock& block : topic.blocks) {
+        if (block.kind == HelpListItem && !inList) {
+            out += "<ul>\n";
+            inList = true;
+        } else if (block.kind != HelpListItem && inList) {
+            out += "</ul>\n";
+            inList = false;
+        }
+        const char* tag = block.kind == HelpHeading ? "h3" : block.kind == HelpListItem ? "li" : "p";
+        out += std::string("<") + tag + PointerAttribute(block) + ">" + Spans(block) + "</" + tag + ">\n";
+    }
+    if (inList) {
+        out += "</ul>\n";
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string WriteHelpHtml(const HelpDocument& document)
 {
     std::string page = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -60,28 +93,26 @@ std::string WriteHelpHtml(const HelpDocument& document)
     page += "</nav></div></header>\n<main class=\"page\">\n";
     for (const HelpTopic& topic : document.topics) {
         page += "<section id=\"" + Escape(topic.contextName) + "\">\n<h2>" + Escape(topic.title) + "</h2>\n";
-        bool inList = false;
-        for (const HelpBlock& block : topic.blocks) {
-            if (block.kind == HelpListItem && !inList) {
-                page += "<ul>\n";
-                inList = true;
-            } else if (block.kind != HelpListItem && inList) {
-                page += "</ul>\n";
-                inList = false;
-            }
-            if (block.kind == HelpHeading) {
-                page += "<h3>" + Spans(block) + "</h3>\n";
-            } else if (block.kind == HelpListItem) {
-                page += "<li>" + Spans(block) + "</li>\n";
-            } else {
-                page += "<p>" + Spans(block) + "</p>\n";
-            }
-        }
-        if (inList) {
-            page += "</ul>\n";
-        }
+        page += TopicBlocks(topic);
         page += "</section>\n";
     }
     page += "</main>\n<footer>" + Escape(document.title) + "</footer>\n</body>\n</html>\n";
     return page;
+}
+
+std::string WriteHelpFragment(const HelpDocument& document)
+{
+    std::string out = "<nav class=\"help-topics\" aria-label=\"Topics\">";
+    for (const HelpTopic& topic : document.topics) {
+        out += "<a href=\"#help-" + Escape(topic.contextName) + "\" data-topic-link=\"" + Escape(topic.contextName) +
+               "\">" + Escape(topic.title) + "</a>";
+    }
+    out += "</nav>\n";
+    for (const HelpTopic& topic : document.topics) {
+        out += "<section id=\"help-" + Escape(topic.contextName) + "\" data-topic=\"" + Escape(topic.contextName) +
+               "\" tabindex=\"-1\">\n<h2>" + Escape(topic.title) + "</h2>\n";
+        out += TopicBlocks(topic);
+        out += "</section>\n";
+    }
+    return out;
 }

@@ -38,17 +38,64 @@ std::vector<HelpSpan> SplitSpans(const std::string& text)
     return spans;
 }
 
+// The line markers, each with its one space; a line without one is read by every audience.
+enum LineMarker : int32_t { NoMarker, WindowsMarker, PageMarker, TouchMarker, MouseMarker };
+
+struct MarkerText {
+    const char* text;
+    int32_t marker;
+};
+
+const MarkerText Markers[] = {
+    {"[windows] ", WindowsMarker},
+    {"[page] ", PageMarker},
+    {"[touch] ", TouchMarker},
+    {"[mouse] ", MouseMarker},
+};
+
+// Takes a leading marker off line and returns it.
+int32_t TakeMarker(std::string* line)
+{
+    for (const MarkerText& entry : Markers) {
+        std::string text = entry.text;
+        if (line->compare(0, text.size(), text) == 0) {
+            line->erase(0, text.size());
+            return entry.marker;
+        }
+    }
+    return NoMarker;
+}
+
+bool MarkerShown(int32_t marker, int32_t audience)
+{
+    if (audience == HelpForWindows) {
+        return marker == NoMarker || marker == WindowsMarker || marker == MouseMarker;
+    }
+    return marker != WindowsMarker;
+}
+
+int32_t MarkerPointer(int32_t marker, int32_t audience)
+{
+    if (audience == HelpForWindows) {
+        return HelpAnyPointer;
+    }
+    return marker == TouchMarker ? HelpTouchPointer : marker == MouseMarker ? HelpMousePointer : HelpAnyPointer;
+}
+
 struct ParseState {
     HelpDocument* document;
     int32_t kind;
     std::string text;
     int32_t open;
+    int32_t marker;
+    int32_t audience;
 };
 
 void CloseBlock(ParseState* state)
 {
     if (state->open && !state->document->topics.empty()) {
-        state->document->topics.back().blocks.push_back(HelpBlock{state->kind, SplitSpans(state->text)});
+        state->document->topics.back().blocks.push_back(
+            HelpBlock{state->kind, SplitSpans(state->text), MarkerPointer(state->marker, state->audience)});
     }
     state->open = 0;
     state->text.clear();
@@ -70,10 +117,10 @@ int32_t Fail(std::string* error, int32_t lineNumber, const char* message)
 
 }  // namespace
 
-int32_t ParseHelpSource(const std::string& source, HelpDocument* document, std::string* error)
+int32_t ParseHelpSource(const std::string& source, int32_t audience, HelpDocument* document, std::string* error)
 {
     *document = HelpDocument{};
-    ParseState state{document, HelpParagraph, {}, 0};
+    ParseState state{document, HelpParagraph, {}, 0, NoMarker, audience};
     size_t start = 0;
     int32_t lineNumber = 0;
     while (start <= source.size()) {
@@ -85,6 +132,20 @@ int32_t ParseHelpSource(const std::string& source, HelpDocument* document, std::
         start = end + 1;
         ++lineNumber;
         std::string line = Trim(raw);
+        int32_t marker = TakeMarker(&line);
+        if (!MarkerShown(marker, audience)) {
+            if (end == source.size()) {
+                break;
+            }
+            continue;
+        }
+        if (marker != state.marker) {
+            CloseBlock(&state);
+            state.marker = marker;
+        }
+        if (marker != NoMarker && (line.empty() || line[0] == '@')) {
+            return Fail(error, lineNumber, "a marker needs text after it");
+        }
 
         if (line.empty()) {
             CloseBlock(&state);

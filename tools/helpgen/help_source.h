@@ -7,6 +7,12 @@
 
 enum HelpBlockKind : int32_t { HelpParagraph, HelpHeading, HelpListItem };
 
+// Which front end the help is read for: the Windows program's help file or the browser page's help.
+enum HelpAudience : int32_t { HelpForWindows, HelpForPage };
+
+// The pointer a block is worded for; the page shows a touch or a mouse block by its pointer at run time.
+enum HelpPointer : int32_t { HelpAnyPointer, HelpTouchPointer, HelpMousePointer };
+
 struct HelpSpan {
     std::string text;  // UTF-8
     int32_t bold;
@@ -15,6 +21,7 @@ struct HelpSpan {
 struct HelpBlock {
     int32_t kind;
     std::vector<HelpSpan> spans;
+    int32_t pointer;  // HelpPointer
 };
 
 struct HelpTopic {
@@ -36,5 +43,9 @@ struct HelpDocument {
 //   - <text>                               a list item (indented lines continue it)
 //   <text>                                 a paragraph (following lines continue it)
 //   an empty line                          ends a paragraph or list item
-// Inside any text, *words* are bold. Returns 0 and fills document, or 1 with a message in error.
-int32_t ParseHelpSource(const std::string& source, HelpDocument* document, std::string* error);
+// Inside any text, *words* are bold. A line may begin with a marker and one space, dropped when read:
+//   [windows] only in the Windows program     [page] only in the browser page
+//   [touch] only in the page on a touch screen [mouse] only where the pointer is fine (Windows, desktop page)
+// A line left out for the audience is skipped as if absent; a change of marker begins a new block, so a
+// mouse and a touch wording may stand on adjacent lines. Returns 0 and fills document, or 1 with a message.
+int32_t ParseHelpSource(const std::string& source, int32_t audience, HelpDocument* document, std::string* error);

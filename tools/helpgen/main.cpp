@@ -1,4 +1,5 @@
-// main.cpp: orvanta_helpgen <source.txt> <out.hlp> <out.html>: the help file and its HTML page from one source.
+// main.cpp: orvanta_helpgen <source.txt> <out.hlp> <out.html> <out-page.html>: the Windows help file and its
+// HTML page, and the browser page's help fragment, from one source.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -40,8 +41,8 @@ int32_t WriteWholeFile(const char* path, const void* data, size_t size)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: orvanta_helpgen <source.txt> <out.hlp> <out.html>\n");
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: orvanta_helpgen <source.txt> <out.hlp> <out.html> <out-page.html>\n");
         return 2;
     }
     std::string source;
@@ -50,8 +51,10 @@ int main(int argc, char** argv)
         return 1;
     }
     HelpDocument document;
+    HelpDocument pageDocument;
     std::string error;
-    if (ParseHelpSource(source, &document, &error) != 0) {
+    if (ParseHelpSource(source, HelpForWindows, &document, &error) != 0 ||
+        ParseHelpSource(source, HelpForPage, &pageDocument, &error) != 0) {
         std::fprintf(stderr, "%s:%s\n", argv[1], error.c_str());
         return 1;
     }
@@ -61,8 +64,10 @@ int main(int argc, char** argv)
         return 1;
     }
     std::string html = WriteHelpHtml(document);
+    std::string fragment = WriteHelpFragment(pageDocument);
     if (WriteWholeFile(argv[2], help.data(), help.size()) != 0 ||
-        WriteWholeFile(argv[3], html.data(), html.size()) != 0) {
+        WriteWholeFile(argv[3], html.data(), html.size()) != 0 ||
+        WriteWholeFile(argv[4], fragment.data(), fragment.size()) != 0) {
         std::fprintf(stderr, "orvanta_helpgen: cannot write the output\n");
         return 1;
     }
