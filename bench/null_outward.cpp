@@ -27,6 +27,7 @@ void DrawClock() {}
 void DrawNextPreview() {}
 void DrawNextHints() {}
 void DrawGameType() {}
+void ShowRefusedTarget(int32_t, int32_t) {}
 int32_t PlaySoundEffect(const char*, int32_t) { return 1; }
 void TakeUndoSnapshot() {}
 void SetStepBackAvailable(int32_t) {}

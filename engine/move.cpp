@@ -78,6 +78,7 @@ void HandleCellClick(int32_t col, int32_t row)
         return;
     }
     PlaySoundEffect("cantmove", SoundNoStop);
+    ShowRefusedTarget(col, row);
 }
 
 void AdvanceJump()

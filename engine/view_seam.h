@@ -24,5 +24,14 @@ void DrawGameType();
 void ShowBoardCursor(int32_t col, int32_t row);
 void HideBoardCursor();
 
+// The sign of a refused target: a click asked the selected ball to go to the empty cell (col, row), which no
+// path reaches. ShowRefusedTarget flashes the cell at once; AdvanceRefusedTarget, called by the shared flow on
+// every tick of the jump timer, flashes it on and off at the player's jump delay until the sign ends by itself
+// (or anything draws over the cell). RefusedTargetShowing is 1 while the sign runs, so a front end that stops
+// its jump timer when no ball jumps keeps it running for the sign.
+void ShowRefusedTarget(int32_t col, int32_t row);
+void AdvanceRefusedTarget();
+int32_t RefusedTargetShowing();
+
 // The board geometry of the current skin, read by the click hit test; all 0 until a skin is loaded.
 void GetBoardGeometry(int32_t* boardX, int32_t* boardY, int32_t* cellPitch, int32_t* tileSize);

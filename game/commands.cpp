@@ -115,5 +115,7 @@ void RunTimerTick(uint32_t timerId)
         RunClockTick();
         return;
     }
+    // The refused target's sign flashes at the jump's rhythm, the player's own delay.
+    AdvanceRefusedTarget();
     AdvanceJump();
 }

@@ -4,6 +4,7 @@
 #include "engine/game_state.h"
 #include "engine/seams.h"
 #include "presentation/board_cursor.h"
+#include "presentation/refused_target.h"
 #include "presentation/skin_format.h"
 #include "presentation/skin_layout.h"
 #include "presentation/drawing_seam.h"
@@ -27,8 +28,9 @@ int32_t BlitBall(int32_t x, int32_t y, int32_t color, int32_t frame)
 
 }  // namespace
 
-// Every drawing of a whole cell, and of the background, ends by handing the cell to the keyboard's cursor:
-// this is the one place that keeps its frame over its cell, whatever drew there.
+// Every drawing of a whole cell, and of the background, ends by handing the cell to the refused target's sign
+// (which ends under it) and to the keyboard's cursor: this is the one place that keeps the cursor's frame
+// over its cell, whatever drew there.
 void DrawBackground()
 {
     // A replay computing a position shows only where it arrives.
@@ -37,6 +39,7 @@ void DrawBackground()
     }
     SelectSheet(RoleBackground);
     Blit(0, 0, skinLayout.backgroundWidth, skinLayout.backgroundHeight, 0, 0);
+    ForgetRefusedTargetOverBackground();
     KeepCursorOverBackground();
 }
 
@@ -52,6 +55,7 @@ void EraseCell(int32_t col, int32_t row)
     }
     SelectSheet(RoleBackground);
     Blit(CellX(col), CellY(row), skinLayout.tileSize, skinLayout.tileSize, skinLayout.boardX, skinLayout.boardY);
+    ForgetRefusedTargetOverCell(col, row);
     KeepCursorOverCell(col, row);
 }
 
@@ -67,6 +71,7 @@ void DrawBall(int32_t col, int32_t row, int32_t color, int32_t frame)
     }
     // Nothing drawn (an empty cell) leaves the cell, and a frame on it, as they are.
     if (BlitBall(CellX(col), CellY(row), color, frame)) {
+        ForgetRefusedTargetOverCell(col, row);
         KeepCursorOverCell(col, row);
     }
 }

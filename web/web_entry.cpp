@@ -416,7 +416,7 @@ EMSCRIPTEN_KEEPALIVE uint32_t OrvantaJumpPeriod() { return JumpTimerPeriod(); }
 
 // 1 while a selected ball jumps: the page runs the jump timer only then, for a tick with no ball selected
 // draws nothing, and a page at rest should not wake sixteen times a second to learn it.
-EMSCRIPTEN_KEEPALIVE int32_t OrvantaBallJumping() { return game.selected ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int32_t OrvantaBallJumping() { return game.selected || RefusedTargetShowing() ? 1 : 0; }
 
 // A press on the canvas at a skin pixel.
 EMSCRIPTEN_KEEPALIVE void OrvantaClick(int32_t x, int32_t y)

@@ -125,10 +125,14 @@ TEST_F(MoveTest, ClicksSelectMoveTheSelectionAndComplainAboutUnreachableCells)
     ClickCell(7, 4);  // walled in
     EXPECT_EQ(game.selected, 1);
     EXPECT_EQ(game.selectedCol, 2);
-    ASSERT_EQ(recordedCount, 1);
+    // The buzz, then the sign on the target cell (drawn by the view at the player's jump delay).
+    ASSERT_EQ(recordedCount, 2);
     EXPECT_EQ(recordedCalls[0].op, OpPlaySound);
     EXPECT_STREQ(recordedCalls[0].name, "cantmove");
     EXPECT_EQ(recordedCalls[0].a, 16);
+    EXPECT_EQ(recordedCalls[1].op, OpShowRefusedTarget);
+    EXPECT_EQ(recordedCalls[1].a, 7);
+    EXPECT_EQ(recordedCalls[1].b, 4);
     AdvanceJump();
     EXPECT_EQ(CountCalls(OpDrawBall), 1) << "the ball keeps jumping";
 

@@ -186,12 +186,12 @@ struct TimerCase {
 TEST_F(ShellCommands, TimerTicksGoToTheClockOnlyWhileAGameRuns)
 {
     const TimerCase cases[] = {
-        {TIMER_JUMP, 1, {"AdvanceJump"}},
-        {TIMER_JUMP, 0, {"AdvanceJump"}},
+        {TIMER_JUMP, 1, {"AdvanceRefusedTarget", "AdvanceJump"}},
+        {TIMER_JUMP, 0, {"AdvanceRefusedTarget", "AdvanceJump"}},
         {TIMER_CLOCK, 1, {"DrawClock"}},
         // During the game-over dialogs the clock stands still and the ball takes a jump step instead.
-        {TIMER_CLOCK, 0, {"AdvanceJump"}},
-        {7, 1, {"AdvanceJump"}},
+        {TIMER_CLOCK, 0, {"AdvanceRefusedTarget", "AdvanceJump"}},
+        {7, 1, {"AdvanceRefusedTarget", "AdvanceJump"}},
     };
     for (const TimerCase& c : cases) {
         ResetShellFakes();

@@ -95,6 +95,7 @@ void GetBoardGeometry(int32_t* x, int32_t* y, int32_t* pitch, int32_t* tile) { *
 
 void ClickCellAtPixel(uint32_t, uint32_t) { Log("ClickCellAtPixel"); }
 void AdvanceJump() { Log("AdvanceJump"); }
+void AdvanceRefusedTarget() { Log("AdvanceRefusedTarget"); }
 int32_t EndTurn()
 {
     Log("EndTurn");

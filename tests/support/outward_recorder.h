@@ -18,6 +18,8 @@ enum OutwardOp : int32_t {
     OpDrawGameType,
     OpShowBoardCursor,
     OpHideBoardCursor,
+    OpShowRefusedTarget,
+    OpAdvanceRefusedTarget,
     OpPlaySound,
     OpTakeUndoSnapshot,
     OpSetStepBackAvailable,

@@ -18,3 +18,6 @@ void DrawNextHints() { RecordCall(OpDrawNextHints); }
 void DrawGameType() { RecordCall(OpDrawGameType); }
 void ShowBoardCursor(int32_t col, int32_t row) { RecordCall(OpShowBoardCursor, col, row); }
 void HideBoardCursor() { RecordCall(OpHideBoardCursor); }
+void ShowRefusedTarget(int32_t col, int32_t row) { RecordCall(OpShowRefusedTarget, col, row); }
+void AdvanceRefusedTarget() { RecordCall(OpAdvanceRefusedTarget); }
+int32_t RefusedTargetShowing() { return 0; }

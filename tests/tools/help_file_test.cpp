@@ -232,6 +232,83 @@ TEST(HelpSource, ReadsTopicsHeadingsListsAndBold)
     EXPECT_EQ(blocks[3].kind, HelpListItem);
 }
 
+// One topic with every marker: what each audience reads, block by block, with the pointer a page block is for.
+TEST(HelpSource, MarkersChooseTheLinesOfEachAudience)
+{
+    const char* const source = "@topic 1 contents Contents\n"
+                               "Both read this.\n"
+                               "[windows] ## The View menu\n"
+                               "[page] ## The page\n"
+                               "[mouse] Click a ball,\n"
+                               "[mouse] then a cell.\n"
+                               "[touch] Tap a ball, then a free cell.\n"
+                               "- *Options...* (Ctrl+O)\n"
+                               "[windows] - *Exit* (Alt+F4)\n"
+                               "[page]  spaces after the marker stay out\n";
+    struct Expected {
+        int32_t kind;
+        const char* text;
+        int32_t pointer;
+    };
+    struct Case {
+        int32_t audience;
+        std::vector<Expected> blocks;
+    };
+    const Case cases[] = {
+        {HelpForWindows,
+         {{HelpParagraph, "Both read this.", HelpAnyPointer},
+          {HelpHeading, "The View menu", HelpAnyPointer},
+          {HelpParagraph, "Click a ball, then a cell.", HelpAnyPointer},
+          {HelpListItem, "Options... (Ctrl+O)", HelpAnyPointer},
+          {HelpListItem, "Exit (Alt+F4)", HelpAnyPointer}}},
+        {HelpForPage,
+         {{HelpParagraph, "Both read this.", HelpAnyPointer},
+          {HelpHeading, "The page", HelpAnyPointer},
+          {HelpParagraph, "Click a ball, then a cell.", HelpMousePointer},
+          {HelpParagraph, "Tap a ball, then a free cell.", HelpTouchPointer},
+          {HelpListItem, "Options... (Ctrl+O)", HelpAnyPointer},
+          {HelpParagraph, "spaces after the marker stay out", HelpAnyPointer}}},
+    };
+    for (const Case& c : cases) {
+        HelpDocument document;
+        std::string error;
+        ASSERT_EQ(ParseHelpSource(source, c.audience, &document, &error), 0) << error;
+        ASSERT_EQ(document.topics.size(), 1u);
+        const std::vector<HelpBlock>& blocks = document.topics[0].blocks;
+        ASSERT_EQ(blocks.size(), c.blocks.size()) << "audience " << c.audience;
+        for (size_t i = 0; i < blocks.size(); ++i) {
+            std::string text;
+            for (const HelpSpan& span : blocks[i].spans) {
+                text += span.text;
+            }
+            EXPECT_EQ(blocks[i].kind, c.blocks[i].kind) << c.audience << " block " << i;
+            EXPECT_EQ(text, c.blocks[i].text) << c.audience << " block " << i;
+            EXPECT_EQ(blocks[i].pointer, c.blocks[i].pointer) << c.audience << " block " << i;
+        }
+    }
+}
+
+// The page's fragment: touch and mouse blocks carry their pointer, topics their anchors and links.
+TEST(HelpFragment, MarksPointerBlocksAndLinksTheTopics)
+{
+    HelpDocument document;
+    std::string error;
+    ASSERT_EQ(
+        ParseHelpSource("@topic 1 contents Contents\n[mouse] Click.\n[touch] Tap.\n@topic 100 how_to_play How to play\n"
+                        "- one\n",
+                        HelpForPage, &document, &error),
+        0)
+        << error;
+    std::string fragment = WriteHelpFragment(document);
+    for (const char* part :
+         {"<p data-pointer=\"mouse\">Click.</p>", "<p data-pointer=\"touch\">Tap.</p>",
+          "<section id=\"help-how_to_play\" data-topic=\"how_to_play\"",
+          "<a href=\"#help-contents\" data-topic-link=\"contents\">Contents</a>", "<ul>\n<li>one</li>\n</ul>"}) {
+        EXPECT_NE(fragment.find(part), std::string::npos) << part << " in " << fragment;
+    }
+    EXPECT_EQ(fragment.find("<html"), std::string::npos) << "a fragment, not a page";
+}
+
 TEST(HelpSource, RefusesMalformedSources)
 {
     const char* const bad[] = {
@@ -239,6 +316,7 @@ TEST(HelpSource, RefusesMalformedSources)
         "@topic contents Contents\n",
         "@topic 1 contents\n",
         "@topic 1 contents Contents\n@image x\n",
+        "@topic 1 contents Contents\n[touch] @topic 2 x X\n",
         "",
     };
     for (const char* source : bad) {

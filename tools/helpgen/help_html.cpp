@@ -52,7 +52,7 @@ namespace {
 
 const char* PointerAttribute(const HelpBlock& block)
 {
-    return block.pointer == HelpTouchPointer ? " data-pointer=\"touch\""
+    return block.pointer == HelpTouchPointer   ? " data-pointer=\"touch\""
            : block.pointer == HelpMousePointer ? " data-pointer=\"mouse\""
                                                : "";
 }

@@ -133,6 +133,13 @@ int32_t ParseHelpSource(const std::string& source, int32_t audience, HelpDocumen
         ++lineNumber;
         std::string line = Trim(raw);
         int32_t marker = TakeMarker(&line);
+        if (marker != NoMarker) {
+            line = Trim(line);
+            // A directive belongs to every audience; a marker alone would leave an empty line.
+            if (line.empty() || line[0] == '@') {
+                return Fail(error, lineNumber, "a marker needs text after it");
+            }
+        }
         if (!MarkerShown(marker, audience)) {
             if (end == source.size()) {
                 break;
@@ -142,9 +149,6 @@ int32_t ParseHelpSource(const std::string& source, int32_t audience, HelpDocumen
         if (marker != state.marker) {
             CloseBlock(&state);
             state.marker = marker;
-        }
-        if (marker != NoMarker && (line.empty() || line[0] == '@')) {
-            return Fail(error, lineNumber, "a marker needs text after it");
         }
 
         if (line.empty()) {

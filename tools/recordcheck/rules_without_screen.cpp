@@ -19,6 +19,9 @@ void DrawNextHints() {}
 void DrawGameType() {}
 void ShowBoardCursor(int32_t, int32_t) {}
 void HideBoardCursor() {}
+void ShowRefusedTarget(int32_t, int32_t) {}
+void AdvanceRefusedTarget() {}
+int32_t RefusedTargetShowing() { return 0; }
 void GetBoardGeometry(int32_t* boardX, int32_t* boardY, int32_t* cellPitch, int32_t* tileSize)
 {
     *boardX = *boardY = *cellPitch = *tileSize = 0;
