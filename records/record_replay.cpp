@@ -157,6 +157,7 @@ int32_t CheckRecordQuietly(const GameRecord& record, int32_t statedScore, Record
     check->ended = game.running ? 0 : 1;
     int32_t applied = check->failedEvent >= 0 ? check->failedEvent : record.count;
     check->moves = CountRecordMoves(record, applied);
+    check->stepBack = undoSnapshot;
     game.quiet = 0;
     BringRunningGameBack(kept);
     return check->result;
@@ -174,7 +175,7 @@ bool SamePlace(const QuickSaveSlot& a, const QuickSaveSlot& b)
 
 }  // namespace
 
-int32_t AdoptRecordOfResumedGame(const GameRecord& record, const QuickSaveSlot& slot)
+int32_t AdoptRecordOfResumedGame(const GameRecord& record, const QuickSaveSlot& slot, UndoSnapshot* stepBack)
 {
     RecordCheck check;
     if (CheckRecordQuietly(record, -1, &check) != RecordSound || check.ended || record.cut) return 0;
@@ -194,5 +195,6 @@ int32_t AdoptRecordOfResumedGame(const GameRecord& record, const QuickSaveSlot& 
     for (int32_t i = 0; i < record.count; i++)
         if (record.events[i].kind == EventHint) game.hintsTaken++;
     gameRecord = record;
+    if (stepBack) *stepBack = check.stepBack;
     return 1;
 }

@@ -29,6 +29,9 @@ struct RecordCheck {
     int32_t moves;
     // 1 = the game ended (its board filled, or End game).
     int32_t ended;
+    // The step back the events leave: the position before the last move or drop, while Step back could
+    // take it back (available 0 after a step back, or with no move yet).
+    UndoSnapshot stepBack;
 };
 
 // Replays the record quietly (nothing drawn or played, no waits, no score or file written), checks the
@@ -52,5 +55,6 @@ void BringRunningGameBack(const KeptGame& kept);
 
 // A running game just resumed from slot takes record as its own when the record replays soundly to slot's
 // position (board, score, type, next balls): it then draws on where the record left off. Otherwise it keeps
-// the record the resume began, starting at that position. 1 = the record was taken.
-int32_t AdoptRecordOfResumedGame(const GameRecord& record, const QuickSaveSlot& slot);
+// the record the resume began, starting at that position. 1 = the record was taken. stepBack (may be
+// nullptr) then gets the step back the record's events leave.
+int32_t AdoptRecordOfResumedGame(const GameRecord& record, const QuickSaveSlot& slot, UndoSnapshot* stepBack = nullptr);

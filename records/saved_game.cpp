@@ -276,6 +276,20 @@ int32_t ResumeGameSlotWithRecord(const QuickSaveSlot& slot, const GameRecord* re
     return refused;
 }
 
+int32_t ResumeGameSlotKeepingStepBack(const QuickSaveSlot& slot, const GameRecord& record)
+{
+    int32_t wasRunning = StartResume();
+    uint32_t seconds = ElapsedSeconds();
+    int32_t refused = RestoreSlot(slot, &seconds);
+    FinishResume(refused, wasRunning, seconds);
+    UndoSnapshot stepBack{};
+    if (!refused && AdoptRecordOfResumedGame(record, slot, &stepBack) && stepBack.available) {
+        undoSnapshot = stepBack;
+        SetStepBackAvailable(1);
+    }
+    return refused;
+}
+
 int32_t ResumeSavedGameBytes(const uint8_t* bytes, int32_t length)
 {
     int32_t wasRunning = StartResume();

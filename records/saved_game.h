@@ -71,6 +71,10 @@ int32_t ResumeGameSlot(const QuickSaveSlot& slot);
 // The same with the record that came with the slot (nullptr: none), taken as the game's own when it
 // replays to the slot's position (see AdoptRecordOfResumedGame, records/record_replay.h).
 int32_t ResumeGameSlotWithRecord(const QuickSaveSlot& slot, const GameRecord* record);
+// The browser's running game again after a reload: ResumeGameSlotWithRecord, and when the record is taken,
+// the game's step back too, as the record's own events leave it (never read from stored bytes, so a step
+// back can only return to a position the game really passed through). 1 = refused, 0 = resumed.
+int32_t ResumeGameSlotKeepingStepBack(const QuickSaveSlot& slot, const GameRecord& record);
 // The running game as the slot holds it; QuickSave puts it into the quick-save slot.
 QuickSaveSlot RunningGameSlot();
 // ResumeGame of a saved game's bytes already in memory; a path given to ResumeGame is read and comes here.

@@ -106,7 +106,12 @@ int32_t StartKeptGame(const std::vector<uint8_t>& bytes)
                                   &hasRecord) != 0) {
         return 1;
     }
-    ResumeGameSlotWithRecord(kept, hasRecord ? &incomingRecord : nullptr);
+    // The player reloading the page has not loaded a game: Step back stays as the record leaves it.
+    if (hasRecord) {
+        ResumeGameSlotKeepingStepBack(kept, incomingRecord);
+    } else {
+        ResumeGameSlot(kept);
+    }
     return 0;
 }
 

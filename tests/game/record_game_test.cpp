@@ -618,3 +618,59 @@ TEST_F(RecordGame, ASavedGameAndTheSlotBringTheirRecordAndTheGameDrawsOnAsBefore
     ASSERT_EQ(ResumeGame(path.c_str()), 0);
     EXPECT_EQ(gameRecord.fromPosition, 1);
 }
+
+// The browser's running game after a reload: the step back its record's events leave comes back with it
+// (the last move, an idle drop), none after a step back or with a record that does not replay to the slot,
+// and a game loaded from the slot still has none.
+TEST_F(RecordGame, AKeptGameAfterAReloadStepsBackAsItsRecordLeavesIt)
+{
+    struct Case {
+        const char* what;
+        void (*last)(Player& player);  // the game's last event before the reload
+        bool damageRecord;
+        int32_t stepBack;  // Step back available after the reload
+    };
+    const Case cases[] = {
+        {"a move", [](Player& p) { ASSERT_TRUE(MoveSomeBall(p)); }, false, 1},
+        {"an idle drop", [](Player&) { LetTheIdleTimerDrop(); }, false, 1},
+        {"a step back",
+         [](Player& p) {
+             ASSERT_TRUE(MoveSomeBall(p));
+             RunCommand(IDM_STEP_BACK);
+         },
+         false, 0},
+        {"a record that replays elsewhere", [](Player& p) { ASSERT_TRUE(MoveSomeBall(p)); }, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Player player{77};
+        StartGame(GameLines, 4242);
+        for (int32_t i = 0; i < 12; i++) PlayOneEvent(player);
+        c.last(player);
+        const QuickSaveSlot slot = RunningGameSlot();
+        GameRecord record = gameRecord;
+        // Before the last event, as Step back would bring it back.
+        Position before{};
+        if (StepBackAvailable()) {
+            KeptGame kept;
+            SetRunningGameAside(&kept);
+            game.replaying = 0;
+            StepBack();
+            before = PositionNow();
+            BringRunningGameBack(kept);
+        }
+        if (c.damageRecord) record.events[0].to = (record.events[0].to + 1) % CellCount;
+
+        NewGame(GameBlocks);
+        ASSERT_EQ(ResumeGameSlotKeepingStepBack(slot, record), 0);
+        ASSERT_EQ(StepBackAvailable(), c.stepBack);
+        if (c.stepBack) {
+            RunCommand(IDM_STEP_BACK);
+            ExpectSamePosition(PositionNow(), before, "stepped back after the reload");
+            EXPECT_EQ(StepBackAvailable(), 0) << "once";
+        }
+        // Loading the same slot as a saved game: no step back.
+        ASSERT_EQ(ResumeGameSlotWithRecord(slot, &gameRecord), 0);
+        EXPECT_EQ(StepBackAvailable(), 0);
+    }
+}
