@@ -201,6 +201,13 @@ void TellClick(const TurnView& before, int32_t onBoard, int32_t col, int32_t row
     frontEnd.spokenText = DescribeClick(before, ViewOfGame(), col, row, game.gameType);
 }
 
+// A score that rose in the same running game: only an explosion raises it (a new or loaded game starts
+// another score, which is no explosion to feel).
+void NoteExplosion(const TurnView& before)
+{
+    if (game.running && !game.replaying && game.score > before.score) frontEnd.felt |= FeltExplosion;
+}
+
 // The checked radio button of a group as its index (-1 when none is), and back.
 template <int32_t Count>
 int64_t CheckedIndex(const int32_t (&checked)[Count])
@@ -430,6 +437,7 @@ EMSCRIPTEN_KEEPALIVE void OrvantaClick(int32_t x, int32_t y)
     int32_t onBoard = CellAtPixel(static_cast<uint32_t>(x), static_cast<uint32_t>(y), &col, &row);
     HandleBoardPress(static_cast<uint32_t>(x), static_cast<uint32_t>(y));
     TellClick(before, onBoard, col, row);
+    NoteExplosion(before);
     PresentCanvas();
 }
 
@@ -452,7 +460,16 @@ EMSCRIPTEN_KEEPALIVE void OrvantaKey(int32_t key)
     } else if (flow.cursor.shown) {
         frontEnd.spokenText = DescribeCell(ViewOfGame(), flow.cursor.col, flow.cursor.row);
     }
+    NoteExplosion(before);
     PresentCanvas();
+}
+
+// What the player should feel of the last click, key or tick, once (then 0): FeltExplosion and FeltRefusal.
+EMSCRIPTEN_KEEPALIVE int32_t OrvantaTakeFelt()
+{
+    int32_t felt = frontEnd.felt;
+    frontEnd.felt = 0;
+    return felt;
 }
 
 // What the last click or key did, in words, once (then ""): the page's live region says it.
@@ -500,6 +517,7 @@ EMSCRIPTEN_KEEPALIVE void OrvantaTimer(int32_t id)
         std::string drop = DescribeDrop(before, ViewOfGame(), game.gameType);
         if (!drop.empty()) frontEnd.spokenText = drop;
     }
+    NoteExplosion(before);
     PresentCanvas();
 }
 

@@ -41,7 +41,14 @@ struct WebFrontEnd {
     std::vector<uint8_t> keptGameIn;
     // The page's own address (no fragment), the link Share's line ends with.
     std::string pageAddress;
+    // What the player should feel of the last input or tick (FeltExplosion, FeltRefusal), until the page
+    // takes it to vibrate the device.
+    int32_t felt;
 };
+
+// The moments the page may mark with a short vibration.
+constexpr int32_t FeltExplosion = 1;
+constexpr int32_t FeltRefusal = 2;
 
 extern WebFrontEnd frontEnd;
 

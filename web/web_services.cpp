@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <climits>
+#include <cstring>
 #include <ctime>
 
 #include "engine/game_state.h"
@@ -36,7 +37,12 @@ void WaitInDelay(uint32_t remaining)
     }
 }
 
-int32_t PlaySoundEffect(const char* name, int32_t flags) { return WebPlaySound(name, flags); }
+// The refusal's buzz always sounds (whatever the options), so it also marks the refusal to be felt.
+int32_t PlaySoundEffect(const char* name, int32_t flags)
+{
+    if (std::strcmp(name, "cantmove") == 0) frontEnd.felt |= FeltRefusal;
+    return WebPlaySound(name, flags);
+}
 
 // A page has no screen position: a stored one is kept as it is (no limit to exceed) and written back
 // unchanged, so the Windows program finds its window where it left it.

@@ -356,13 +356,25 @@ export const test = base.extend({
     await use(browser);
     await browser.close();
   }, { scope: 'worker', timeout: 60_000 }],
+  // Whether the page meets the browser as a new player's first start does, with the card of how to play
+  // (first_card.js); every other case finds the card seen, as a returning player does.
+  firstStart: [false, { option: true }],
   // A page of a fresh browser context, in the project's engine.
-  page: async ({ engineBrowser, viewport, deviceScaleFactor, hasTouch, isMobile, baseURL, acceptDownloads }, use, testInfo) => {
+  page: async ({ engineBrowser, viewport, deviceScaleFactor, hasTouch, isMobile, baseURL, acceptDownloads, firstStart }, use, testInfo) => {
     const { page, close } = await engineBrowser.newPage({
       viewport, deviceScaleFactor, hasTouch, isMobile, acceptDownloads,
       baseURL: engineBrowser.baseURL || baseURL,
       outputDir: testInfo.outputDir,
     });
+    if (!firstStart) {
+      await page.addInitScript(() => {
+        try {
+          if (localStorage.getItem('orvanta.page') === null) localStorage.setItem('orvanta.page', '{"firstCardSeen":true}');
+        } catch {
+          // A case whose storage cannot be reached: the page shows no card there either.
+        }
+      });
+    }
     await use(page);
     await close();
   },

@@ -16,6 +16,10 @@ import * as tabGame from './tab_game.js';
 import { createGameCodes } from './game_code.js';
 import { createReplay } from './replay.js';
 import { copyTextNow, pageAddress, shareLine } from './share.js';
+import { createHelp } from './help.js';
+import { createFirstCard } from './first_card.js';
+import { createVibration } from './vibration.js';
+import { PageTexts } from './page_texts.js';
 import { DefaultSkins, buildChecked, chooseDefaultSkin, defaultSkin, fetchDefaultSkin, game, keptSkin, registerWorker, settingsRecord, sharpDefaultSkin, skinFileBytes, startSettled, unlessLeft } from './start.js';
 
 // The skins live in this folder of emscripten's memory file system, as in the Windows program's start
@@ -43,6 +47,11 @@ const HelpAnchors = { [ids.HELP_TOPIC_CONTENTS]: 'contents', [ids.HELP_TOPIC_HOW
 const ShapeSettleTime = 150;
 
 const baseUrl = new URL('.', import.meta.url);
+// Whether an earlier visit stored a record, read before this start writes one (the first-start card).
+const hadRecord = storage.readText(storage.RecordKey) !== null;
+const help = createHelp(baseUrl, dialogs.showModal);
+const firstCard = createFirstCard(dialogs.showModal, (topic) => help.open(topic));
+const vibration = createVibration();
 const canvasView = createCanvasView(document.getElementById('board'), document.getElementById('stage'));
 const sound = createSound(baseUrl);
 const spoken = createSpoken(document.getElementById('turn-news'), document.getElementById('status-text'));
@@ -214,7 +223,7 @@ const page = {
     armJumpTimer();
   },
   showHelp(topic) {
-    window.open(new URL(`orvanta.html#${HelpAnchors[topic] || ''}`, baseUrl), 'orvanta-help');
+    help.open(HelpAnchors[topic]);
   },
   showAbout() {
     dialogs.showAbout();
@@ -228,8 +237,12 @@ const page = {
         .map((pair) => pair.split('='))
         .map(([name, value]) => [name, Number(value)]),
     );
+    const vibrationBox = document.getElementById('options-vibration');
+    document.getElementById('options-vibration-row').hidden = !vibration.available();
+    vibrationBox.checked = vibration.on;
     const chosen = await dialogs.editOptions(controls);
     if (!chosen) return;
+    if (vibration.available()) told(vibration.setOn(vibrationBox.checked));
     // Back under the names the game gave them, so neither side lists them in an order of its own.
     const fields = Object.entries(chosen).map(([name, value]) => `${name}=${value};`).join('');
     await queue.post('OrvantaStoreOptions', ['string'], [fields]);
@@ -559,10 +572,14 @@ function attachInput() {
   canvas.addEventListener('pointerdown', (event) => {
     if (!event.isPrimary || event.button !== 0) return;
     event.preventDefault();
-    canvas.focus({ preventScroll: true });
+    // The keyboard's focus ring belongs to the keyboard: a press takes the focus without showing it.
+    canvas.classList.add('pressed');
+    canvas.focus({ preventScroll: true, focusVisible: false });
     const point = canvasView.skinPoint(event);
     if (point && started) queue.post('OrvantaClick', ['number', 'number'], [point.x, point.y]);
   });
+  // Any key shows the ring again where the board has the focus (Tab to it, or an arrow on it).
+  document.addEventListener('keydown', () => canvas.classList.remove('pressed'), true);
   // Keys wait in the queue like presses; held down, a key repeats, as in Windows.
   document.addEventListener('keydown', (event) => {
     const key = BoardKeys[event.code] || replay.keyOf(event);
@@ -606,8 +623,13 @@ function tellTurn(game) {
 function afterCall(game, call) {
   // A jump tick draws the ball's next frame and nothing else: no selection changed, nothing to store,
   // keep or say.
-  if (call.name === 'OrvantaTimer' && call.args[0] === ids.TIMER_JUMP) return;
+  if (call.name === 'OrvantaTimer' && call.args[0] === ids.TIMER_JUMP) {
+    // The refused target's sign may have ended on this tick, and the jump timer with it.
+    followJump(game);
+    return;
+  }
   followJump(game);
+  vibration.feel(game.number('OrvantaTakeFelt'));
   // Once the first game began; after the run's end this drops the kept game.
   if (begun) keepRunningGame(game);
   if (started) gameCodes.showLabel(game);
@@ -755,6 +777,8 @@ async function start() {
   // The screen may have turned while the page started.
   followScreenShape();
   setTimer(ids.TIMER_CLOCK, 1000);
+  document.getElementById('options-vibration-text').textContent = PageTexts.vibrationOption;
+  firstCard.showIfFirst(hadRecord);
 }
 
 // The game this tab was playing when the page was left (or the most recent of a tab no longer open),
