@@ -23,12 +23,12 @@ async function violations(page) {
 
 const dialogOpen = (page, id) => page.evaluate((which) => document.getElementById(which).open, id);
 
-// The help dialog as the player sees it: the topic whose heading stands at the top of its scrolled body,
-// and whether texts are shown in it (each of the texts given).
+// The help dialog as the player sees it: the topic whose heading stands at the top of its scrolled text,
+// just below the topics' links, and whether texts are shown in it (each of the texts given).
 function helpShows(page, texts) {
   return page.evaluate((wanted) => {
     const body = document.getElementById('help-body');
-    const top = body.getBoundingClientRect().top;
+    const top = body.querySelector('.help-topics').getBoundingClientRect().bottom;
     const sections = [...body.querySelectorAll('section')];
     const atTop = sections.find((section) => Math.abs(section.getBoundingClientRect().top - top) < 24);
     const shown = [...body.querySelectorAll('p, li, h3')].filter((element) => element.getClientRects().length > 0)
