@@ -84,7 +84,7 @@ async function waitForKept(page, files) {
 }
 
 const dialogOpen = (page, id) => page.evaluate((dialog) => document.getElementById(dialog).open, id);
-const pageFiles = ['index.html', 'main.js', 'start.js', 'orvanta.js.gz', 'orvanta.wasm.gz', 'orvanta.css', 'sound/jump.wav', 'orvanta.html'];
+const pageFiles = ['index.html', 'main.js', 'start.js', 'orvanta.js.gz', 'orvanta.wasm.gz', 'orvanta.css', 'sound/jump.wav', 'orvanta.html', 'help-page.html'];
 
 test('after one visit, with the server gone, the game starts, plays, keeps a high score and Options, and its file commands work @no-webkit', async ({ game, page }, testInfo) => {
   const site = await serveCopy(testInfo);

@@ -150,13 +150,11 @@ test('the menu carries the commands, with the shortcuts the browser leaves to th
   await expect.poll(() => game.visible('#options-dialog')).toBe(true);
   await page.keyboard.press('Escape');
   await expect.poll(() => game.visible('#options-dialog')).toBe(false);
-  // The help page opens beside the game, at the topic asked for.
-  const help = page.waitForEvent('popup');
+  // The help opens in the page, over the game, at the topic asked for (first_minute.test.mjs has the rest).
   await game.menu('Help', 'How to play');
-  const helpPage = await help;
-  await expect.poll(() => helpPage.evaluate(() => document.readyState === 'complete' && location.href)).toMatch(/\/orvanta\.html#how_to_play$/);
-  await expect.poll(() => helpPage.evaluate(() => Boolean(document.getElementById('how_to_play')?.getClientRects().length))).toBe(true);
-  await helpPage.close();
+  await expect.poll(() => game.visible('#help-dialog section[data-topic="how_to_play"]')).toBe(true);
+  await page.keyboard.press('Escape');
+  await expect.poll(() => game.visible('#help-dialog')).toBe(false);
   await page.getByRole('menuitem', { name: 'Help' }).click();
   await page.getByRole('menuitem', { name: 'About...' }).click();
   await expect.poll(() => game.text('#about-dialog')).toContain('Orvanta 32bit version');
