@@ -112,19 +112,20 @@ test.describe('a new player', () => {
     expect(game.errors).toEqual([]);
   });
 
-  test('who returns with a stored record of an earlier visit sees no card; More in Help opens How to play', async ({ game, page }, testInfo) => {
+  test('who returns with a stored record of an earlier visit sees no card', async ({ game, page }, testInfo) => {
     await game.open({ record: position(testInfo, ['3........']) });
     await page.waitForTimeout(300);
     expect(await dialogOpen(page, 'first-card')).toBe(false);
-    // A new player in another browser: the card leads to the help's How to play.
-    await page.evaluate(() => localStorage.clear());
-    await page.evaluate(() => sessionStorage.setItem('orvanta-test-record-set', '1'));
-    await page.reload();
-    await game.waitForCanvas();
+    expect(game.errors).toEqual([]);
+  });
+
+  test('finds How to play in the help from the card', async ({ game, page }) => {
+    await game.open();
     await expect.poll(() => dialogOpen(page, 'first-card')).toBe(true);
     await page.getByRole('button', { name: 'More in Help' }).click();
     await expect.poll(() => dialogOpen(page, 'help-dialog')).toBe(true);
     await expect.poll(async () => (await helpShows(page, [])).topic).toBe('how_to_play');
+    expect(await dialogOpen(page, 'first-card')).toBe(false);
     expect(game.errors).toEqual([]);
   });
 });
