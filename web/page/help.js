@@ -10,6 +10,8 @@ export function createHelp(baseUrl, showModal) {
   const body = document.getElementById('help-body');
   const back = document.getElementById('help-back');
   const state = { loaded: null };
+  document.getElementById('help-title').textContent = PageTexts.helpTitle;
+  back.textContent = PageTexts.helpBack;
 
   back.addEventListener('click', () => dialog.close());
   // A topic link scrolls inside the dialog; the page's address (whose fragment names a game's code) stays.
