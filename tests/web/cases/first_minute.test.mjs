@@ -171,10 +171,12 @@ test('a refused target flashes on the canvas at the jump delay and then shows as
   expect(await target()).toBe(empty);
   await game.clickCell(0, 0);
   await game.clickCell(8, 0);
-  await expect.poll(target).toBe(flipped);
-  await expect.poll(target, { timeout: 2000 }).toBe(empty);
-  await expect.poll(target, { timeout: 2000 }).toBe(flipped);
-  await expect.poll(target, { timeout: 5000 }).toBe(empty);
+  // Read every 50 ms: each flash and each pause lasts 400 ms.
+  const often = (timeout) => ({ timeout, intervals: [50] });
+  await expect.poll(target, often(2000)).toBe(flipped);
+  await expect.poll(target, often(2000)).toBe(empty);
+  await expect.poll(target, often(2000)).toBe(flipped);
+  await expect.poll(target, often(5000)).toBe(empty);
   // It ended, and stays so.
   await game.page.waitForTimeout(1200);
   expect(await target()).toBe(empty);
