@@ -14,8 +14,9 @@ namespace {
 constexpr int32_t PointWorth = 100;
 // A turn that ends the game is worse than any board.
 constexpr int32_t LostWorth = -100000000;
-// The second move is tried for this many of the best first moves.
-constexpr int32_t SecondPlyCandidates = 6;
+// The second move is tried for this many of the best first moves: 12 scored more than 6 in seeded games
+// at about twice the time, still well inside the budget; wider beams overran it.
+constexpr int32_t SecondPlyCandidates = 12;
 // The second move counts for this share (in 1/8) of its gain over the first move's board: less than all of
 // it, as the balls after the next ones may spoil it.
 constexpr int32_t SecondPlyWeight = 4;
