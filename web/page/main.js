@@ -15,6 +15,7 @@ import * as history from './history.js';
 import * as tabGame from './tab_game.js';
 import { createGameCodes } from './game_code.js';
 import { createReplay } from './replay.js';
+import { createHintTimer } from './hint.js';
 import { copyTextNow, pageAddress, shareLine } from './share.js';
 import { DefaultSkins, buildChecked, chooseDefaultSkin, defaultSkin, fetchDefaultSkin, game, keptSkin, registerWorker, settingsRecord, sharpDefaultSkin, skinFileBytes, startSettled, unlessLeft } from './start.js';
 
@@ -77,6 +78,8 @@ const statistics = createStatistics({ onExport: exportStatistics });
 // WebAskPlayAgain's answers (web/page_calls.h).
 const PlayAgainAnswers = { no: 0, yes: 1, statistics: 2 };
 const timers = { [ids.TIMER_JUMP]: 0, [ids.TIMER_CLOCK]: 0 };
+// The queue is made once the module is there; the hint's timer ticks only after the game asked for it.
+const hintTimer = createHintTimer((id) => queue.tick(id));
 // The jump timer as the game last set it. It runs only while a ball jumps: a tick with no ball selected
 // draws nothing, and a page at rest wakes only for the clock's second.
 const jump = { period: 0, jumping: false };
@@ -213,6 +216,9 @@ const page = {
     jump.period = period;
     armJumpTimer();
   },
+  setHintTimer(period) {
+    hintTimer.setTimer(period);
+  },
   showHelp(topic) {
     window.open(new URL(`orvanta.html#${HelpAnchors[topic] || ''}`, baseUrl), 'orvanta-help');
   },
@@ -292,6 +298,7 @@ const page = {
     clearInterval(timers[ids.TIMER_JUMP]);
     clearInterval(timers[ids.TIMER_CLOCK]);
     replay.setTimer(0);
+    hintTimer.setTimer(0);
     gameCodes.hideLabel();
     document.getElementById('finished').hidden = false;
     document.getElementById('finished-new-game').focus();
@@ -565,7 +572,7 @@ function attachInput() {
   });
   // Keys wait in the queue like presses; held down, a key repeats, as in Windows.
   document.addEventListener('keydown', (event) => {
-    const key = BoardKeys[event.code] || replay.keyOf(event);
+    const key = BoardKeys[event.code] || replay.keyOf(event) || hintTimer.keyOf(event);
     if (!key || !started || event.ctrlKey || event.altKey || event.metaKey || event.isComposing || !boardHasKeyboard()) return;
     event.preventDefault();
     queue.post('OrvantaKey', ['number'], [key]);

@@ -1,0 +1,20 @@
+// hint.js: the hint's search on the page: its timer, ticking while the game thinks, and Escape, which
+// cancels the search (the board's keys, clicks and commands cancel it in the game and go on as usual).
+
+import * as ids from './ids.js';
+
+// tick(id): queues a timer's tick on the game's queue (queue.js).
+export function createHintTimer(tick) {
+  let timer = 0;
+  return {
+    // period > 0: tick TIMER_HINT every period ms; 0: stop.
+    setTimer(period) {
+      clearInterval(timer);
+      timer = period ? setInterval(() => tick(ids.TIMER_HINT), period) : 0;
+    },
+    // KEY_ESCAPE for Escape while the search runs, or 0.
+    keyOf(event) {
+      return timer && event.code === 'Escape' ? ids.KEY_ESCAPE : 0;
+    },
+  };
+}
