@@ -192,9 +192,6 @@ int32_t LoadFirstSkin(const char* defaultSkin)
 
 void RestartJumpTimer(uint32_t period) { WebSetJumpTimer(period); }
 
-// The seam of game/hint_command.h: the page ticks TIMER_HINT while the hint's search runs.
-void RunHintTimer(int32_t running) { WebSetHintTimer(running ? HintTimerPeriod : 0); }
-
 // A click on the board's cell (col, row), told in words; a click that ended the game says nothing here
 // (its dialogs speak), nor one beside the board.
 void TellClick(const TurnView& before, int32_t onBoard, int32_t col, int32_t row)
@@ -289,6 +286,9 @@ void ReadOptionsText(const std::string& text, OptionsControls* controls)
 }
 
 }  // namespace
+
+// The seam of game/hint_command.h: the page ticks TIMER_HINT while the hint's search runs.
+void RunHintTimer(int32_t running) { WebSetHintTimer(running ? HintTimerPeriod : 0); }
 
 const char* WebSettingsPath()
 {
