@@ -65,10 +65,10 @@ int32_t StepSearch(PlayerSearch& search, int32_t sliceMs);
 // Every legal move of the position (a ball to an empty cell it can reach), in board order; returns how many.
 int32_t ListMoves(const int32_t* board, PlayerMove* moves);
 // The player's move: the best by a search of every move, the next balls on their cells and a second move
-// after them, within budgetMs milliseconds (the first answer, one move deep, comes whatever the budget).
-// The same position always gets the same move when the budget lets the search finish.
-// PlayerFoundMove and the move, or PlayerNoMove when no ball can move. *deepened (when given) tells how many
-// of the leading first moves the second move was searched for before the budget ran out.
+// after them for the leading first moves, within budgetMs milliseconds (a budget that ends among the first
+// moves gives the best of those tried). The same position always gets the same move when the budget lets
+// the search finish. PlayerFoundMove and the move, or PlayerNoMove when no ball can move. *deepened (when
+// given) tells how many of the leading first moves the second move was searched for.
 int32_t ChooseMove(const PlayerPosition& position, int32_t budgetMs, PlayerMove& move, int32_t* deepened = nullptr);
 // The move that scores the most at once, a random one among equals (the generator seeded from the position).
 int32_t ChooseGreedyMove(const PlayerPosition& position, PlayerMove& move);
