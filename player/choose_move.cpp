@@ -149,7 +149,8 @@ int32_t ListMoves(const int32_t* board, PlayerMove* moves)
 
 void StartSearch(const PlayerPosition& position, int32_t budgetMs, int32_t answerMs, PlayerSearch& search)
 {
-    search.answerBy = (Clock::now() + std::chrono::milliseconds(answerMs > 0 ? answerMs : 0)).time_since_epoch().count();
+    search.answerBy =
+        (Clock::now() + std::chrono::milliseconds(answerMs > 0 ? answerMs : 0)).time_since_epoch().count();
     search.position = position;
     search.seed = SeedOfPosition(position);
     search.count = ListMovesOfPosition(position, search.moves);

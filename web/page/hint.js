@@ -12,9 +12,10 @@ export function createHintTimer(tick) {
       clearInterval(timer);
       timer = period ? setInterval(() => tick(ids.TIMER_HINT), period) : 0;
     },
-    // KEY_ESCAPE for Escape while the search runs, or 0.
+    // KEY_ESCAPE for Escape, or 0. It goes to the game even when no search runs yet: Hint's command may
+    // still wait in the queue ahead of it, and the game drops an Escape that has nothing to cancel.
     keyOf(event) {
-      return timer && event.code === 'Escape' ? ids.KEY_ESCAPE : 0;
+      return event.code === 'Escape' ? ids.KEY_ESCAPE : 0;
     },
   };
 }
