@@ -37,6 +37,8 @@ void StepBack()
     NoteRecordEvent(EventBack, 0, 0);
     std::memcpy(game.board, undoSnapshot.board, sizeof game.board);
     game.score = undoSnapshot.score;
+    // The move taken back no longer counts among the game's moves.
+    if (game.moveCount > 0) game.moveCount--;
     for (int32_t i = 0; i < NextBallCount; i++) game.next[i] = UnpackNextBall(undoSnapshot.next[i]);
 
     game.selected = 0;

@@ -563,7 +563,18 @@ TEST_F(RecordGame, ASavedGameAndTheSlotBringTheirRecordAndTheGameDrawsOnAsBefore
     Player player{21};
     StartGame(GameSquares, 2024);
     for (int32_t i = 0; i < 15; i++) PlayOneEvent(player);
+    // Two hints more, as Hint notes them: the hints of the record come back with it.
+    for (int32_t i = 0; i < 2; i++) {
+        game.hintsTaken++;
+        NoteRecordEvent(EventHint, 0, 0);
+    }
+    const int32_t movesBefore = game.moveCount;
     const GameRecord recordBefore = gameRecord;
+    std::string textBefore = WriteRecordText(recordBefore, 0);
+    int32_t hintsBefore = 0;
+    for (size_t at = textBefore.find("\nhint "); at != std::string::npos; at = textBefore.find("\nhint ", at + 1))
+        hintsBefore++;
+    ASSERT_GE(hintsBefore, 2);
     std::string path = ScratchPath("with-record.orv");
     ASSERT_EQ(SaveGameFile(path.c_str()), 0);
     QuickSave();
@@ -583,6 +594,8 @@ TEST_F(RecordGame, ASavedGameAndTheSlotBringTheirRecordAndTheGameDrawsOnAsBefore
         EXPECT_EQ(gameRecord.fromPosition, 0);
         EXPECT_EQ(gameRecord.count, recordBefore.count);
         EXPECT_EQ(game.seed, recordBefore.seed);
+        EXPECT_EQ(game.hintsTaken, hintsBefore);
+        EXPECT_EQ(game.moveCount, movesBefore);
         Player again = player;
         for (int32_t i = 0; i < 5; i++) PlayOneEvent(again);
         ExpectSamePosition(PositionNow(), expected, "played on after the resume");

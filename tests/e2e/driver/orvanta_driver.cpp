@@ -1386,8 +1386,16 @@ bool RunFileCommand(const std::vector<std::string>& w, const std::string& rest)
         WriteWholeFile(w[1], bytes);
     } else if (op == "expect-file-size") {
         NeedWords(w, 3);
+        // The program may still be writing it (a dialog it returned to was on the screen all along): the
+        // file is given the driver's usual time to come to that size.
         bool exists = false;
         std::vector<uint8_t> bytes = ReadWholeFile(w[1], &exists);
+        for (DWORD waited = 0;
+             (!exists || static_cast<int32_t>(bytes.size()) != ToInt(w[2])) && waited < DefaultTimeoutMs;
+             waited += 50) {
+            Sleep(50);
+            bytes = ReadWholeFile(w[1], &exists);
+        }
         if (!exists) Fail("%s does not exist", w[1].c_str());
         if (static_cast<int32_t>(bytes.size()) != ToInt(w[2]))
             Fail("%s holds %d bytes, expected %s", w[1].c_str(), static_cast<int>(bytes.size()), w[2].c_str());

@@ -10,8 +10,9 @@ const fakeAudio = () => {
     connect() {}
     start() {
       window.played.push(`start ${this.buffer.bytes}`);
-      // A sound plays for 150 ms, then ends as a real one would.
-      this.timer = setTimeout(() => this.onended && this.onended(), 150);
+      // A sound plays for 600 ms, then ends as a real one would: long enough that a second click, with
+      // the poll's own wait before it, still comes while it plays on a busy machine.
+      this.timer = setTimeout(() => this.onended && this.onended(), 600);
     }
     stop() {
       clearTimeout(this.timer);
@@ -53,7 +54,7 @@ test('moves, explosions and a refused move sound as in Windows', async ({ game, 
   expect(await page.evaluate(() => window.played)).toEqual([`start ${size('cantmove')}`]);
 
   // Each step of a move starts "move" afresh, cutting off what plays.
-  await page.waitForTimeout(200);
+  await page.waitForTimeout(650);
   await page.evaluate(() => (window.played = []));
   await game.clickCell(0, 2);
   await game.clickCell(3, 2);
