@@ -22,8 +22,12 @@
 namespace {
 
 constexpr int32_t DefaultGames = 1000;
-// The player's budget per move in the benchmark: the hint's own.
+// The player's budget per move: 50 ms natively, 100 ms in the browser's build (one thread).
+#if defined(__EMSCRIPTEN__)
 constexpr int32_t BenchBudgetMs = 100;
+#else
+constexpr int32_t BenchBudgetMs = 50;
+#endif
 // A game that has not ended after this many moves is stopped and counted as it stands.
 constexpr int64_t MoveLimit = 1000000;
 

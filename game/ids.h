@@ -44,6 +44,8 @@
 #define TIMER_JUMP 1
 #define TIMER_CLOCK 2
 #define TIMER_REPLAY 3
+/* The hint's search, stepped a slice a tick while it runs. */
+#define TIMER_HINT 4
 
 /* Game-over dialogs. */
 #define IDD_PLAY_AGAIN 123

@@ -27,9 +27,10 @@ struct LineWindows {
 constexpr LineWindows Windows;
 
 // A window holding k balls of one colour and nothing else is worth WindowWorth[k]. Measured on seeded
-// games: steeper or flatter steps, a cost for balls in no open window and a cost for a board cut into
-// regions of empty cells all scored less.
-constexpr int32_t LineWindowWorth[WindowLength + 1] = {0, 2, 12, 60, 300, 0};
+// games: an open four worth 500 (a line one move from done) scored more than 300; steeper or flatter steps
+// below it, a cost for balls in no open window and a cost for a board cut into regions of empty cells all
+// scored less.
+constexpr int32_t LineWindowWorth[WindowLength + 1] = {0, 2, 12, 60, 500, 0};
 constexpr int32_t SquareWorth[5] = {0, 4, 40, 220, 0};
 
 int32_t EvaluateLines(const int32_t* board)

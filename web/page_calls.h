@@ -14,6 +14,8 @@ int32_t WebPlaySound(const char* name, int32_t flags);
 void WebShowMessage(const char* caption, const char* text);
 void WebEnableStepBack(int32_t enabled);
 void WebSetJumpTimer(uint32_t period);
+// period > 0: tick TIMER_HINT every period ms while the hint's search runs; 0: stop.
+void WebSetHintTimer(uint32_t period);
 void WebShowHelp(int32_t contextNumber);
 void WebShowAbout();
 // The dialogs get what they show: web_run.h's OptionsFieldsText and LeadersText.

@@ -19,6 +19,9 @@ mergeInto(LibraryManager.library, {
   WebSetJumpTimer: function (period) {
     Module['page'].setJumpTimer(period >>> 0);
   },
+  WebSetHintTimer: function (period) {
+    Module['page'].setHintTimer(period >>> 0);
+  },
   WebShowHelp: function (topic) {
     Module['page'].showHelp(topic);
   },

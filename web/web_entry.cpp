@@ -23,6 +23,7 @@
 #include "game/board_input.h"
 #include "game/commands.h"
 #include "game/data_paths.h"
+#include "game/hint_command.h"
 #include "game/history_writes.h"
 #include "game/options_values.h"
 #include "game/random_numbers.h"
@@ -293,6 +294,9 @@ void ReadOptionsText(const std::string& text, OptionsControls* controls)
 
 }  // namespace
 
+// The seam of game/hint_command.h: the page ticks TIMER_HINT while the hint's search runs.
+void RunHintTimer(int32_t running) { WebSetHintTimer(running ? HintTimerPeriod : 0); }
+
 const char* WebSettingsPath()
 {
     TakeRecordOfOtherTabs();
@@ -431,6 +435,8 @@ EMSCRIPTEN_KEEPALIVE void OrvantaClick(int32_t x, int32_t y)
     if (flow.shutdownDone || x < 0 || y < 0) {
         return;
     }
+    // A click cancels the hint's search under way and then acts as usual.
+    CancelHintForInput(0);
     TurnView before = ViewOfGame();
     int32_t col = 0;
     int32_t row = 0;
@@ -445,6 +451,11 @@ EMSCRIPTEN_KEEPALIVE void OrvantaClick(int32_t x, int32_t y)
 EMSCRIPTEN_KEEPALIVE void OrvantaKey(int32_t key)
 {
     if (flow.shutdownDone) {
+        return;
+    }
+    // Any key cancels the hint's search under way; Escape does nothing else.
+    if (CancelHintForInput(key == KEY_ESCAPE)) {
+        PresentCanvas();
         return;
     }
     // A replay takes its keys first; the board is not the player's meanwhile.
@@ -492,6 +503,8 @@ EMSCRIPTEN_KEEPALIVE void OrvantaCommand(int32_t id)
     if (flow.shutdownDone) {
         return;
     }
+    // Any command cancels the hint's search under way.
+    CancelHintForInput(0);
     // The record commands first; any other ends a replay that runs, then acts on the running game.
     if (!RunRecordCommand(static_cast<uint32_t>(id))) {
         RunCommand(static_cast<uint32_t>(id));
@@ -507,6 +520,11 @@ EMSCRIPTEN_KEEPALIVE void OrvantaTimer(int32_t id)
     }
     if (id == TIMER_REPLAY) {
         RunReplayTick();
+        PresentCanvas();
+        return;
+    }
+    if (id == TIMER_HINT) {
+        RunHintTick();
         PresentCanvas();
         return;
     }

@@ -3,6 +3,7 @@
 #include "windows/board_keys.h"
 
 #include "game/board_input.h"
+#include "game/hint_command.h"
 #include "game/replay.h"
 
 int32_t BoardKeyOfVirtualKey(WPARAM virtualKey)
@@ -33,6 +34,10 @@ int32_t BoardKeyOfVirtualKey(WPARAM virtualKey)
 LRESULT HandleKeyDown(HWND window, WPARAM wParam, LPARAM lParam)
 {
     int32_t key = BoardKeyOfVirtualKey(wParam);
+    // Any key cancels the hint's search under way; Escape does nothing else.
+    if (CancelHintForInput(key == KEY_ESCAPE)) {
+        return 0;
+    }
     // A replay takes its keys first; the board has them otherwise.
     if (HandleReplayKey(key) || HandleKey(key)) {
         return 0;

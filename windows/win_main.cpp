@@ -10,6 +10,7 @@
 #include "game/commands.h"
 #include "game/data_paths.h"
 #include "game/history_writes.h"
+#include "game/hint_command.h"
 #include "game/ids.h"
 #include "game/options_values.h"
 #include "game/program_seam.h"
@@ -150,6 +151,7 @@ int32_t RunProgram(HINSTANCE instance, const char* commandLine, int showCommand)
     KillTimer(frontEnd.mainWindow, TIMER_JUMP);
     KillTimer(frontEnd.mainWindow, TIMER_CLOCK);
     KillTimer(frontEnd.mainWindow, TIMER_REPLAY);
+    KillTimer(frontEnd.mainWindow, TIMER_HINT);
     RestoreTimerPeriod();
     return exitCode;
 }
@@ -158,6 +160,8 @@ int32_t RunProgram(HINSTANCE instance, const char* commandLine, int showCommand)
 // shared tables. The title follows what the command started (a daily game, a replay, an ordinary game).
 void RunWindowCommand(uint32_t wParam)
 {
+    // Any command cancels the hint's search under way.
+    CancelHintForInput(0);
     if (!RunZoomCommand(wParam) && !RunRecordCommand(wParam)) RunCommand(wParam);
     if (!flow.shutdownDone) RefreshWindowTitle();
 }
@@ -166,6 +170,8 @@ void RunWindowTimer(uint32_t timerId)
 {
     if (timerId == TIMER_REPLAY) {
         RunReplayTick();
+    } else if (timerId == TIMER_HINT) {
+        RunHintTick();
     } else {
         RunTimerTick(timerId);
     }
@@ -174,6 +180,16 @@ void RunWindowTimer(uint32_t timerId)
 }
 
 }  // namespace
+
+// The seam of game/hint_command.h: the hint's search ticks on a timer of its own while it runs.
+void RunHintTimer(int32_t running)
+{
+    if (running) {
+        SetTimer(frontEnd.mainWindow, TIMER_HINT, HintTimerPeriod, nullptr);
+    } else {
+        KillTimer(frontEnd.mainWindow, TIMER_HINT);
+    }
+}
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -193,7 +209,11 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_COMMAND: RunWindowCommand(static_cast<uint32_t>(wParam)); return 0;
     case WM_TIMER: RunWindowTimer(static_cast<uint32_t>(wParam)); return 0;
     case WM_INITMENUPOPUP: ShowDailyGameTimeLeft(reinterpret_cast<HMENU>(wParam)); return 0;
-    case WM_LBUTTONDOWN: HandleZoomedPress(lParam); return 0;
+    case WM_LBUTTONDOWN:
+        // A click cancels the hint's search under way and then acts as usual.
+        CancelHintForInput(0);
+        HandleZoomedPress(lParam);
+        return 0;
     case WM_KEYDOWN: return HandleKeyDown(window, wParam, lParam);
     default: return DefWindowProcA(window, message, wParam, lParam);
     }

@@ -1,6 +1,6 @@
 // hint_test.cpp: Hint on the real rules and the recording double: the ball selected and the target framed,
-// Space or a click there making the move, any other click going on as usual, the count, and a game that
-// goes on exactly as it would have without the hint.
+// Space or a click there making the move, any other click going on as usual, the count, a game that goes
+// on exactly as it would have without the hint, and input during the search cancelling it.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -51,6 +51,17 @@ protected:
     }
 };
 
+// The hint timer's seam: whether the front end would tick it.
+int32_t hintTimerRunning = 0;
+
+// Hint asked and its timer ticked until the search ends; 1 when a search started.
+int32_t AskHint()
+{
+    int32_t started = ShowHint();
+    for (int32_t tick = 0; hintTimerRunning && tick < 100000; tick++) RunHintTick();
+    return started;
+}
+
 bool SameGame(const GameState& a, const GameState& b)
 {
     for (int32_t i = 0; i < NextBallCount; ++i) {
@@ -63,9 +74,11 @@ bool SameGame(const GameState& a, const GameState& b)
 
 }  // namespace
 
+void RunHintTimer(int32_t running) { hintTimerRunning = running; }
+
 TEST_F(Hint, SelectsTheBallAndFramesTheTargetAndSpaceMakesTheMove)
 {
-    ASSERT_EQ(ShowHint(), 1);
+    ASSERT_EQ(AskHint(), 1);
     EXPECT_EQ(game.selected, 1);
     EXPECT_EQ(game.selectedCol, 0);
     EXPECT_EQ(game.selectedRow, 8);
@@ -88,12 +101,12 @@ TEST_F(Hint, SelectsTheBallAndFramesTheTargetAndSpaceMakesTheMove)
 
 TEST_F(Hint, AClickOnTheTargetMakesTheMoveAndAClickElsewhereGoesOnAsUsual)
 {
-    ASSERT_EQ(ShowHint(), 1);
+    ASSERT_EQ(AskHint(), 1);
     HandleBoardPress(PixelX(4), PixelY(0));
     EXPECT_EQ(game.score, 5);
 
     SetUp();
-    ASSERT_EQ(ShowHint(), 1);
+    ASSERT_EQ(AskHint(), 1);
     // Another ball: it is selected instead, as any click on a ball would; the frame goes with the press.
     HandleBoardPress(PixelX(4), PixelY(2));
     EXPECT_EQ(game.selected, 1);
@@ -108,7 +121,7 @@ TEST_F(Hint, AClickOnTheTargetMakesTheMoveAndAClickElsewhereGoesOnAsUsual)
 TEST_F(Hint, CountsEachHintUntilANewGame)
 {
     for (int32_t i = 1; i <= 3; i++) {
-        ASSERT_EQ(ShowHint(), 1);
+        ASSERT_EQ(AskHint(), 1);
         EXPECT_EQ(game.hintsTaken, i);
     }
     NewGame(GameLines);
@@ -118,11 +131,11 @@ TEST_F(Hint, CountsEachHintUntilANewGame)
 TEST_F(Hint, GivesNoneWithoutARunningGameOrAMove)
 {
     game.running = 0;
-    EXPECT_EQ(ShowHint(), 0);
+    EXPECT_EQ(AskHint(), 0);
     game.running = 1;
     for (int32_t row = 0; row < BoardSize; row++)
         for (int32_t col = 0; col < BoardSize; col++) game.board[CellIndex(col, row)] = (col + 3 * row) % 7;
-    EXPECT_EQ(ShowHint(), 0);
+    EXPECT_EQ(AskHint(), 0);
     EXPECT_EQ(game.hintsTaken, 0);
     EXPECT_EQ(game.selected, 0);
     EXPECT_EQ(recordedCount, 0) << "nothing drawn";
@@ -144,7 +157,7 @@ TEST_F(Hint, LeavesTheGamesRandomNumbersWhereTheyWere)
     const GameState start = game;
 
     // Nothing the hint does draws from the game's own generator.
-    ASSERT_EQ(ShowHint(), 1);
+    ASSERT_EQ(AskHint(), 1);
     EXPECT_EQ(game.turn, start.turn);
     EXPECT_EQ(game.colourDraws, start.colourDraws);
     EXPECT_EQ(game.cellDraws, start.cellDraws);
@@ -162,4 +175,46 @@ TEST_F(Hint, LeavesTheGamesRandomNumbersWhereTheyWere)
     EXPECT_TRUE(SameGame(game, withHint));
     EXPECT_EQ(game.colourDraws, withHint.colourDraws);
     EXPECT_EQ(game.cellDraws, withHint.cellDraws);
+}
+
+TEST_F(Hint, InputDuringTheSearchCancelsItAndGoesOnAsUsualButEscape)
+{
+    struct Case {
+        const char* name;
+        int32_t isEscape;
+        int32_t spent;
+    };
+    const Case cases[] = {{"Escape only cancels", 1, 1}, {"another key or a click goes on", 0, 0}};
+    for (const Case& c : cases) {
+        SetUp();
+        ASSERT_EQ(ShowHint(), 1) << c.name;
+        EXPECT_EQ(HintSearching(), 1) << c.name;
+        EXPECT_EQ(hintTimerRunning, 1) << c.name << ": the search runs on the hint timer";
+        EXPECT_EQ(CancelHintForInput(c.isEscape), c.spent) << c.name;
+        EXPECT_EQ(HintSearching(), 0) << c.name;
+        EXPECT_EQ(hintTimerRunning, 0) << c.name;
+        if (!c.spent) HandleBoardPress(PixelX(4), PixelY(2));
+        // A tick that was already queued shows nothing.
+        RunHintTick();
+        EXPECT_EQ(game.hintsTaken, 0) << c.name;
+        EXPECT_EQ(CountCalls(OpShowBoardCursor), 0) << c.name;
+        EXPECT_EQ(game.selected, c.spent ? 0 : 1) << c.name;
+        if (!c.spent) {
+            EXPECT_EQ(game.selectedRow, 2) << c.name << ": the click selected its ball as usual";
+        }
+    }
+    // Without a search no input is taken.
+    EXPECT_EQ(CancelHintForInput(1), 0);
+}
+
+TEST_F(Hint, EndsWithoutAHintWhenTheGameChangesDuringTheSearch)
+{
+    ASSERT_EQ(ShowHint(), 1);
+    // A ball the idle clock dropped meanwhile: the search was for another board.
+    game.board[CellIndex(8, 8)] = 3;
+    RunHintTick();
+    EXPECT_EQ(HintSearching(), 0);
+    EXPECT_EQ(hintTimerRunning, 0);
+    EXPECT_EQ(game.hintsTaken, 0);
+    EXPECT_EQ(game.selected, 0);
 }

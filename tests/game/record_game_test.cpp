@@ -58,6 +58,7 @@ int32_t CopyTextToClipboard(const char* text)
 }
 void ShowGameCodeDialog() {}
 void RunReplayTimer(int32_t running) { replayTimerRunning = running; }
+void RunHintTimer(int32_t) {}
 void ShowReplayState() {}
 void ReleaseSkinPictures() {}
 void ReleaseDrawingSurface() {}

@@ -217,7 +217,7 @@ TEST_F(Player, KeepsItsBudgetOnACrowdedBoard)
     PlayerPosition position = PositionOfGame(GameLines);
     std::vector<PlayerMove> moves(MoveCapacity);
     ASSERT_EQ(ListMoves(position.board, moves.data()), 32 * 49);
-    // A budget already spent: the first answer (every move one turn deep) comes, and no deeper search.
+    // A budget already spent: a legal move comes at once, and no deeper search.
     PlayerMove move{-1, -1};
     int32_t deepened = -1;
     ASSERT_EQ(ChooseMove(position, 0, move, &deepened), PlayerFoundMove);
@@ -227,6 +227,52 @@ TEST_F(Player, KeepsItsBudgetOnACrowdedBoard)
     // Time enough: the second move is searched for the leading first moves.
     ASSERT_EQ(ChooseMove(position, 60000, move, &deepened), PlayerFoundMove);
     EXPECT_GT(deepened, 1);
+}
+
+TEST_F(Player, ASearchSteppedInSlicesEndsWithTheMoveOfOneWholeSearch)
+{
+    const struct {
+        const char* name;
+        const char* board;
+    } cases[] = {
+        {"a line waiting", LineOfFourWaiting},
+        {"a crowded board", "01234560."
+                            "6543210.."
+                            "0..3..6.."
+                            ".1..4...5"
+                            "..2..5..."
+                            "...3..6.."
+                            "4...0...1"
+                            ".5...1..."
+                            "..6...2.."},
+    };
+    static PlayerSearch search;
+    for (const auto& c : cases) {
+        SetBoard(c.board);
+        PlayerPosition position = PositionOfGame(GameLines);
+        PlayerMove whole{-1, -1};
+        int32_t deepened = 0;
+        ASSERT_EQ(ChooseMove(position, 60000, whole, &deepened), PlayerFoundMove) << c.name;
+        StartSearch(position, 60000, 60000, search);
+        ASSERT_EQ(search.found, PlayerFoundMove) << c.name;
+        // Slices of no time: each does one stretch of work between two looks at the clock.
+        int32_t slices = 1;
+        while (StepSearch(search, 0) == SearchGoesOn) {
+            slices++;
+            // Between slices the answer so far is a legal move.
+            ASSERT_NE(game.board[search.best.from], EmptyCell) << c.name;
+            ASSERT_EQ(game.board[search.best.to], EmptyCell) << c.name;
+        }
+        EXPECT_GT(slices, 2) << c.name << ": the search went on over several slices";
+        EXPECT_EQ(search.best.from, whole.from) << c.name;
+        EXPECT_EQ(search.best.to, whole.to) << c.name;
+        EXPECT_EQ(search.deepened, deepened) << c.name;
+    }
+    // A position without a move has its answer at once.
+    FillWithoutShapes();
+    StartSearch(PositionOfGame(GameLines), 60000, 60000, search);
+    EXPECT_EQ(search.found, PlayerNoMove);
+    EXPECT_EQ(StepSearch(search, 10), SearchDone);
 }
 
 TEST_F(Player, SeesTheNextBallsCellsOnlyWhenTheGameShowsThem)

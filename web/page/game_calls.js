@@ -1,7 +1,7 @@
 // game_calls.js: what the game's C++ calls on the page: the `page` object that web/page_calls.js
 // forwards each call to.
 import * as dialogs from './dialogs.js';
-import { setJumpPeriod, stopTimers } from './game_timers.js';
+import { setHintPeriod, setJumpPeriod, stopTimers } from './game_timers.js';
 import * as ids from './ids.js';
 import { session, text } from './session.js';
 import { copyTextNow, shareLine } from './share.js';
@@ -46,6 +46,9 @@ export const page = {
   },
   setJumpTimer(period) {
     setJumpPeriod(period);
+  },
+  setHintTimer(period) {
+    setHintPeriod(period);
   },
   showHelp(topic) {
     session.help.open(HelpAnchors[topic]);

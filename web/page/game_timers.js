@@ -1,4 +1,5 @@
-// game_timers.js: the game's timers as the page runs them: the jump timer while a ball jumps, the clock.
+// game_timers.js: the game's timers as the page runs them: the jump timer while a ball jumps, the clock,
+// the hint's timer while its search runs.
 import * as ids from './ids.js';
 import { session } from './session.js';
 
@@ -7,7 +8,7 @@ const ShortestTimerPeriod = 10;
 
 // handles: each timer's interval. The jump timer as the game last set it (period) runs only while a ball
 // jumps: a tick with no ball selected draws nothing, and a page at rest wakes only for the clock's second.
-const timers = { handles: { [ids.TIMER_JUMP]: 0, [ids.TIMER_CLOCK]: 0 }, period: 0, jumping: false };
+const timers = { handles: { [ids.TIMER_JUMP]: 0, [ids.TIMER_CLOCK]: 0, [ids.TIMER_HINT]: 0 }, period: 0, jumping: false };
 
 function setTimer(id, period) {
   clearInterval(timers.handles[id]);
@@ -41,6 +42,13 @@ export function startTimers(game) {
   followJump(game);
 }
 
+// period > 0: the hint's search steps on a tick every period ms (as short as the game asks: it runs only
+// while the player waits for the hint); 0: stop.
+export function setHintPeriod(period) {
+  clearInterval(timers.handles[ids.TIMER_HINT]);
+  timers.handles[ids.TIMER_HINT] = period ? setInterval(() => session.queue.tick(ids.TIMER_HINT), period) : 0;
+}
+
 export function startClock() {
   setTimer(ids.TIMER_CLOCK, 1000);
 }
@@ -50,4 +58,5 @@ export function stopTimers() {
   timers.jumping = false;
   clearInterval(timers.handles[ids.TIMER_JUMP]);
   clearInterval(timers.handles[ids.TIMER_CLOCK]);
+  setHintPeriod(0);
 }

@@ -17,6 +17,9 @@ const BoardKeys = {
   Space: ids.KEY_SPACE,
   Enter: ids.KEY_ENTER,
   NumpadEnter: ids.KEY_ENTER,
+  // Escape cancels the hint's search (and ends a replay). It goes to the game even when no search runs
+  // yet, since Hint's command may still wait in the queue ahead of it; the game drops one with nothing to end.
+  Escape: ids.KEY_ESCAPE,
 };
 
 // The board has the keyboard while no dialog or menu has it and nothing else is focused, as the

@@ -1,6 +1,6 @@
 // hint.test.mjs: Hint in the page: the menu's item and the H key select the suggested ball and frame its
-// target, Space or a click there makes the move, a click elsewhere goes on as usual, and the count of hints
-// stays with the running game through a reload.
+// target, Space or a click there makes the move, a click elsewhere goes on as usual, Escape during the search
+// cancels it, and the count of hints stays with the running game through a reload.
 import { test, expect, position } from '../harness.mjs';
 
 // Four balls of colour 0 wait for the fifth, which only the ball at (0, 8) can bring: the one clear move.
@@ -40,6 +40,25 @@ test('Game, Hint frames the target; a click on it makes the move, a click elsewh
   await game.clickCell(4, 0);
   await expect.poll(() => game.row(0)).toBe('.........');
   await expect.poll(() => game.score()).toBe(5);
+  expect(game.errors).toEqual([]);
+});
+
+test('Escape during the search cancels it: no hint is shown or counted', async ({ game, page }, testInfo) => {
+  await openWithLine(game, testInfo);
+  // H and, before the search's first slice could come, Escape (the page queues both ahead of its ticks).
+  await page.evaluate(async () => {
+    document.dispatchEvent(new KeyboardEvent('keydown', { key: 'h', code: 'KeyH', bubbles: true }));
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', code: 'Escape', bubbles: true }));
+  });
+  // Not cancelled, the hint would show within 130 ms of the request.
+  await page.waitForTimeout(500);
+  expect(await game.cursor()).toBeNull();
+  expect(await statusText(page)).not.toContain('hint');
+  // Hint again: the search runs to its end.
+  await game.press('h');
+  await expect.poll(() => game.cursor()).toEqual([4, 0]);
+  await expect.poll(() => statusText(page)).toContain('1 hint taken.');
   expect(game.errors).toEqual([]);
 });
 
