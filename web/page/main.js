@@ -16,6 +16,9 @@ import * as tabGame from './tab_game.js';
 import { createGameCodes } from './game_code.js';
 import { createReplay } from './replay.js';
 import { copyTextNow, pageAddress, shareLine } from './share.js';
+import { createSoundSwitch, createToolbar } from './toolbar.js';
+import { createPhoneMenu } from './phone_menu.js';
+import { endGameWanted } from './end_game.js';
 import { DefaultSkins, buildChecked, chooseDefaultSkin, defaultSkin, fetchDefaultSkin, game, keptSkin, registerWorker, settingsRecord, sharpDefaultSkin, skinFileBytes, startSettled, unlessLeft } from './start.js';
 
 // The skins live in this folder of emscripten's memory file system, as in the Windows program's start
@@ -59,6 +62,11 @@ let menus = null;
 let gameCodes = null;
 let replay = null;
 let started = false;
+// Set when the run has ended ("No" after a game): the next game is the next run, as the finished bar's
+// button starts it.
+let runEnded = false;
+// The toolbar of phones and narrow windows (toolbar.js).
+let toolbar = null;
 // Whether the run's first game began (it stays so after the run's end, unlike `started`).
 let begun = false;
 // The stored record's text as this tab last read or wrote it: another text is another tab's write.
@@ -288,6 +296,7 @@ const page = {
   // with a button that starts the next run as starting the program again would.
   gameFinished() {
     started = false;
+    runEnded = true;
     jump.jumping = false;
     clearInterval(timers[ids.TIMER_JUMP]);
     clearInterval(timers[ids.TIMER_CLOCK]);
@@ -350,7 +359,12 @@ function loadedGameName(name) {
 
 // Commands that need the player's file first: the chooser must open within their click or key.
 async function run(command) {
-  if (!started) return;
+  if (!started) {
+    // The ended run refuses every command: New starts the next one.
+    if (runEnded && command === ids.IDM_NEW) window.location.reload();
+    return;
+  }
+  if (command === ids.IDM_END_GAME && !(await endGameWanted(queue))) return;
   if (command === ids.IDM_CHANGE_SKIN) {
     const picked = await storage.pickFile(pickers.skin);
     const name = picked ? pickedSkinName(picked.name) : '';
@@ -478,10 +492,10 @@ async function pageCommand(name) {
   }
 }
 
-// The default skin follows the screen's shape: when the room below the menu turns from wider than tall to
-// taller than wide or back (a phone turned, a window resized), the default skin of the other shape comes
-// in as a Change Skin would bring it, so the game, its clock, the selection and the records go on
-// untouched. A skin the player picked stays in both orientations.
+// The default skin follows the screen's shape and size: when the room below the menu turns from wider than
+// tall to taller than wide or back (a phone turned, a window resized), or grows or shrinks past the size a
+// default skin suits, that default skin comes in as a Change Skin would bring it, so the game, its clock,
+// the selection and the records go on untouched. A skin the player picked stays at every size.
 const defaultShapes = new Map(DefaultSkins.map((skin) => [skin.name, skin.shape]));
 let shapeTimer = 0;
 let followingShape = false;
@@ -502,7 +516,7 @@ async function matchScreenShape() {
   try {
     const shown = await queue.run(shownSkin);
     const wanted = wantedDefaultSkin();
-    if (!defaultShapes.has(shown) || defaultShapes.get(shown) === defaultShapes.get(wanted)) return;
+    if (!defaultShapes.has(shown) || shown === wanted) return;
     const skin = await fetchDefaultSkin(wanted);
     // In turn, after an animation: from the look to the change (posted straight after it) nothing else
     // enters the game.
@@ -524,7 +538,7 @@ async function matchScreenShape() {
   }
   // The screen may have turned again meanwhile.
   const shownNow = await queue.run(shownSkin);
-  if (started && defaultShapes.has(shownNow) && defaultShapes.get(shownNow) !== defaultShapes.get(wantedDefaultSkin())) {
+  if (started && defaultShapes.has(shownNow) && shownNow !== wantedDefaultSkin()) {
     followScreenShape();
   }
 }
@@ -612,7 +626,11 @@ function afterCall(game, call) {
   if (begun) keepRunningGame(game);
   if (started) gameCodes.showLabel(game);
   tellTurn(game);
+  if (OptionsCalls.has(call.name)) toolbar?.followSound();
 }
+
+// The calls that may change the options the toolbar's sound button shows.
+const OptionsCalls = new Set(['OrvantaStoreOptions', 'OrvantaImportSettings', 'OrvantaTakeStoredRecord']);
 
 // A default skin's pieces (start.js) into the game's skin buffer, its pictures turned into the file's rows
 // by the game; a piece the game refuses leaves the buffer empty, and the start reports the skin as
@@ -718,6 +736,13 @@ async function start() {
   }
   started = true;
   begun = true;
+  const phoneMenu = createPhoneMenu(document.getElementById('phone-menu'), document.getElementById('menubar'), { run, page: pageCommand });
+  toolbar = createToolbar(document.getElementById('toolbar'), document.getElementById('menubar'), {
+    run,
+    openMenu: () => phoneMenu.open(),
+    sound: createSoundSwitch(queue),
+  });
+  toolbar.followSound();
   await queue.post('OrvantaStartHistory', ['number'], [historyStore.run]);
   await queue.run((game) => {
     keepRunningGame(game);
