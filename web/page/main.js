@@ -19,6 +19,7 @@ import { copyTextNow, pageAddress, shareLine } from './share.js';
 import { createSoundSwitch, createToolbar } from './toolbar.js';
 import { createPhoneMenu } from './phone_menu.js';
 import { endGameWanted } from './end_game.js';
+import { createResultSheet } from './result_sheet.js';
 import { DefaultSkins, buildChecked, chooseDefaultSkin, defaultSkin, fetchDefaultSkin, game, keptSkin, registerWorker, settingsRecord, sharpDefaultSkin, skinFileBytes, startSettled, unlessLeft } from './start.js';
 
 // The skins live in this folder of emscripten's memory file system, as in the Windows program's start
@@ -62,8 +63,8 @@ let menus = null;
 let gameCodes = null;
 let replay = null;
 let started = false;
-// Set when the run has ended ("No" after a game): the next game is the next run, as the finished bar's
-// button starts it.
+// Set when the run has ended (Shutdown): the next game is the next run, as the finished bar's button
+// starts it.
 let runEnded = false;
 // The toolbar of phones and narrow windows (toolbar.js).
 let toolbar = null;
@@ -82,8 +83,12 @@ const storageNotice = createStorageNotice(() => pageCommand('export-settings'));
 // The history of finished games in storage (history.js), made once the game's file system is there.
 let historyStore = null;
 const statistics = createStatistics({ onExport: exportStatistics });
-// WebAskPlayAgain's answers (web/page_calls.h).
-const PlayAgainAnswers = { no: 0, yes: 1, statistics: 2 };
+const finishedBar = document.getElementById('finished');
+// Closed, the sheet leaves the finished board with New at hand (the finished bar) until a game runs again.
+const resultSheet = createResultSheet({ leaderRows, share: shareLine, closed: () => {
+  finishedBar.hidden = false;
+  document.getElementById('finished-new-game').focus();
+} });
 const timers = { [ids.TIMER_JUMP]: 0, [ids.TIMER_CLOCK]: 0 };
 // The jump timer as the game last set it. It runs only while a ball jumps: a tick with no ball selected
 // draws nothing, and a page at rest wakes only for the clock's second.
@@ -245,26 +250,23 @@ const page = {
   showHighScores(leadersPointer) {
     dialogs.showLeaders(leaderRows(text(leadersPointer)));
   },
-  // The game-over dialogs: the game's C++ waits in these until the player has answered.
-  async askName(bufferPointer, size) {
-    const name = await dialogs.askName();
+  // The game's end, one sheet (result_sheet.js): the game's C++ waits in these until it has answered.
+  async askName(bufferPointer, size, finishedPointer, leadersPointer) {
+    const name = await resultSheet.askName(text(finishedPointer), text(leadersPointer));
     // Names are 8-bit text in the records, one byte a character as in the Windows program's code page;
     // the name field refuses any other character as it is typed (a character beyond one byte that came
     // in some other way becomes '?').
     const bytes = Array.from(name, (c) => (c.charCodeAt(0) < 256 ? c.charCodeAt(0) : 63));
     for (let i = 0; i < size; i++) module.HEAPU8[bufferPointer + i] = i < bytes.length && i < size - 1 ? bytes[i] : 0;
   },
-  async showLeadersAndWait(leadersPointer) {
+  async showLeadersAndWait(leadersPointer, finishedPointer) {
     // The game has ended: it is never resumed, whatever happens to the page from here.
     dropKeptGame();
-    await dialogs.showLeaders(leaderRows(text(leadersPointer)));
+    resultSheet.showLeaders(text(leadersPointer), text(finishedPointer));
   },
-  // result: the finished game's score and hints in words; its Share button shares the game just ended and
-  // leaves the question open.
+  // The sheet's Share shares the game just ended and leaves the question open.
   async askPlayAgain(resultPointer, sharePointer) {
-    const line = text(sharePointer);
-    document.getElementById('play-again-share').onclick = () => shareLine(line);
-    return PlayAgainAnswers[await dialogs.askPlayAgain(text(resultPointer))];
+    return resultSheet.askPlayAgain(text(sharePointer));
   },
   // The history's file and the Statistics dialog (history.js, statistics.js).
   fetchStoredHistory(pathPointer) {
@@ -292,7 +294,7 @@ const page = {
   showReplayState(textPointer, paused) {
     replay.show(text(textPointer), paused);
   },
-  // The end of the run ("No" after a game): a page cannot close itself, so the finished board stays,
+  // The end of the run (Shutdown): a page cannot close itself, so the finished board stays,
   // with a button that starts the next run as starting the program again would.
   gameFinished() {
     started = false;
@@ -585,7 +587,8 @@ function attachInput() {
     queue.post('OrvantaKey', ['number'], [key]);
   });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
-  document.getElementById('finished-new-game').addEventListener('click', () => window.location.reload());
+  // After the run's end (Shutdown) the next game is the next run.
+  document.getElementById('finished-new-game').addEventListener('click', () => (started ? run(ids.IDM_NEW) : window.location.reload()));
   document.getElementById('finished-share').addEventListener('click', shareLastGame);
   // Browsers give a page no reliable end, so the running game is kept with its time whenever the page is
   // hidden (at once unless a call is under way: then its last turn's end stays kept until the call has
@@ -627,6 +630,7 @@ function afterCall(game, call) {
   if (started) gameCodes.showLabel(game);
   tellTurn(game);
   if (OptionsCalls.has(call.name)) toolbar?.followSound();
+  if (started && !finishedBar.hidden && game.number('OrvantaGameRunning')) finishedBar.hidden = true;
 }
 
 // The calls that may change the options the toolbar's sound button shows.

@@ -50,4 +50,25 @@ export const PageTexts = Object.freeze({
   endGameQuestion: 'End this game? It counts as finished.',
   endGameYes: 'End game',
   endGameNo: 'Keep playing',
+  resultTitle: 'Game over',
+  resultFigures: 'Score {score} · {moves}',
+  resultMoves: { one: '{count} move', other: '{count} moves' },
+  resultHints: { one: '{count} hint', other: '{count} hints' },
+  // The place in the table, an ordinal of CLDR's English ordinal rules: 1st, 2nd, 3rd, 4th, 11th, 21st.
+  resultPlace: '{place} of {rows} in the table',
+  resultOrdinal: { one: '{n}st', two: '{n}nd', few: '{n}rd', other: '{n}th' },
+  resultShort: { one: 'The table\'s last row needs {count} more point', other: 'The table\'s last row needs {count} more points' },
+  resultNameLabel: 'Your name for the table',
+  resultTableCaption: 'Leaders table',
+  resultNewRow: 'your score',
+  resultPlayAgain: 'Play again',
+  resultShare: 'Share',
+  resultStatistics: 'Statistics',
+  resultClose: 'Close',
 });
+
+// A text with its {named} places filled in; a text of plural forms takes the form of `count`.
+export function pageText(text, values = {}, rules = 'cardinal') {
+  const form = typeof text === 'string' ? text : text[new Intl.PluralRules('en', { type: rules }).select(values.count ?? values.n)] ?? text.other;
+  return form.replace(/\{(\w+)\}/g, (whole, name) => (name in values ? String(values[name]) : whole));
+}

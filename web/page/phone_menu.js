@@ -74,7 +74,7 @@ export function createPhoneMenu(dialog, menuBar, { run, page }) {
       button.value = item.command || `page:${item.page}`;
       button.textContent = PageTexts[item.text];
       if (item.command) {
-        button.dataset.command = item.command;
+        button.dataset.run = item.command;
         commands.set(button, ids[item.command]);
       }
       list.append(button);

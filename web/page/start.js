@@ -24,13 +24,20 @@ export function defaultSkinShape(stageWidth, stageHeight) {
 
 const baseUrl = new URL('.', import.meta.url);
 
-// The smallest default skin of the room's shape that the canvas shows without enlarging its pixels: at
-// most one device pixel for each skin pixel (a larger skin would only be shrunk again). A screen beyond
-// the largest skin gets the largest.
+// The smallest default skin of the room's shape that the canvas shows without enlarging its pixels (at
+// most one device pixel for each skin pixel: a larger skin would only be shrunk again) and that fills at
+// least 85 % of the room's limiting side (a 640 x 480 skin in a 1366 x 768 window fills 65 % at one pixel
+// for one: the 1280 x 960 one drawn down fills all of it). A screen beyond the largest skin gets the
+// largest.
+export const LeastFill = 0.85;
 export function chooseDefaultSkin(stageWidth, stageHeight, devicePixelRatio) {
   const shape = defaultSkinShape(stageWidth, stageHeight);
   const skins = DefaultSkins.filter((skin) => skin.shape === shape);
-  const covers = (skin) => fitScale(skin.width, skin.height, stageWidth, stageHeight, devicePixelRatio) * devicePixelRatio <= 1 + 1e-9;
+  const covers = (skin) => {
+    const room = Math.min((stageWidth * devicePixelRatio) / skin.width, (stageHeight * devicePixelRatio) / skin.height);
+    const shown = fitScale(skin.width, skin.height, stageWidth, stageHeight, devicePixelRatio) * devicePixelRatio;
+    return shown <= 1 + 1e-9 && shown >= LeastFill * room - 1e-9;
+  };
   return (skins.find(covers) || skins[skins.length - 1]).name;
 }
 

@@ -73,7 +73,7 @@ export function createToolbar(element, menuBar, { run, openMenu, sound }) {
     const button = toolButton(Icons[spec.icon], PageTexts[spec.word], spec.label && PageTexts[spec.label]);
     button.dataset.tool = spec.key;
     if (spec.command) {
-      button.dataset.command = spec.command;
+      button.dataset.run = spec.command;
       commands.set(button, ids[spec.command]);
       button.addEventListener('click', () => run(ids[spec.command]));
     } else if (spec.action === 'menu') {

@@ -59,16 +59,11 @@ test('axe-core finds no violation in any dialog', async ({ game, page }, testInf
   await expect.poll(() => dialogOpen('message-dialog')).toBe(true);
   expect(await violations(page)).toEqual([]);
   await page.keyboard.press('Enter');
-  // The game's end: the name, the leaders table, "Play again?".
-  await page.keyboard.press('Control+e');
-  await expect.poll(() => dialogOpen('name-dialog')).toBe(true);
+  // The game's end: the result sheet with its name field, then with the table and "Play again?".
+  await game.endGame();
+  await expect.poll(() => game.visible('#name-entry')).toBe(true);
   expect(await violations(page)).toEqual([]);
-  await page.keyboard.type('Ada');
-  await page.keyboard.press('Enter');
-  await expect.poll(() => dialogOpen('leaders-dialog')).toBe(true);
-  expect(await violations(page)).toEqual([]);
-  await page.keyboard.press('Enter');
-  await expect.poll(() => dialogOpen('play-again-dialog')).toBe(true);
+  await game.giveName('Ada');
   expect(await violations(page)).toEqual([]);
 });
 
