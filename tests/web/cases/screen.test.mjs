@@ -67,7 +67,7 @@ test('the default skin for a room: never enlarged, and filling 85 % of its limit
     [[390, 780], 3, 'orvanta-portrait-3x.skn'],
   ];
   const results = await page.evaluate(async (table) => {
-    const { chooseDefaultSkin } = await import('./start.js');
+    const { chooseDefaultSkin } = await import('./screen_shape.js');
     return table.map(([[w, h], ratio]) => chooseDefaultSkin(w, h, ratio));
   }, cases);
   expect(results).toEqual(cases.map((c) => c[2]));
