@@ -151,6 +151,9 @@ class Game {
       return found.dataset.command ? `[data-run="${found.dataset.command}"]` : `[value="page:${found.dataset.page}"]`;
     }, { menu: title, pattern });
     await this.page.locator('#toolbar [data-tool="menu"]').click();
+    // Scrolled to as a finger would, clear of the menu's Close bar (the drivers scroll only what lies
+    // outside the window).
+    await this.page.evaluate((css) => document.querySelector(css).scrollIntoView({ block: 'center' }), `#phone-menu ${target}`);
     await this.page.locator(`#phone-menu ${target}`).click();
   }
 

@@ -64,15 +64,17 @@ test.describe('the toolbar in a narrow window', () => {
     await game.open({ record: position(testInfo, ['3........', '', '', '', '..2......']) });
     await game.useTestSkin();
     const tool = (key) => page.locator(`#toolbar [data-tool="${key}"]`);
+    const greyed = async (key) => (await game.control(`#toolbar [data-tool="${key}"]`)).disabled;
+    const pressed = (key) => page.evaluate((css) => document.querySelector(css).getAttribute('aria-pressed'), `#toolbar [data-tool="${key}"]`);
     // Step back: greyed until a move, then the move taken back.
-    expect(await tool('stepBack').isDisabled()).toBe(true);
+    expect(await greyed('stepBack')).toBe(true);
     await game.clickCell(0, 0);
     await game.clickCell(8, 0);
     await expect.poll(() => game.row(0)).not.toBe('3........');
-    await expect.poll(() => tool('stepBack').isDisabled()).toBe(false);
+    await expect.poll(() => greyed('stepBack')).toBe(false);
     await tool('stepBack').click();
     await expect.poll(() => game.row(0)).toBe('3........');
-    await expect.poll(() => tool('stepBack').isDisabled()).toBe(true);
+    await expect.poll(() => greyed('stepBack')).toBe(true);
     // Hint: a ball selected and its target framed.
     await tool('hint').click();
     await expect.poll(() => game.cursor()).not.toBeNull();
@@ -90,15 +92,15 @@ test.describe('the toolbar in a narrow window', () => {
       await page.keyboard.press('Escape');
       return checked;
     };
-    expect(await tool('sound').getAttribute('aria-pressed')).toBe('true');
+    expect(await pressed('sound')).toBe('true');
     await tool('sound').click();
-    await expect.poll(() => tool('sound').getAttribute('aria-pressed')).toBe('false');
+    await expect.poll(() => pressed('sound')).toBe('false');
     expect(await sounds()).toEqual([false, false, false]);
     await page.reload();
     await game.waitForCanvas();
-    await expect.poll(() => tool('sound').getAttribute('aria-pressed')).toBe('false');
+    await expect.poll(() => pressed('sound')).toBe('false');
     await tool('sound').click();
-    await expect.poll(() => tool('sound').getAttribute('aria-pressed')).toBe('true');
+    await expect.poll(() => pressed('sound')).toBe('true');
     expect(await sounds()).toEqual([true, true, true]);
     // Menu: its items run the menu bar's commands.
     await tool('menu').click();
@@ -192,7 +194,7 @@ test('Play again pressed while the name is asked gives the name, then the answer
 // After Close the finished board stays, takes no move, and every way to start a game starts one.
 const ways = [
   { name: 'F2', viewport: { width: 1024, height: 768 }, start: (game) => game.page.keyboard.press('F2') },
-  { name: 'Game, New', viewport: { width: 1024, height: 768 }, start: (game) => game.menu('Game', /^New$/) },
+  { name: 'Game, New', viewport: { width: 1024, height: 768 }, start: (game) => game.menu('Game', /^New(F2)?$/) },
   { name: 'the finished board\'s New game', viewport: { width: 1024, height: 768 }, start: (game) => game.page.locator('#finished-new-game').click() },
   { name: 'the toolbar\'s New', viewport: { width: 500, height: 800 }, start: (game) => game.page.locator('#toolbar [data-tool="new"]').click() },
 ];
