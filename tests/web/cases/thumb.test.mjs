@@ -104,6 +104,7 @@ test.describe('the toolbar in a narrow window', () => {
     expect(await sounds()).toEqual([true, true, true]);
     // Menu: its items run the menu bar's commands.
     await tool('menu').click();
+    await page.evaluate(() => document.querySelector('#phone-menu [data-run="IDM_HIGH_SCORES"]').scrollIntoView({ block: 'center' }));
     await page.locator('#phone-menu button', { hasText: 'High scores' }).click();
     await expect.poll(() => open(page, 'leaders-dialog')).toBe(true);
     expect(game.errors).toEqual([]);
