@@ -211,6 +211,10 @@ for (const way of ways) {
       await game.clickCell(4, 0);
       await game.clickCell(4, 8);
       expect(await game.row(0)).toBe('....1....');
+      // End game has no game to end there: the score does not enter again.
+      await page.keyboard.press('Control+e');
+      await page.waitForTimeout(200);
+      expect(await open(page, 'result-sheet')).toBe(false);
       await way.start(game);
       await expect.poll(() => ballCount(game)).toBeGreaterThan(1);
       await expect.poll(() => game.visible('#finished-new-game')).toBe(false);
