@@ -53,7 +53,8 @@ int32_t HandleKey(int32_t key)
     case KEY_PAD2: MoveCursor(0, 1); return 1;
     case KEY_SPACE:
     case KEY_ENTER:
-        if (flow.cursor.shown) {
+        // A finished board left on the screen (the page's Close) takes no more moves.
+        if (flow.cursor.shown && game.running) {
             HandleCellClick(flow.cursor.col, flow.cursor.row);
         }
         return 1;
@@ -72,5 +73,7 @@ void HandleBoardPress(uint32_t x, uint32_t y)
         flow.cursor.shown = 0;
         HideBoardCursor();
     }
-    ClickCellAtPixel(x, y);
+    if (game.running) {
+        ClickCellAtPixel(x, y);
+    }
 }

@@ -21,6 +21,8 @@ struct FlowState {
     // Set while the last settings write of the run failed and the player has been told; the next write
     // that succeeds clears it, so a failure is told once and not again at every later write of its kind.
     int32_t settingsWriteFailed;
+    // Set while GameOver runs the dialogs of a game's end (a front end shows them as one).
+    int32_t endingGame;
     KeyboardCursor cursor;
     // The random generator's state (game/random_numbers); PCG's reference start until the front end seeds it.
     uint64_t randomState;

@@ -9,7 +9,9 @@
 
 // Shows dialog 123 ("Play again?") or 124 (the name), modal and owned by the main window, and waits until
 // it closes. The name dialog leaves the typed name in name (HighScoreNameSize bytes: 9 characters and a
-// NUL); "Play again?" has no name (nullptr), and its "No" runs Shutdown.
-void ShowScoreDialog(int32_t templateId, char* name);
-// Shows the leaders table of the current game type and waits until it is closed.
+// NUL); "Play again?" has no name (nullptr), and its "No" runs Shutdown. 1 = a new game may follow, 0 = the
+// finished board stays as it is (a page's Close: the run goes on, and the player starts the next game).
+int32_t ShowScoreDialog(int32_t templateId, char* name);
+// Shows the leaders table of the current game type; within a game's end (flow.endingGame) it waits until
+// the table is closed.
 void ShowHighScores();

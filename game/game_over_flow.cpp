@@ -37,6 +37,24 @@ void EnterName(int32_t row)
     WriteSettingsNow();
 }
 
+// The score entered, the name, the table and "Play again?", in that order; 1 = a new game may follow.
+int32_t ShowGameEnd()
+{
+    int32_t row = InsertHighScore(static_cast<int32_t>(ElapsedSeconds()));
+    if (row >= 0) {
+        EnterName(row);
+    }
+    // The main window may be destroyed behind a dialog (a close request from outside): the run is over.
+    if (flow.shutdownDone) {
+        return 0;
+    }
+    ShowHighScores();
+    if (flow.shutdownDone) {
+        return 0;
+    }
+    return ShowScoreDialog(IDD_PLAY_AGAIN, nullptr);
+}
+
 }  // namespace
 
 void GameOver()
@@ -54,21 +72,11 @@ void GameOver()
         RecordFinishedGame();
     }
     game.running = 0;
-    int32_t row = InsertHighScore(static_cast<int32_t>(ElapsedSeconds()));
-    if (row >= 0) {
-        EnterName(row);
-    }
-    // The main window may be destroyed behind a dialog (a close request from outside): the run is over.
-    if (flow.shutdownDone) {
-        return;
-    }
-    ShowHighScores();
-    if (flow.shutdownDone) {
-        return;
-    }
-    ShowScoreDialog(IDD_PLAY_AGAIN, nullptr);
+    flow.endingGame = 1;
+    int32_t again = ShowGameEnd();
+    flow.endingGame = 0;
     // "No" has run Shutdown: the skin and the drawing surface are gone, so no new game may start.
-    if (flow.shutdownDone) {
+    if (flow.shutdownDone || !again) {
         return;
     }
     NewGame(game.gameType);

@@ -21,7 +21,7 @@ void WebShowAbout();
 // The dialogs get what they show: web_run.h's OptionsFieldsText and LeadersText.
 void WebShowOptions(const char* fields);
 void WebShowHighScores(const char* leaders);
-// The run has ended ("No" after a game): the page keeps the finished board and offers a new start.
+// The run has ended (Shutdown): the page keeps the finished board and offers a new start.
 void WebGameFinished();
 // The start of a step on the stored record: waits (the C++ sleeps) until this tab holds the record's lock,
 // which no other tab then holds until WebEndRecordStep; then puts the record another tab stored at path,
@@ -42,12 +42,14 @@ void WebKeepHistory(const char* path, const char* asidePath, const char* ownPath
 // closed (the C++ sleeps meanwhile).
 void WebShowStatistics(const char* figures);
 void WebShowStatisticsAndWait(const char* figures);
-// The game-over dialogs: each returns only once the player has answered (the C++ sleeps meanwhile).
-void WebAskName(char* name, int32_t size);
-void WebShowLeadersAndWait(const char* leaders);
+// The game's end, shown as one sheet: each call returns only once the sheet has answered it (the C++ sleeps
+// meanwhile). finished: "score=N;moves=N;hints=N;"; leaders: as LeadersText gives it (the new row's name
+// still empty in the name's ask).
+void WebAskName(char* name, int32_t size, const char* finished, const char* leaders);
+void WebShowLeadersAndWait(const char* leaders, const char* finished);
 // result: the finished game's score and hints taken, in words; shareLine: Share's line for the game just
-// ended, for the dialog's Share button. 1 = Yes, 0 = No, 2 = "Statistics..." (the question comes again once
-// they are closed).
+// ended, for the sheet's Share button. 1 = Play again, 0 = Close (the finished board stays), 2 =
+// "Statistics..." (the question comes again once they are closed).
 int32_t WebAskPlayAgain(const char* result, const char* shareLine);
 // The record commands and the replay (web_records.cpp). Puts text on the clipboard: 0 = copied, 1 = not.
 int32_t WebCopyText(const char* text);

@@ -76,15 +76,15 @@ mergeInto(LibraryManager.library, {
   },
   // The game-over dialogs: the C++ sleeps (Asyncify) until the player has answered.
   WebAskName__deps: ['$Asyncify'],
-  WebAskName: function (buffer, size) {
+  WebAskName: function (buffer, size, finished, leaders) {
     return Asyncify.handleAsync(function () {
-      return Module['page'].askName(buffer, size).then(function () { return 0; });
+      return Module['page'].askName(buffer, size, finished, leaders).then(function () { return 0; });
     });
   },
   WebShowLeadersAndWait__deps: ['$Asyncify'],
-  WebShowLeadersAndWait: function (leaders) {
+  WebShowLeadersAndWait: function (leaders, finished) {
     return Asyncify.handleAsync(function () {
-      return Module['page'].showLeadersAndWait(leaders).then(function () { return 0; });
+      return Module['page'].showLeadersAndWait(leaders, finished).then(function () { return 0; });
     });
   },
   WebAskPlayAgain__deps: ['$Asyncify'],

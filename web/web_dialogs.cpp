@@ -10,11 +10,11 @@
 #include "engine/game_state.h"
 #include "game/dialogs_seam.h"
 #include "game/file_choice_seam.h"
+#include "game/flow_state.h"
 #include "game/game_over_dialogs.h"
 #include "game/history_writes.h"
 #include "game/ids.h"
 #include "game/record_commands.h"
-#include "game/shutdown.h"
 #include "game/turn_text.h"
 #include "records/high_scores.h"
 #include "web/page_calls.h"
@@ -25,6 +25,13 @@ namespace {
 
 // WebAskPlayAgain's answer for "Statistics...".
 constexpr int32_t PlayAgainStatistics = 2;
+
+// What the result sheet shows of the finished game beside the table: "score=N;moves=N;hints=N;".
+std::string FinishedGameText()
+{
+    return "score=" + std::to_string(game.score) + ";moves=" + std::to_string(game.moveCount) +
+           ";hints=" + std::to_string(game.hintsTaken) + ";";
+}
 
 }  // namespace
 
@@ -43,13 +50,17 @@ const char* ChooseSkinFile() { return TakeChosenFile(); }
 
 const char* ChooseGameFile(int32_t) { return TakeChosenFile(); }
 
-void ShowScoreDialog(int32_t templateId, char* name)
+// The page shows the game's end as one sheet: these calls come in the flow's order and the sheet answers
+// each in turn. Its Close (0) leaves the finished board, with the run going on.
+int32_t ShowScoreDialog(int32_t templateId, char* name)
 {
     PresentCanvas();
     switch (templateId) {
     case IDD_ENTER_NAME:
         if (name) {
-            WebAskName(name, HighScoreNameSize);
+            // The new row is the table's one with no name yet (the flow has just emptied it).
+            std::string leaders = LeadersText();
+            WebAskName(name, HighScoreNameSize, FinishedGameText().c_str(), leaders.c_str());
         }
         break;
     case IDD_PLAY_AGAIN: {
@@ -62,13 +73,11 @@ void ShowScoreDialog(int32_t templateId, char* name)
             ShowHistoryStatistics();
             answer = WebAskPlayAgain(result.c_str(), share.c_str());
         }
-        if (!answer) {
-            Shutdown();
-        }
-        break;
+        return answer ? 1 : 0;
     }
     default: break;
     }
+    return 1;
 }
 
 void ShowHighScores()
@@ -76,9 +85,9 @@ void ShowHighScores()
     PresentCanvas();
     // The page reads the table before the call returns or sleeps.
     std::string leaders = LeadersText();
-    // Inside a game's end (the game is not running) the flow waits for the table to be closed.
-    if (!game.running) {
-        WebShowLeadersAndWait(leaders.c_str());
+    // Inside a game's end the flow waits until the sheet has shown the table.
+    if (flow.endingGame) {
+        WebShowLeadersAndWait(leaders.c_str(), FinishedGameText().c_str());
     } else {
         WebShowHighScores(leaders.c_str());
     }

@@ -569,6 +569,20 @@ EMSCRIPTEN_KEEPALIVE void OrvantaStoreOptions(const char* text)
     PresentCanvas();
 }
 
+// The options as the Options dialog gets them ("name=value;"), for the page's own controls of them (the
+// sound button); kept until the next call.
+EMSCRIPTEN_KEEPALIVE const char* OrvantaOptionsFields()
+{
+    static std::string fields;
+    fields = OptionsFieldsText();
+    return fields.c_str();
+}
+
+// Whether the running game has had a move: ending it then counts as a finished game, so the page asks.
+EMSCRIPTEN_KEEPALIVE int32_t OrvantaGameHasMoves() { return game.running && game.moveCount > 0 ? 1 : 0; }
+
+EMSCRIPTEN_KEEPALIVE int32_t OrvantaGameRunning() { return game.running ? 1 : 0; }
+
 // A settings file the player picked: 1 = it would be refused at a start (nothing is taken from it).
 EMSCRIPTEN_KEEPALIVE int32_t OrvantaSettingsFileRefused(const char* path) { return SettingsFileRefused(path); }
 

@@ -103,13 +103,15 @@ void ShowDialog(int32_t templateId, DLGPROC procedure, LPARAM what)
 
 }  // namespace
 
-void ShowScoreDialog(int32_t templateId, char* name)
+// "No" runs Shutdown from the dialog, which the flow sees; a new game may follow otherwise.
+int32_t ShowScoreDialog(int32_t templateId, char* name)
 {
     if (templateId == IDD_ENTER_NAME) {
         ShowDialog(templateId, NameDialogProc, reinterpret_cast<LPARAM>(name));
     } else if (templateId == IDD_PLAY_AGAIN) {
         ShowDialog(templateId, PlayAgainDialogProc, 0);
     }
+    return 1;
 }
 
 void ShowHighScores()

@@ -62,6 +62,8 @@ protected:
         EngineTest::SetUp();
         SetRecordedBoardGeometry(BoardX, BoardY, Pitch, Tile);
         flow.cursor = KeyboardCursor{};
+        // A game under way; a finished board is a case of its own.
+        game.running = 1;
     }
 };
 
@@ -272,4 +274,14 @@ TEST_F(BoardInput, APressOnTheBoardHidesTheCursorUntilTheNextArrow)
     HandleKey(KEY_DOWN);
     EXPECT_EQ(Recorded(true), (Calls{"HideBoardCursor", "ShowBoardCursor 2 2"}));
     EXPECT_EQ(flow.cursor.row, 2);
+}
+
+TEST_F(BoardInput, AFinishedBoardLeftOnTheScreenTakesNoPressOrKeyClick)
+{
+    game.board[CellIndex(4, 4)] = 2;
+    game.running = 0;
+    HandleBoardPress(PixelX(4), PixelY(4));
+    for (int32_t key : {KEY_RIGHT, KEY_SPACE, KEY_ENTER}) EXPECT_EQ(HandleKey(key), 1);
+    EXPECT_EQ(game.selected, 0);
+    EXPECT_EQ(Recorded(false), Calls{}) << "nothing is selected, drawn or played";
 }

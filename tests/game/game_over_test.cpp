@@ -23,6 +23,7 @@ namespace {
 std::vector<std::string> calls;
 const char* typedName;  // what the player types into the name dialog
 int32_t answerNo;  // "Play again?" is answered "No"
+int32_t answerClose;  // the page's Close: no new game, the run goes on
 int32_t closedBehindName;  // the main window is destroyed while the name dialog is open
 uint32_t elapsedSeconds;
 // The name of the watched row of the current type as each settings write found it.
@@ -41,15 +42,15 @@ void NoteWatchedName()
 uint32_t ElapsedSeconds() { return elapsedSeconds; }
 void NewGame(int32_t typeCode) { calls.push_back("NewGame " + std::to_string(typeCode)); }
 void ShowHighScores() { calls.push_back("ShowHighScores"); }
-void ShowScoreDialog(int32_t templateId, char* name)
+int32_t ShowScoreDialog(int32_t templateId, char* name)
 {
-    calls.push_back("Dialog " + std::to_string(templateId));
+    calls.push_back("Dialog " + std::to_string(templateId) + (flow.endingGame ? "" : " outside the game's end"));
     if (templateId == IDD_ENTER_NAME) {
         // The run ends while the dialog is open (the session ends, the window is closed from outside):
         // the dialog never got OK, so nothing was read from its edit box.
         if (closedBehindName) {
             Shutdown();
-            return;
+            return 0;
         }
         // As the dialog's OK/Esc handling does: the edit box read into name, at most 9 characters.
         std::strncpy(name, typedName, HighScoreNameSize - 1);
@@ -57,6 +58,7 @@ void ShowScoreDialog(int32_t templateId, char* name)
     if (templateId == IDD_PLAY_AGAIN && answerNo) {
         Shutdown();
     }
+    return templateId == IDD_PLAY_AGAIN && answerClose ? 0 : 1;
 }
 
 namespace {
@@ -88,6 +90,7 @@ protected:
         namesWritten.clear();
         typedName = "";
         answerNo = 0;
+        answerClose = 0;
         closedBehindName = 0;
         elapsedSeconds = 0;
         std::memset(&game, 0, sizeof game);
@@ -142,6 +145,17 @@ TEST_F(GameOverFlow, NoAfterTheGameEndsTheRunWithoutANewGame)
     GameOver();
     EXPECT_EQ(calls, Joined({HistoryWrite(5), "ShowHighScores", "Dialog 123"}, EndOfRunCalls()));
     EXPECT_EQ(game.running, 0);
+}
+
+TEST_F(GameOverFlow, CloseLeavesTheFinishedBoardWithTheRunGoingOn)
+{
+    game.score = 5;
+    answerClose = 1;
+    GameOver();
+    EXPECT_EQ(calls, (Calls{HistoryWrite(5), "ShowHighScores", "Dialog 123"}));
+    EXPECT_EQ(game.running, 0);
+    EXPECT_EQ(flow.shutdownDone, 0);
+    EXPECT_EQ(flow.endingGame, 0);
 }
 
 TEST_F(GameOverFlow, ARunEndedBehindTheNameDialogWritesTheNewRowWithoutAnotherPlayersName)

@@ -67,7 +67,7 @@ void SettingsWriteEnded(const char*, int32_t) {}
 void ShowStatistics() {}
 void FetchStoredHistory(const char*) {}
 void KeepHistory(const char*, const char*) {}
-void ShowScoreDialog(int32_t, char*) {}
+int32_t ShowScoreDialog(int32_t, char*) { return 1; }
 void ShowHighScores() {}
 void ShowOptionsDialog() {}
 void ShowAboutDialog() {}

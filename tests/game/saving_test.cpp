@@ -59,12 +59,13 @@ void KeepHistory(const char*, const char*) {}
 // The games the history file held when each dialog of a game's end opened.
 std::vector<size_t> historyAtDialogs;
 size_t GamesOnDisk();
-void ShowScoreDialog(int32_t templateId, char* name)
+int32_t ShowScoreDialog(int32_t templateId, char* name)
 {
     historyAtDialogs.push_back(GamesOnDisk());
     if (templateId == IDD_ENTER_NAME) {
         std::strncpy(name, typedName, HighScoreNameSize - 1);
     }
+    return 1;
 }
 void ShowHighScores()
 {

@@ -134,9 +134,52 @@ class Game {
       && !document.documentElement.classList.contains('starting')).catch(() => false)).toBe(true);
   }
 
+  // A menu bar's item (item: its text, or a part of it, or a pattern); where the toolbar stands instead of
+  // the menu bar (a phone, a narrow window), the same command from the toolbar's menu.
   async menu(title, item) {
-    await this.page.locator('.menu-title', { hasText: new RegExp(`^${title}$`) }).click();
-    await this.page.getByRole('menuitem', { name: item }).click();
+    if (await this.visible('#menubar')) {
+      await this.page.locator('.menu-title', { hasText: new RegExp(`^${title}$`) }).click();
+      await this.page.getByRole('menuitem', { name: item }).click();
+      return;
+    }
+    const pattern = item instanceof RegExp ? { source: item.source, flags: item.flags } : { text: item };
+    const target = await this.page.evaluate(({ menu, pattern: p }) => {
+      const title = [...document.querySelectorAll('.menu-title')].find((t) => t.textContent.trim() === menu);
+      const items = [...title.parentElement.querySelectorAll('.menu-items [role=menuitem]')];
+      const own = (element) => element.childNodes[0].textContent.trim();
+      const found = items.find((element) => (p.text !== undefined ? own(element).toLowerCase().includes(p.text.toLowerCase()) : new RegExp(p.source, p.flags).test(own(element))));
+      return found.dataset.command ? `[data-run="${found.dataset.command}"]` : `[value="page:${found.dataset.page}"]`;
+    }, { menu: title, pattern });
+    await this.page.locator('#toolbar [data-tool="menu"]').click();
+    // Scrolled to as a finger would, clear of the menu's Close bar (the drivers scroll only what lies
+    // outside the window).
+    await this.page.evaluate((css) => document.querySelector(css).scrollIntoView({ block: 'center' }), `#phone-menu ${target}`);
+    await this.page.locator(`#phone-menu ${target}`).click();
+  }
+
+  // End game (Ctrl+E), confirmed with Enter when the page asks (a game with moves), up to the result sheet.
+  async endGame() {
+    const state = () => this.page.evaluate(() => {
+      if (document.getElementById('result-sheet').open) return 'sheet';
+      return document.getElementById('message-dialog').open ? 'asked' : '';
+    });
+    await this.page.keyboard.press('Control+e');
+    await expect.poll(state).not.toBe('');
+    if ((await state()) === 'asked') await this.page.keyboard.press('Enter');
+    await expect.poll(state).toBe('sheet');
+  }
+
+  // The result sheet's name field: the name typed and kept with Enter, the sheet showing the table.
+  async giveName(name) {
+    await expect.poll(() => this.visible('#name-entry')).toBe(true);
+    await this.page.keyboard.type(name);
+    await this.page.keyboard.press('Enter');
+    await expect.poll(() => this.visible('#name-entry')).toBe(false);
+  }
+
+  // One of the result sheet's buttons: 'play-again', 'share', 'statistics' or 'close'.
+  async answerSheet(which) {
+    await this.page.locator(`#result-${which}`).click();
   }
 
   // File, Change Skin... with the given file picked (null: the chooser is cancelled).

@@ -4,9 +4,12 @@
 // The scale of the canvas in CSS pixels per skin pixel: a whole number of device pixels per skin pixel
 // wherever one fits, so that every skin pixel is the same square of screen pixels. Below one device
 // pixel (a small screen), and on screens of small pixels (a ratio of 2 or more) where the whole number
-// would leave more than 15 % of the room unused, the largest scale that fits: nearest-neighbour
-// scaling keeps it sharp, and pixels that small hide the odd doubled column. (A phone's board is worth
-// that room: a 1248 px wide skin on a 768 px tablet at a ratio of 2 fills 81 % at one device pixel.)
+// would leave more than 15 % of the room unused, the largest scale that fits. (A phone's board is worth
+// that room: a 1248 px wide skin on a 768 px tablet at a ratio of 2 fills 81 % at one device pixel.) A
+// skin of the player's own is never enlarged by a fraction on a screen of large pixels; the default skin
+// comes at the size that fills the room (start.js). Drawn down a little, nearest-neighbour scaling keeps
+// it sharp, and pixels that small hide the odd missing column; drawn down more (DrawnDown), it is
+// smoothed, since whole rows of it would go missing.
 export function fitScale(skinWidth, skinHeight, stageWidth, stageHeight, devicePixelRatio) {
   if (skinWidth <= 0 || skinHeight <= 0 || stageWidth <= 0 || stageHeight <= 0) return 0;
   const fit = Math.min((stageWidth * devicePixelRatio) / skinWidth, (stageHeight * devicePixelRatio) / skinHeight);
@@ -14,6 +17,9 @@ export function fitScale(skinWidth, skinHeight, stageWidth, stageHeight, deviceP
   const fraction = whole < 1 || (devicePixelRatio >= 2 && whole / fit < 0.85);
   return (fraction ? fit : whole) / devicePixelRatio;
 }
+
+// Below this many device pixels per skin pixel the canvas is drawn down smoothly.
+export const DrawnDown = 0.85;
 
 export function createCanvasView(canvas, stage) {
   // Desynchronized: Chromium then hands each change of the canvas to the screen by itself, with no frame
@@ -30,6 +36,7 @@ export function createCanvasView(canvas, stage) {
     const scale = fitScale(width, height, stage.clientWidth, stage.clientHeight, ratio);
     const cssWidth = width * scale;
     const cssHeight = height * scale;
+    canvas.classList.toggle('drawn-down', scale > 0 && scale * ratio < DrawnDown);
     canvas.style.width = `${cssWidth}px`;
     canvas.style.height = `${cssHeight}px`;
     canvas.style.left = `${Math.round(((stage.clientWidth - cssWidth) / 2) * ratio) / ratio}px`;

@@ -127,15 +127,11 @@ nameEntry.addEventListener('input', (event) => {
 // WebKit ends a composition after its last input event, which is still composing.
 nameEntry.addEventListener('compositionend', cleanName);
 
-// The name dialog has no button in Windows: Enter and Esc both close it and keep what was typed. The
-// OK button here is for touch screens without an Enter key.
-export async function askName() {
-  const dialog = byId('name-dialog');
+// The name field afresh, for the next score that enters (result_sheet.js).
+export function resetNameEntry() {
   nameEntry.value = '';
   showNameCount();
   sayRefused([]);
-  await showModal(dialog);
-  return nameEntry.value;
 }
 
 // rows: ten { name, score, time } texts.
@@ -153,13 +149,6 @@ export async function showLeaders(rows) {
     body.append(line);
   });
   await showModal(byId('leaders-dialog'));
-}
-
-// result: the finished game's score and hints taken, in words. 'yes' (Esc too), 'no' or 'statistics'.
-export async function askPlayAgain(result) {
-  byId('play-again-result').textContent = result;
-  const answer = await showModal(byId('play-again-dialog'));
-  return answer === 'no' || answer === 'statistics' ? answer : 'yes';
 }
 
 export async function showAbout() {

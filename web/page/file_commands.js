@@ -1,6 +1,7 @@
 // file_commands.js: the commands that go through a file of the player's: the choosers, the downloads, the
 // imports and exports, and the share sheet.
 import * as dialogs from './dialogs.js';
+import { endGameWanted } from './end_game.js';
 import * as history from './history.js';
 import * as ids from './ids.js';
 import { Folder, LoadedGameFolder, PageFolder, SettingsPath, session, text, writeFile } from './session.js';
@@ -46,7 +47,12 @@ function loadedGameName(name) {
 
 // Commands that need the player's file first: the chooser must open within their click or key.
 export async function run(command) {
-  if (!session.started) return;
+  if (!session.started) {
+    // The ended run refuses every command: New starts the next one.
+    if (session.runEnded && command === ids.IDM_NEW) window.location.reload();
+    return;
+  }
+  if (command === ids.IDM_END_GAME && !(await endGameWanted(session.queue))) return;
   const { module, queue } = session;
   if (command === ids.IDM_CHANGE_SKIN) {
     const picked = await storage.pickFile(files.pickers.skin);

@@ -4,15 +4,13 @@ import * as dialogs from './dialogs.js';
 import { setHintPeriod, setJumpPeriod, stopTimers } from './game_timers.js';
 import * as ids from './ids.js';
 import { session, text } from './session.js';
-import { copyTextNow, shareLine } from './share.js';
+import { copyTextNow } from './share.js';
 import { dropKeptGame, endRecordStep, fetchStoredRecord, historyStore, told } from './stored_records.js';
 
 const HelpAnchors = { [ids.HELP_TOPIC_CONTENTS]: 'contents', [ids.HELP_TOPIC_HOW_TO_PLAY]: 'how_to_play' };
-// WebAskPlayAgain's answers (web/page_calls.h).
-const PlayAgainAnswers = { no: 0, yes: 1, statistics: 2 };
 
 // The leaders table as the game gives it: ten lines "name\tscore\ttime", the name's bytes in hex.
-function leaderRows(leaders) {
+export function leaderRows(leaders) {
   return leaders
     .split('\n')
     .filter((line) => line.length)
@@ -80,9 +78,9 @@ export const page = {
   showHighScores(leadersPointer) {
     dialogs.showLeaders(leaderRows(text(leadersPointer)));
   },
-  // The game-over dialogs: the game's C++ waits in these until the player has answered.
-  async askName(bufferPointer, size) {
-    const name = await dialogs.askName();
+  // The game's end, one sheet (result_sheet.js): the game's C++ waits in these until it has answered.
+  async askName(bufferPointer, size, finishedPointer, leadersPointer) {
+    const name = await session.resultSheet.askName(text(finishedPointer), text(leadersPointer));
     // Names are 8-bit text in the records, one byte a character as in the Windows program's code page;
     // the name field refuses any other character as it is typed (a character beyond one byte that came
     // in some other way becomes '?').
@@ -90,17 +88,14 @@ export const page = {
     const heap = session.module.HEAPU8;
     for (let i = 0; i < size; i++) heap[bufferPointer + i] = i < bytes.length && i < size - 1 ? bytes[i] : 0;
   },
-  async showLeadersAndWait(leadersPointer) {
+  async showLeadersAndWait(leadersPointer, finishedPointer) {
     // The game has ended: it is never resumed, whatever happens to the page from here.
     dropKeptGame();
-    await dialogs.showLeaders(leaderRows(text(leadersPointer)));
+    session.resultSheet.showLeaders(text(leadersPointer), text(finishedPointer));
   },
-  // result: the finished game's score and hints in words; its Share button shares the game just ended and
-  // leaves the question open.
+  // The sheet's Share shares the game just ended and leaves the question open.
   async askPlayAgain(resultPointer, sharePointer) {
-    const line = text(sharePointer);
-    document.getElementById('play-again-share').onclick = () => shareLine(line);
-    return PlayAgainAnswers[await dialogs.askPlayAgain(text(resultPointer))];
+    return session.resultSheet.askPlayAgain(text(sharePointer));
   },
   // The history's file and the Statistics dialog (history.js, statistics.js).
   fetchStoredHistory(pathPointer) {
@@ -128,10 +123,11 @@ export const page = {
   showReplayState(textPointer, paused) {
     session.replay.show(text(textPointer), paused);
   },
-  // The end of the run ("No" after a game): a page cannot close itself, so the finished board stays,
-  // with a button that starts the next run as starting the program again would.
+  // The end of the run (Shutdown): a page cannot close itself, so the finished board stays, with a button
+  // that starts the next run as starting the program again would.
   gameFinished() {
     session.started = false;
+    session.runEnded = true;
     stopTimers();
     session.replay.setTimer(0);
     session.gameCodes.hideLabel();

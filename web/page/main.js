@@ -8,16 +8,18 @@ import { createHelp } from './help.js';
 import * as ids from './ids.js';
 import { attachInput } from './input.js';
 import { chooseAndRun, exportStatistics, pageCommand, run, shareLastGame } from './file_commands.js';
-import { page } from './game_calls.js';
+import { leaderRows, page } from './game_calls.js';
 import { createGameCodes } from './game_code.js';
 import { followJump, startClock, startTimers } from './game_timers.js';
 import { setupMenus } from './menus.js';
+import { createPhoneMenu } from './phone_menu.js';
 import { createQueue } from './queue.js';
 import { PageTexts } from './page_texts.js';
 import { createReplay } from './replay.js';
+import { createResultSheet } from './result_sheet.js';
 import { watchScreenShape } from './screen_shape.js';
 import { Folder, LoadedGameFolder, PageFolder, SettingsPath, giveFile, session, text } from './session.js';
-import { pageAddress } from './share.js';
+import { pageAddress, shareLine } from './share.js';
 import { fillSkinBuffer, isDefaultSkin, showSharpSkin, shownSkin } from './skin_package.js';
 import { createSound } from './sound.js';
 import { createSpoken } from './spoken.js';
@@ -30,6 +32,7 @@ import {
 } from './stored_records.js';
 import * as tabGame from './tab_game.js';
 import { createVibration } from './vibration.js';
+import { createSoundSwitch, createToolbar } from './toolbar.js';
 import { registerWorker } from './worker_registration.js';
 
 const StartOk = 0;
@@ -47,6 +50,14 @@ session.vibration = createVibration();
 const firstCard = createFirstCard(dialogs.showModal, (topic) => session.help.open(topic));
 // Whether an earlier visit stored a record, read before this start writes one (the first-start card).
 const hadRecord = storage.readText(storage.RecordKey) !== null;
+const finishedBar = document.getElementById('finished');
+// Closed, the sheet leaves the finished board with New at hand (the finished bar) until a game runs again.
+session.resultSheet = createResultSheet({ leaderRows, share: shareLine, closed: () => {
+  finishedBar.hidden = false;
+  document.getElementById('finished-new-game').focus();
+} });
+// The calls that may change the options the toolbar's sound button shows.
+const OptionsCalls = new Set(['OrvantaStoreOptions', 'OrvantaImportSettings', 'OrvantaTakeStoredRecord']);
 
 function settingsErrorMessage() {
   return session.queue.run((game) => [game.text('OrvantaSettingsErrorCaption'), game.text('OrvantaSettingsErrorText')]);
@@ -73,6 +84,8 @@ function afterCall(game, call) {
   if (session.begun) keepRunningGame(game);
   if (session.started) session.gameCodes.showLabel(game);
   tellTurn(game);
+  if (OptionsCalls.has(call.name)) session.toolbar?.followSound();
+  if (session.started && !finishedBar.hidden && game.number('OrvantaGameRunning')) finishedBar.hidden = true;
 }
 
 async function start() {
@@ -152,6 +165,13 @@ async function start() {
   }
   session.started = true;
   session.begun = true;
+  const phoneMenu = createPhoneMenu(document.getElementById('phone-menu'), document.getElementById('menubar'), { run, page: pageCommand });
+  session.toolbar = createToolbar(document.getElementById('toolbar'), document.getElementById('menubar'), {
+    run,
+    openMenu: () => phoneMenu.open(),
+    sound: createSoundSwitch(queue),
+  });
+  session.toolbar.followSound();
   await queue.post('OrvantaStartHistory', ['number'], [historyStore.run]);
   await queue.run((game) => {
     keepRunningGame(game);
@@ -181,7 +201,8 @@ async function start() {
     if (defaultName) showSharpSkin(defaultName).catch((error) => console.warn('Orvanta: the sharp default skin did not come', error));
   });
   attachInput();
-  document.getElementById('finished-new-game').addEventListener('click', () => window.location.reload());
+  // After the run's end (Shutdown) the next game is the next run.
+  document.getElementById('finished-new-game').addEventListener('click', () => (session.started ? run(ids.IDM_NEW) : window.location.reload()));
   document.getElementById('finished-share').addEventListener('click', shareLastGame);
   watchStoredRecords();
   watchScreenShape(chooseAndRun);

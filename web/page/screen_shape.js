@@ -18,13 +18,20 @@ export function defaultSkinShape(stageWidth, stageHeight) {
   return stageHeight > stageWidth ? 'portrait' : 'landscape';
 }
 
-// The smallest default skin of the room's shape that the canvas shows without enlarging its pixels: at
-// most one device pixel for each skin pixel (a larger skin would only be shrunk again). A screen beyond
-// the largest skin gets the largest.
+// The smallest default skin of the room's shape that the canvas shows without enlarging its pixels (at
+// most one device pixel for each skin pixel: a larger skin would only be shrunk again) and that fills at
+// least 85 % of the room's limiting side (a 640 x 480 skin in a 1366 x 768 window fills 65 % at one pixel
+// for one: the 1280 x 960 one drawn down fills all of it). A screen beyond the largest skin gets the
+// largest.
+export const LeastFill = 0.85;
 export function chooseDefaultSkin(stageWidth, stageHeight, devicePixelRatio) {
   const wanted = defaultSkinShape(stageWidth, stageHeight);
   const skins = DefaultSkins.filter((skin) => skin.shape === wanted);
-  const covers = (skin) => fitScale(skin.width, skin.height, stageWidth, stageHeight, devicePixelRatio) * devicePixelRatio <= 1 + 1e-9;
+  const covers = (skin) => {
+    const room = Math.min((stageWidth * devicePixelRatio) / skin.width, (stageHeight * devicePixelRatio) / skin.height);
+    const shown = fitScale(skin.width, skin.height, stageWidth, stageHeight, devicePixelRatio) * devicePixelRatio;
+    return shown <= 1 + 1e-9 && shown >= LeastFill * room - 1e-9;
+  };
   return (skins.find(covers) || skins[skins.length - 1]).name;
 }
 
@@ -59,10 +66,10 @@ export function stageLaidOut() {
   });
 }
 
-// The default skin follows the screen's shape: when the room below the menu turns from wider than tall to
-// taller than wide or back (a phone turned, a window resized), the default skin of the other shape comes
-// in as a Change Skin would bring it, so the game, its clock, the selection and the records go on
-// untouched. A skin the player picked stays in both orientations.
+// The default skin follows the screen's shape and size: when the room below the menu turns from wider than
+// tall to taller than wide or back (a phone turned, a window resized), or grows or shrinks past the size a
+// default skin suits, that default skin comes in as a Change Skin would bring it, so the game, its clock,
+// the selection and the records go on untouched. A skin the player picked stays at every size.
 const defaultShapes = new Map(DefaultSkins.map((skin) => [skin.name, skin.shape]));
 
 function followScreenShape() {
@@ -82,7 +89,7 @@ async function matchScreenShape() {
   try {
     const shown = await queue.run(shownSkin);
     const wanted = wantedDefaultSkin();
-    if (!defaultShapes.has(shown) || defaultShapes.get(shown) === defaultShapes.get(wanted)) return;
+    if (!defaultShapes.has(shown) || shown === wanted) return;
     const skin = await fetchDefaultSkin(wanted);
     // In turn, after an animation: from the look to the change (posted straight after it) nothing else
     // enters the game.
@@ -104,7 +111,7 @@ async function matchScreenShape() {
   }
   // The screen may have turned again meanwhile.
   const shownNow = await queue.run(shownSkin);
-  if (session.started && defaultShapes.has(shownNow) && defaultShapes.get(shownNow) !== defaultShapes.get(wantedDefaultSkin())) {
+  if (session.started && defaultShapes.has(shownNow) && shownNow !== wantedDefaultSkin()) {
     followScreenShape();
   }
 }

@@ -27,6 +27,12 @@ export const session = {
   started: false,
   // Whether the run's first game began (it stays so after the run's end, unlike `started`).
   begun: false,
+  // Set when the run has ended (Shutdown): the next game is the next run, as the finished bar's button
+  // starts it.
+  runEnded: false,
+  // A game's end in one sheet (result_sheet.js), and the toolbar of phones and narrow windows (toolbar.js).
+  resultSheet: null,
+  toolbar: null,
 };
 
 export function text(pointer) {

@@ -43,6 +43,25 @@ test('axe-core finds no violation with the menus closed and with each menu open'
   expect(game.errors).toEqual([]);
 });
 
+test.describe('a narrow window', () => {
+  test.use({ viewport: { width: 500, height: 800 } });
+  test('axe-core finds no violation with the toolbar, its menu and the result sheet', async ({ game, page }, testInfo) => {
+    await game.open({ record: position(testInfo, ['1........'], { slotscore: 150 }) });
+    await expect.poll(() => page.locator('#toolbar button').count()).toBe(6);
+    expect(await violations(page)).toEqual([]);
+    await page.locator('#toolbar [data-tool="menu"]').click();
+    await expect.poll(() => page.evaluate(() => document.getElementById('phone-menu').open)).toBe(true);
+    expect(await violations(page)).toEqual([]);
+    await page.keyboard.press('Escape');
+    await game.endGame();
+    await expect.poll(() => game.visible('#name-entry')).toBe(true);
+    expect(await violations(page)).toEqual([]);
+    await game.giveName('Ada');
+    expect(await violations(page)).toEqual([]);
+    expect(game.errors).toEqual([]);
+  });
+});
+
 test('axe-core finds no violation in any dialog', async ({ game, page }, testInfo) => {
   await game.open({ record: position(testInfo, ['1........'], { slotscore: 150 }) });
   const dialogOpen = (id) => page.evaluate((which) => document.getElementById(which).open, id);
@@ -59,16 +78,11 @@ test('axe-core finds no violation in any dialog', async ({ game, page }, testInf
   await expect.poll(() => dialogOpen('message-dialog')).toBe(true);
   expect(await violations(page)).toEqual([]);
   await page.keyboard.press('Enter');
-  // The game's end: the name, the leaders table, "Play again?".
-  await page.keyboard.press('Control+e');
-  await expect.poll(() => dialogOpen('name-dialog')).toBe(true);
+  // The game's end: the result sheet with its name field, then with the table and "Play again?".
+  await game.endGame();
+  await expect.poll(() => game.visible('#name-entry')).toBe(true);
   expect(await violations(page)).toEqual([]);
-  await page.keyboard.type('Ada');
-  await page.keyboard.press('Enter');
-  await expect.poll(() => dialogOpen('leaders-dialog')).toBe(true);
-  expect(await violations(page)).toEqual([]);
-  await page.keyboard.press('Enter');
-  await expect.poll(() => dialogOpen('play-again-dialog')).toBe(true);
+  await game.giveName('Ada');
   expect(await violations(page)).toEqual([]);
 });
 

@@ -1,6 +1,5 @@
 // game_end.test.mjs: a game's end is stored the moment its score enters the table: a reload or a closed
-// tab at the leaders table or at "Play again?" keeps the row, and the finished game never comes back as
-// running.
+// tab at the result sheet keeps the row, and the finished game never comes back as running.
 import { test, expect, gameOn, position, readRecord } from '../harness.mjs';
 
 const dialogOpen = (page, id) => page.evaluate((which) => document.getElementById(which).open, id);
@@ -16,28 +15,20 @@ async function gameAfterAMove(game, testInfo) {
   await expect.poll(() => game.row(0)).toBe('....1....');
 }
 
-// End game, the name, Enter; then, for 'play-again', Enter at the leaders table too.
-async function endGameUpTo(game, name, moment) {
-  const { page } = game;
-  await page.keyboard.press('Control+e');
-  await expect.poll(() => dialogOpen(page, 'name-dialog')).toBe(true);
-  await page.keyboard.type(name);
-  await page.keyboard.press('Enter');
-  await expect.poll(() => dialogOpen(page, 'leaders-dialog')).toBe(true);
-  if (moment === 'play-again') {
-    await page.keyboard.press('Enter');
-    await expect.poll(() => dialogOpen(page, 'play-again-dialog')).toBe(true);
-  }
+// End game and the name given: the result sheet shows the table and asks "Play again?".
+async function endGameWithName(game, name) {
+  await game.endGame();
+  await game.giveName(name);
 }
 
 function storedFirstName(game) {
   return game.storedRecord().then((bytes) => readRecord(game.testInfo, Buffer.from(bytes), 'table.0.0.name')['table.0.0.name']);
 }
 
-for (const moment of ['leaders', 'play-again']) {
-  test(`a reload at ${moment === 'leaders' ? 'the leaders table' : '"Play again?"'} keeps the row, and the finished game is not resumed`, async ({ game, page }, testInfo) => {
+{
+  test('a reload at the result sheet keeps the row, and the finished game is not resumed', async ({ game, page }, testInfo) => {
     await gameAfterAMove(game, testInfo);
-    await endGameUpTo(game, 'Ann', moment);
+    await endGameWithName(game, 'Ann');
     // Already stored as the table shows: nothing waits for the dialogs to close.
     expect(await storedFirstName(game)).toBe('Ann');
     await page.reload();
@@ -45,17 +36,17 @@ for (const moment of ['leaders', 'play-again']) {
     await expect.poll(() => game.canvasSize()).toEqual([game.p.width, game.p.height]);
     // A first game's start (Auto Load's slot), not the finished game.
     await expect.poll(() => game.row(0)).toBe('1........');
-    expect(await dialogOpen(page, 'name-dialog')).toBe(false);
+    expect(await dialogOpen(page, 'result-sheet')).toBe(false);
     expect(await storedFirstName(game)).toBe('Ann');
     expect(game.errors).toEqual([]);
   });
 
-  test(`a tab closed at ${moment === 'leaders' ? 'the leaders table' : '"Play again?"'} keeps the row, and the next tab does not resume the game`, async ({ game, page }, testInfo) => {
+  test('a tab closed at the result sheet keeps the row, and the next tab does not resume the game', async ({ game, page }, testInfo) => {
     await gameAfterAMove(game, testInfo);
     const context = page.context();
     // Another tab keeps the profile open, as the browser's window would.
     const keeper = await context.newPage();
-    await endGameUpTo(game, 'Bob', moment);
+    await endGameWithName(game, 'Bob');
     await page.close();
     const again = gameOn(await context.newPage(), testInfo);
     await again.open();

@@ -214,20 +214,17 @@ test('Share from the daily game\'s end gives its line without spoilers and its l
   await game.open();
   await page.evaluate((code) => { window.location.hash = `#game=${code}`; }, GoldenCode);
   await expect.poll(() => game.text('#game-label')).toBe('Daily 2026-12-19');
-  await page.keyboard.press('Control+e');
-  // A score for the table asks for the name and shows the table first.
-  await expect.poll(async () => {
-    if ((await game.visible('#name-dialog')) || (await game.visible('#leaders-dialog'))) await page.keyboard.press('Enter');
-    return game.visible('#play-again-dialog');
-  }).toBe(true);
-  await page.locator('#play-again-share').click();
+  await game.endGame();
+  // A score for the table asks for the name first.
+  if (await game.visible('#name-entry')) await game.giveName('');
+  await game.answerSheet('share');
   const address = await page.evaluate(() => window.location.origin + window.location.pathname);
   await expect.poll(() => page.evaluate(() => window.sharedData?.text ?? null))
     .toMatch(new RegExp(`^Orvanta daily 2026-12-19 · Lines · 0 points · 0 moves · 0:0\\d ${address}#game=${GoldenCode}$`));
   // The question stays open for the answer.
-  expect(await game.visible('#play-again-dialog')).toBe(true);
-  await page.locator('#play-again-dialog button', { hasText: /^Yes$/ }).click();
-  await expect.poll(() => game.visible('#play-again-dialog')).toBe(false);
+  expect(await game.visible('#result-sheet')).toBe(true);
+  await game.answerSheet('play-again');
+  await expect.poll(() => game.visible('#result-sheet')).toBe(false);
   expect(game.errors).toEqual([]);
 });
 

@@ -6,7 +6,8 @@ import { readFileSync } from 'node:fs';
 import { test, expect, makeRecord, makeSkin, position, readRecord } from '../harness.mjs';
 
 const dialogOpen = (page, id) => page.evaluate((which) => document.getElementById(which).open, id);
-const DefaultSize = [640, 480];
+// The default skin at the cases' 1024 x 768 window: 1280 x 960, drawn down to fill it.
+const DefaultSize = [1280, 960];
 
 // The message's OK, clicked.
 function closeMessage(page) {

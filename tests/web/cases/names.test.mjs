@@ -11,14 +11,15 @@ const field = (page) =>
 
 async function endWithHighScore(game, testInfo) {
   await game.open({ record: position(testInfo, ['1........'], { slotscore: 150 }) });
-  await game.page.keyboard.press('Control+e');
-  await expect.poll(() => game.page.evaluate(() => document.getElementById('name-dialog').open)).toBe(true);
+  await game.endGame();
+  await expect.poll(() => game.visible('#name-entry')).toBe(true);
 }
 
+// The name kept with Enter, as the table stored it.
 async function leadersFirstName(page) {
   await page.keyboard.press('Enter');
-  await expect.poll(() => page.evaluate(() => document.getElementById('leaders-dialog').open)).toBe(true);
-  return page.evaluate(() => document.querySelector('#leaders-rows td.name').textContent);
+  await expect.poll(() => page.evaluate(() => document.getElementById('result-name').hidden)).toBe(true);
+  return page.evaluate(() => document.querySelector('#result-rows td.name').textContent);
 }
 
 test('a name takes at most 9 characters, and the counter shows how many', async ({ game, page }, testInfo) => {

@@ -89,14 +89,15 @@ const pageFiles = ['index.html', 'main.js', 'start.js', 'orvanta.js.gz', 'orvant
 test('after one visit, with the server gone, the game starts, plays, keeps a high score and Options, and its file commands work @no-webkit', async ({ game, page }, testInfo) => {
   const site = await serveCopy(testInfo);
   await openAt(game, page, site.url, position(testInfo, ['1........', '', '2........'], { slotscore: 150 }));
-  // A 1024 x 768 window at ratio 1 shows the 640 x 480 skin: the still one first, then the whole one.
-  await expect.poll(() => game.canvasSize()).toEqual([640, 480]);
-  await waitForKept(page, [...pageFiles, 'orvanta-still.skp', 'orvanta.skp']);
+  // A 1024 x 768 window at ratio 1 shows the 1280 x 960 skin drawn down: the small still one first, then
+  // the whole one.
+  await expect.poll(() => game.canvasSize()).toEqual([1280, 960]);
+  await waitForKept(page, [...pageFiles, 'orvanta-still.skp', 'orvanta-2x.skp']);
   await site.stop();
 
   await page.reload();
   await waitForBoard(page);
-  expect(await game.canvasSize()).toEqual([640, 480]);
+  expect(await game.canvasSize()).toEqual([1280, 960]);
   // Change Skin... takes the player's file as ever.
   await game.useTestSkin();
   expect(await game.row(0)).toBe('1........');
@@ -123,14 +124,9 @@ test('after one visit, with the server gone, the game starts, plays, keeps a hig
   await expect.poll(() => game.cell(4, 4)).toMatchObject({ color: 2, frame: 0 });
 
   // The game's end, with a high score entered and kept.
-  await page.keyboard.press('Control+e');
-  await expect.poll(() => dialogOpen(page, 'name-dialog')).toBe(true);
-  await page.keyboard.type('Ada');
-  await page.keyboard.press('Enter');
-  await expect.poll(() => dialogOpen(page, 'leaders-dialog')).toBe(true);
-  await page.keyboard.press('Enter');
-  await expect.poll(() => dialogOpen(page, 'play-again-dialog')).toBe(true);
-  await page.keyboard.press('Escape');
+  await game.endGame();
+  await game.giveName('Ada');
+  await game.answerSheet('play-again');
   await expect.poll(() => game.best()).toBe(150);
 
   // Options..., stored at OK.
@@ -175,7 +171,7 @@ const recordFields = ['row.0', 'autoload'];
 test('a rebuilt site is used from the second start after it, the records untouched @no-webkit', async ({ game, page }, testInfo) => {
   const site = await serveCopy(testInfo);
   await openAt(game, page, site.url, position(testInfo, ['3........'], { slotscore: 70 }));
-  await waitForKept(page, [...pageFiles, 'orvanta.skp']);
+  await waitForKept(page, [...pageFiles, 'orvanta-2x.skp']);
   await game.changeSkin(makeSkin(testInfo));
   await game.waitForKeptSkin();
   const cachesBefore = await page.evaluate(() => caches.keys());
@@ -201,7 +197,7 @@ test('a rebuilt site is used from the second start after it, the records untouch
   await expect.poll(() => page.evaluate(() => caches.keys())).toHaveLength(1);
   expect((await page.evaluate(() => caches.keys()))[0]).not.toBe(cachesBefore[0]);
   // The unchanged default skin came over to the new build's cache without a fetch.
-  expect(await page.evaluate(async () => Boolean(await caches.match(new URL('orvanta.skp', document.baseURI))))).toBe(true);
+  expect(await page.evaluate(async () => Boolean(await caches.match(new URL('orvanta-2x.skp', document.baseURI))))).toBe(true);
   expect(game.errors).toEqual([]);
 });
 
@@ -241,7 +237,7 @@ for (const c of plainSites) {
     });
     if (c.noWorkers) await page.addInitScript(() => delete Navigator.prototype.serviceWorker);
     await openAt(game, page, site.url, position(testInfo, ['1........', '', '2........']));
-    await expect.poll(() => game.canvasSize()).toEqual([640, 480]);
+    await expect.poll(() => game.canvasSize()).toEqual([1280, 960]);
     await game.useTestSkin();
     await game.clickCell(0, 2);
     await page.waitForTimeout(150);

@@ -90,9 +90,9 @@ const screens = [
   { name: 'a 390 x 844 phone', width: 390, height: 844, ratio: 3, mobile: true, skin: 'orvanta-portrait-3x.skn', cell: 41 },
   { name: 'a 768 x 1024 tablet', width: 768, height: 1024, ratio: 2, mobile: true, skin: 'orvanta-portrait-3x.skn', cell: 80 },
   { name: 'a 360 x 640 phone on its side', width: 640, height: 360, ratio: 3, mobile: true, skin: 'orvanta-2x.skn', cell: 29 },
-  { name: 'a 390 x 844 phone on its side', width: 844, height: 390, ratio: 3, mobile: true, skin: 'orvanta-2x.skn', cell: 29 },
+  { name: 'a 390 x 844 phone on its side', width: 844, height: 390, ratio: 3, mobile: true, skin: 'orvanta-3x.skn', cell: 35 },
   { name: 'a 768 x 1024 tablet on its side', width: 1024, height: 768, ratio: 2, mobile: true, skin: 'orvanta-3x.skn', cell: 60 },
-  { name: 'a tall desktop window', width: 800, height: 1000, ratio: 1, skin: 'orvanta-portrait.skn', cell: 44 },
+  { name: 'a tall desktop window', width: 800, height: 1000, ratio: 1, skin: 'orvanta-portrait-2x.skn', cell: 79 },
   { name: 'a 1920 x 1080 screen', width: 1920, height: 1080, ratio: 1, skin: 'orvanta-2x.skn', cell: 44 },
 ];
 for (const screen of screens) {
@@ -272,7 +272,7 @@ test.describe('a 360 x 640 phone turned during play @chromium', () => {
 test('a window resized across the square line changes the default skin\'s shape, and the game goes on', async ({ game, page }, testInfo) => {
   await page.setViewportSize({ width: 1000, height: 700 });
   await game.open({ record: position(testInfo, ['3........', '', '', '', '..2......'], { autosave: 1 }) });
-  expect((await shown(page)).width).toBe(640);
+  expect((await shown(page)).width).toBe(1280);
   await tapCell(page, 0, 0, { mouse: true });
   await expect.poll(() => movingCells(page)).toEqual([0]);
   const cells = await cellPictures(page);
@@ -281,8 +281,8 @@ test('a window resized across the square line changes the default skin\'s shape,
   await page.setViewportSize({ width: 700, height: 1000 });
   await waitForShape(page, 'portrait');
   const view = await shown(page);
-  expect([view.width, view.height]).toEqual([416, 536]);
-  expect(view.skins).toEqual(['orvanta.skn', 'orvanta-portrait.skn']);
+  expect([view.width, view.height]).toEqual([832, 1072]);
+  expect(view.skins).toEqual(['orvanta-2x.skn', 'orvanta-portrait-2x.skn']);
   expect(await movingCells(page)).toEqual([0]);
   (await cellPictures(page)).forEach((hash, index) => {
     if (index !== 0) expect(hash, `cell ${index % 9}, ${Math.floor(index / 9)}`).toBe(cells[index]);
@@ -295,7 +295,7 @@ test('a window resized across the square line changes the default skin\'s shape,
   await expect.poll(async () => (await keptGame(game, page, testInfo))['row.0']).toBe('........3');
   await page.setViewportSize({ width: 1000, height: 700 });
   await waitForShape(page, 'landscape');
-  expect((await shown(page)).width).toBe(640);
+  expect((await shown(page)).width).toBe(1280);
   expect(game.errors).toEqual([]);
 });
 
@@ -387,13 +387,13 @@ for (const size of [{ width: 360, height: 640 }, { width: 640, height: 360 }]) {
     emulate({ ...size, ratio: 3, mobile: true });
     test('stay inside the screen, with buttons 44 px tall in reach', async ({ game, page }) => {
       await game.open();
-      for (const title of ['File', 'Game', 'Help']) {
-        await page.locator('.menu-title', { hasText: new RegExp(`^${title}$`) }).click();
-        const menu = await boxes(page, '.menu-items:not([hidden])');
-        expectInside(menu, `the ${title} menu`);
-        for (const item of menu.buttons) expect(item.height, item.text).toBeGreaterThanOrEqual(44);
-        await page.locator('.menu-title', { hasText: new RegExp(`^${title}$`) }).click();
-      }
+      // The toolbar's menu: every item a finger's height; a long one scrolls within the screen.
+      await page.locator('#toolbar [data-tool="menu"]').click();
+      const menu = await boxes(page, '#phone-menu');
+      expectInside(menu, 'the menu');
+      for (const item of menu.buttons) expect(item.height, item.text).toBeGreaterThanOrEqual(44);
+      await page.keyboard.press('Escape');
+      await expect.poll(() => page.evaluate(() => document.getElementById('phone-menu').open)).toBe(false);
       await game.menu('File', /^Options/);
       const options = await boxes(page, '#options-dialog');
       expectInside(options, 'the Options dialog');

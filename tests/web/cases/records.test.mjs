@@ -3,7 +3,9 @@
 import { readFileSync, writeFileSync } from 'node:fs';
 import { test, expect, makeRecord, position, readRecord } from '../harness.mjs';
 
-const RecordSize = 937;
+// The stored record at the browser cases' 1024 x 768 window, whose default skin is orvanta-2x.skn (drawn
+// down to fill the window).
+const RecordSize = 940;
 
 async function stored(game, ...fields) {
   const bytes = await game.storedRecord();
@@ -81,21 +83,18 @@ test('Options are stored at OK, clamped as in Windows, and kept after a reload',
 test('a high score is entered with its name and shown after a reload', async ({ game, page }, testInfo) => {
   await game.open({ record: position(testInfo, ['1........'], { slotscore: 150 }) });
   await game.useTestSkin();
-  await page.keyboard.press('Control+e');
-  await expect.poll(() => game.visible('#name-dialog')).toBe(true);
-  expect(await game.text('#name-title')).toBe('Enter your name');
-  await page.keyboard.type('Ada');
-  await page.keyboard.press('Enter');
-  await expect.poll(() => game.visible('#leaders-dialog')).toBe(true);
-  const rows = await game.texts('#leaders-dialog tr');
+  await game.endGame();
+  await expect.poll(() => game.visible('#name-entry')).toBe(true);
+  expect(await game.text('#name-title')).toBe('Your name for the table');
+  expect(await game.text('#result-place')).toBe('1st of 10 in the table');
+  await game.giveName('Ada');
+  const rows = await game.texts('#result-rows tr');
   expect(rows[0]).toMatch(/^1\.\s*Ada\s*150\s*0:00:0\d$/);
   expect(rows[1]).toMatch(/^2\.\s*brimlode\s*100\s*0:01:00$/);
-  await page.locator('#leaders-dialog button', { hasText: 'Ok' }).click();
-  await expect.poll(() => game.visible('#play-again-dialog')).toBe(true);
-  expect(await game.text('#play-again-title')).toBe('Play again?');
-  // Esc is "Yes": a new game of the same type.
-  await page.keyboard.press('Escape');
-  await expect.poll(() => game.visible('#play-again-dialog')).toBe(false);
+  expect(await game.texts('#result-rows tr.new-row')).toEqual([rows[0]]);
+  // Play again: a new game of the same type.
+  await game.answerSheet('play-again');
+  await expect.poll(() => game.visible('#result-sheet')).toBe(false);
   await expect.poll(() => game.score()).toBe(0);
   expect(await game.best()).toBe(150);
   const record = await stored(game, 'table.0.0.name', 'table.0.0.score', 'table.0.1.name');
@@ -114,25 +113,26 @@ test('a high score is entered with its name and shown after a reload', async ({ 
   expect(game.errors).toEqual([]);
 });
 
-test('"No" after a game stores the record and leaves the finished board with a New game button', async ({ game, page }, testInfo) => {
+test('Close after a game stores the record and leaves the finished board with a New game button', async ({ game, page }, testInfo) => {
   await game.open({ record: position(testInfo, ['1........']) });
   await game.useTestSkin();
-  await page.keyboard.press('Control+e');
-  await page.locator('#leaders-dialog button', { hasText: 'Ok' }).click();
-  await page.locator('#play-again-dialog button', { hasText: /^No$/ }).click();
+  await game.endGame();
+  await page.keyboard.press('Escape');
   const button = page.getByRole('button', { name: 'New game' });
   await expect.poll(() => game.visible('#finished-new-game')).toBe(true);
   // The picked skin is the stored skin path, as the Windows program stores a skin beside it.
   expect(await stored(game, 'skin')).toEqual({ size: 925 + 'good.skn'.length + 1, skin: 'good.skn' });
   expect(await game.row(0)).toBe('1........');
-  // The run is over: clicks and shortcuts do nothing more.
+  // The board stays finished: a click moves nothing; New starts the next game on the same page.
   await game.clickCell(0, 0);
-  await page.keyboard.press('F2');
+  await game.clickCell(4, 0);
   expect(await game.row(0)).toBe('1........');
   await button.click();
-  await game.waitForCanvas();
-  expect(await game.visible('#finished-new-game')).toBe(false);
-  await expect.poll(() => game.canvasSize()).toEqual([game.p.width, game.p.height]);
+  await expect.poll(() => game.visible('#finished-new-game')).toBe(false);
+  // A new game's first balls: more than the finished board's one.
+  const balls = async () => (await Promise.all([...Array(9).keys()].map((row) => game.row(row)))).join('').replace(/\./g, '').length;
+  await expect.poll(balls).toBeGreaterThan(1);
+  expect(await game.canvasSize()).toEqual([game.p.width, game.p.height]);
 });
 
 test('a tampered stored record gives the message and is not overwritten', async ({ game, page }, testInfo) => {
@@ -161,7 +161,7 @@ test('the settings file is exported and a tampered one refused at import; a good
   await (await download).saveAs(file);
   const exported = readFileSync(file);
   expect(exported.length).toBe(RecordSize);
-  expect(readRecord(testInfo, exported, 'hint', 'skin')).toMatchObject({ hint: '3', skin: 'orvanta.skn' });
+  expect(readRecord(testInfo, exported, 'hint', 'skin')).toMatchObject({ hint: '3', skin: 'orvanta-2x.skn' });
 
   const importing = async (bytes, name) => {
     const path = testInfo.outputPath(name);

@@ -73,15 +73,16 @@ test('the sharp skin and the sounds are asked for only once the first frame is o
     requestAnimationFrame(probe);
   });
   await game.open();
-  // A 1024 x 768 window at ratio 1 shows the 640 x 480 skin: its still package first, then the whole one.
-  await expect.poll(() => page.evaluate(() => performance.getEntriesByType('resource').some((e) => e.name.endsWith('/orvanta.skp')))).toBe(true);
+  // A 1024 x 768 window at ratio 1 shows the 1280 x 960 skin drawn down: the small still package first,
+  // then the whole one.
+  await expect.poll(() => page.evaluate(() => performance.getEntriesByType('resource').some((e) => e.name.endsWith('/orvanta-2x.skp')))).toBe(true);
   const times = await page.evaluate(() => {
     const started = (ending) => performance.getEntriesByType('resource').filter((e) => e.name.endsWith(ending)).map((e) => e.startTime);
     return {
       frame: window.firstFrameAt,
       loaded: performance.getEntriesByType('navigation')[0].loadEventStart,
       still: started('/orvanta-still.skp'),
-      sharp: started('/orvanta.skp'),
+      sharp: started('/orvanta-2x.skp'),
       sounds: started('.wav'),
     };
   });

@@ -83,10 +83,8 @@ test('Back and Forward come back to the game', async ({ game, page }, testInfo) 
 
 test('a finished game is not resumed: the next visit starts as a first game does (Auto Load)', async ({ game, page }, testInfo) => {
   await playAMove(game, testInfo);
-  await page.keyboard.press('Control+e');
-  await expect.poll(() => page.evaluate(() => document.getElementById('leaders-dialog').open)).toBe(true);
-  await page.keyboard.press('Enter');
-  await page.getByRole('button', { name: 'No' }).click();
+  await game.endGame();
+  await game.answerSheet('close');
   await expect.poll(() => page.evaluate(() => document.getElementById('finished').hidden)).toBe(false);
   await page.reload();
   await game.waitForCanvas();

@@ -37,6 +37,8 @@ test('the canvas scale: whole device pixels where they fit, the largest fit on s
     [[640, 480], [1024, 736], 1, 1],
     [[640, 480], [1920, 1048], 1, 2],
     [[640, 480], [1366, 736], 1, 1],
+    [[1280, 960], [1366, 736], 1, 736 / 960],
+    [[1280, 960], [1920, 1048], 1, 1],
     [[640, 480], [1920, 1048], 1.5, 3 / 1.5],
     [[640, 480], [360, 608], 1, 360 / 640],
     [[640, 480], [360, 608], 3, 360 / 640],
@@ -52,6 +54,25 @@ test('the canvas scale: whole device pixels where they fit, the largest fit on s
   results.forEach((scale, i) => expect(scale, JSON.stringify(cases[i])).toBeCloseTo(cases[i][3], 6));
 });
 
+test('the default skin for a room: never enlarged, and filling 85 % of its limiting side where one can', async ({ page }) => {
+  await page.goto('/');
+  const cases = [
+    // stage, device pixel ratio, skin
+    [[720, 568], 1, 'orvanta.skn'],
+    [[1024, 736], 1, 'orvanta-2x.skn'],
+    [[1366, 736], 1, 'orvanta-2x.skn'],
+    [[1920, 1048], 1, 'orvanta-2x.skn'],
+    [[2560, 1400], 1, 'orvanta-3x.skn'],
+    [[800, 968], 1, 'orvanta-portrait-2x.skn'],
+    [[390, 780], 3, 'orvanta-portrait-3x.skn'],
+  ];
+  const results = await page.evaluate(async (table) => {
+    const { chooseDefaultSkin } = await import('./screen_shape.js');
+    return table.map(([[w, h], ratio]) => chooseDefaultSkin(w, h, ratio));
+  }, cases);
+  expect(results).toEqual(cases.map((c) => c[2]));
+});
+
 const screens = [
   { name: 'a 360 x 640 phone in portrait @chromium', viewport: { width: 360, height: 640 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
   { name: 'a 1920 x 1080 screen', viewport: { width: 1920, height: 1080 }, deviceScaleFactor: 1 },
@@ -62,17 +83,19 @@ for (const screen of screens) {
     test('shows the whole board, and a press on a ball selects it', async ({ game, page }, testInfo) => {
       await game.open({ record: position(testInfo, ['3........', '', '', '', '', '', '', '', '........2']) });
       const box = await page.locator('#board').boundingBox();
-      const bar = await page.locator('#menubar').boundingBox();
+      // Below the menu bar on a desktop; on a phone the toolbar stands below the board instead.
+      const bar = screen.isMobile ? { y: 0, height: 0 } : await page.locator('#menubar').boundingBox();
+      const tools = screen.isMobile ? await page.locator('#toolbar').boundingBox() : { y: screen.viewport.height };
       expect(box.x).toBeGreaterThanOrEqual(0);
       expect(box.y).toBeGreaterThanOrEqual(bar.y + bar.height - 0.5);
       expect(box.x + box.width).toBeLessThanOrEqual(screen.viewport.width + 0.5);
-      expect(box.y + box.height).toBeLessThanOrEqual(screen.viewport.height + 0.5);
-      // All of the menu bar's commands are on the screen too.
-      const scores = await page.getByRole('menuitem', { name: 'High Scores' }).boundingBox();
-      expect(scores.x + scores.width).toBeLessThanOrEqual(screen.viewport.width + 0.5);
+      expect(box.y + box.height).toBeLessThanOrEqual(tools.y + 0.5);
+      // All of the menu bar's or the toolbar's commands are on the screen too.
+      const last = await page.locator(screen.isMobile ? '#toolbar [data-tool="menu"]' : '.high-scores').boundingBox();
+      expect(last.x + last.width).toBeLessThanOrEqual(screen.viewport.width + 0.5);
       await game.useTestSkin();
       const testBox = await page.locator('#board').boundingBox();
-      expect(testBox.y + testBox.height).toBeLessThanOrEqual(screen.viewport.height + 0.5);
+      expect(testBox.y + testBox.height).toBeLessThanOrEqual(tools.y + 0.5);
       const cx = testBox.x + ((game.p.cellX[0] + 0.5) * testBox.width) / game.p.width;
       const cy = testBox.y + ((game.p.cellY[0] + 0.5) * testBox.height) / game.p.height;
       if (screen.hasTouch) await page.touchscreen.tap(cx, cy);

@@ -144,20 +144,15 @@ test('a game ended in two tabs at once is kept twice, once each, and Statistics.
   const other = gameOn(await page.context().newPage(), testInfo);
   await other.open();
   // Both tabs end their game in the same moment.
-  await Promise.all([page.keyboard.press('Control+e'), other.page.keyboard.press('Control+e')]);
-  for (const tab of [game, other]) {
-    await expect.poll(() => dialogOpen(tab.page, 'leaders-dialog')).toBe(true);
-    await tab.page.keyboard.press('Enter');
-    await expect.poll(() => dialogOpen(tab.page, 'play-again-dialog')).toBe(true);
-  }
+  await Promise.all([game.endGame(), other.endGame()]);
   // Each tab's Statistics..., opened from its game's end, shows both games, however their writes met;
   // the question comes back after it.
   for (const tab of [game, other]) {
-    await tab.page.getByRole('button', { name: 'Statistics...' }).click();
+    await tab.answerSheet('statistics');
     await expect.poll(() => dialogOpen(tab.page, 'statistics-dialog')).toBe(true);
     expect(await figures(tab.page, 'statistics-figures')).toContain('Games played: 2');
     await tab.page.keyboard.press('Escape');
-    await expect.poll(() => dialogOpen(tab.page, 'play-again-dialog')).toBe(true);
+    await expect.poll(() => dialogOpen(tab.page, 'result-sheet')).toBe(true);
   }
   await page.keyboard.press('Enter');
   // The stored history holds both, once each.
@@ -167,7 +162,7 @@ test('a game ended in two tabs at once is kept twice, once each, and Statistics.
   expect(games.map((g) => g.score)).toEqual([40, 40]);
   // A new game over one with a move enters it too; one without a move does not.
   await other.page.keyboard.press('Escape');
-  await expect.poll(() => dialogOpen(other.page, 'play-again-dialog')).toBe(false);
+  await expect.poll(() => dialogOpen(other.page, 'result-sheet')).toBe(false);
   await other.page.keyboard.press('F2');
   await page.waitForTimeout(200);
   expect((await storedGames(page)).length).toBe(2);
@@ -232,9 +227,8 @@ test('a stored history that fails its check is kept under another key, told once
   await page.keyboard.press('Enter');
   const kept = await page.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith('orvanta.history.damaged.')).map((key) => localStorage.getItem(key)));
   expect(kept).toEqual([Buffer.from(bytes).toString('base64')]);
-  await page.keyboard.press('Control+e');
-  await expect.poll(() => dialogOpen(page, 'leaders-dialog')).toBe(true);
-  await page.keyboard.press('Enter');
+  await game.endGame();
+  await game.answerSheet('play-again');
   await expect.poll(async () => (await storedGames(page)).map((g) => g.score)).toEqual([7]);
   expect(game.errors).toEqual([]);
 });

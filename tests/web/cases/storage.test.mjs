@@ -3,7 +3,9 @@
 import { readFileSync } from 'node:fs';
 import { test, expect } from '../harness.mjs';
 
-const RecordSize = 937;
+// The stored record at the browser cases' 1024 x 768 window, whose default skin is orvanta-2x.skn (drawn
+// down to fill the window).
+const RecordSize = 940;
 const Lead = 'Your scores and settings cannot be kept in this browser: ';
 
 // What the player sees of the message: its text, or null while it is hidden.

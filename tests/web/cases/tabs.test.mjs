@@ -7,16 +7,10 @@ const dialogOpen = (page, id) => page.evaluate((which) => document.getElementByI
 
 // The game ended with End game (Ctrl+E) and its score entered under name; "Play again?" answered Yes.
 async function enterHighScore(game, name) {
-  const { page } = game;
-  await page.keyboard.press('Control+e');
-  await expect.poll(() => dialogOpen(page, 'name-dialog')).toBe(true);
-  await page.keyboard.type(name);
-  await page.keyboard.press('Enter');
-  await expect.poll(() => dialogOpen(page, 'leaders-dialog')).toBe(true);
-  await page.keyboard.press('Enter');
-  await expect.poll(() => dialogOpen(page, 'play-again-dialog')).toBe(true);
-  await page.keyboard.press('Escape');
-  await expect.poll(() => dialogOpen(page, 'play-again-dialog')).toBe(false);
+  await game.endGame();
+  await game.giveName(name);
+  await game.answerSheet('play-again');
+  await expect.poll(() => dialogOpen(game.page, 'result-sheet')).toBe(false);
 }
 
 // The Lines table's names as stored, best first.
@@ -146,24 +140,18 @@ test('three tabs: high scores entered in any order, tabs closed in another, ever
 
 // End game and the name entered, up to "Play again?".
 async function endUpToPlayAgain(game, name) {
-  const { page } = game;
-  await page.keyboard.press('Control+e');
-  await expect.poll(() => dialogOpen(page, 'name-dialog')).toBe(true);
-  await page.keyboard.type(name);
-  await page.keyboard.press('Enter');
-  await expect.poll(() => dialogOpen(page, 'leaders-dialog')).toBe(true);
-  await page.keyboard.press('Enter');
-  await expect.poll(() => dialogOpen(page, 'play-again-dialog')).toBe(true);
+  await game.endGame();
+  await game.giveName(name);
 }
 
-test('two tabs at "Play again?": one answers No, the other Yes, and both rows are kept', async ({ game, page }, testInfo) => {
+test('two tabs at "Play again?": one answers Close, the other Play again, and both rows are kept', async ({ game, page }, testInfo) => {
   const [one, two] = await openTabs(game, page, testInfo, 2);
   await endUpToPlayAgain(one, 'One');
   await endUpToPlayAgain(two, 'Two');
-  await one.page.getByRole('button', { name: 'No' }).click();
+  await one.answerSheet('close');
   await expect.poll(() => one.visible('#finished-new-game')).toBe(true);
-  await two.page.getByRole('button', { name: 'Yes' }).click();
-  await expect.poll(() => dialogOpen(two.page, 'play-again-dialog')).toBe(false);
+  await two.answerSheet('play-again');
+  await expect.poll(() => dialogOpen(two.page, 'result-sheet')).toBe(false);
   expect((await storedNames(two)).slice(0, 3)).toEqual(['One', 'Two', Default]);
   await hide(two);
   await two.page.close();
@@ -174,11 +162,8 @@ test('two tabs at "Play again?": one answers No, the other Yes, and both rows ar
 test('three tabs that end their games at the same moment and close at the leaders table keep all three rows', async ({ game, page }, testInfo) => {
   const tabs = await openTabs(game, page, testInfo, 3);
   const names = ['One', 'Two', 'Three'];
-  await Promise.all(tabs.map((tab) => tab.page.keyboard.press('Control+e')));
-  await Promise.all(tabs.map((tab) => expect.poll(() => dialogOpen(tab.page, 'name-dialog')).toBe(true)));
-  await Promise.all(tabs.map((tab, i) => tab.page.keyboard.type(names[i])));
-  await Promise.all(tabs.map((tab) => tab.page.keyboard.press('Enter')));
-  await Promise.all(tabs.map((tab) => expect.poll(() => dialogOpen(tab.page, 'leaders-dialog')).toBe(true)));
+  await Promise.all(tabs.map((tab) => tab.endGame()));
+  await Promise.all(tabs.map((tab, i) => tab.giveName(names[i])));
   await Promise.all(tabs.map((tab) => tab.page.close()));
   const stored = await storedNames(await freshTab(page, testInfo));
   expect(stored.slice(0, 3).sort()).toEqual(['One', 'Three', 'Two']);
@@ -245,7 +230,7 @@ test('Options chosen in one tab while another sits at "Play again?" outlive that
   await two.page.locator('#options-dialog input[name=type][value="2"]').click();
   await two.page.locator('#options-dialog button.default').click();
   await expect.poll(async () => (await storedFields(two, 'type')).type).toBe('2');
-  await one.page.getByRole('button', { name: 'No' }).click();
+  await one.answerSheet('close');
   await expect.poll(() => one.visible('#finished-new-game')).toBe(true);
   const fields = await storedFields(one, 'type', 'table.0.0.name');
   expect(fields).toMatchObject({ type: '2', 'table.0.0.name': 'One' });
