@@ -56,7 +56,7 @@ test('help opens in the page at its topic, links its topics, leaves with Back; a
       texts: [true, false, false, false, false],
     });
     expect(await violations(page)).toEqual([]);
-    await page.getByRole('button', { name: 'Back' }).click();
+    await page.getByRole('button', { name: 'Back', exact: true }).click();
     await expect.poll(() => dialogOpen(page, 'help-dialog')).toBe(false);
   }
   // A topic's link inside the help goes to it there; the page's address (a game code's place) stays.
@@ -82,7 +82,7 @@ test.describe('help on a touch screen @chromium', () => {
     expect(box.x).toBeGreaterThanOrEqual(0);
     expect(box.x + box.width).toBeLessThanOrEqual(390);
     expect(box.y + box.height).toBeLessThanOrEqual(844);
-    await page.getByRole('button', { name: 'Back' }).tap();
+    await page.getByRole('button', { name: 'Back', exact: true }).tap();
     await expect.poll(() => dialogOpen(page, 'help-dialog')).toBe(false);
   });
 });

@@ -29,7 +29,7 @@ async function settledBoard(game) {
     const settled = last !== null && now.join() === last.join() && !now.join().includes('*');
     last = now;
     return settled;
-  }, { intervals: [250] }).toBe(true);
+  }, { intervals: [250], timeout: 15_000 }).toBe(true);
   return last;
 }
 

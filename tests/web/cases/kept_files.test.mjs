@@ -61,6 +61,8 @@ test('a skin picked from a file named orvanta.ini is shown and kept, and the rec
 
 test('a skin of its 13-byte header alone is not kept: the next visit starts with the default skin', async ({ game }, testInfo) => {
   await game.open();
+  // The sharp default skin first, so that the refused skin lends its pictures and not the small first skin's.
+  await expect.poll(() => game.canvasSize()).toEqual(DefaultSize);
   await game.changeSkin(makeSkin(testInfo, 'truncated', 'short.skn'));
   // It lends the pictures of the skin before it, as in Windows, for this visit only.
   await expect.poll(() => game.canvasSize()).toEqual(DefaultSize);
