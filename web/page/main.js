@@ -642,6 +642,10 @@ function giveFile(path, bytes) {
 
 async function start() {
   menus = setupMenus(document.getElementById('menubar'), { run, page: pageCommand });
+  // The tab's game is claimed while the game's files are still on their way: it needs only the storage's
+  // locks, a few round trips that the first frame need not wait for. Its failure is the start's, below.
+  const claim = tabGame.claimGame();
+  claim.catch(() => {});
   const [kept, instance] = await Promise.all([keptSkin, game, buildChecked]);
   module = instance;
   // The game calls on the page only from the calls below, so it learns of it only now.
@@ -690,7 +694,7 @@ async function start() {
     skin = await defaultSkin();
     defaultName = skin.name;
   }
-  const claimed = await tabGame.claimGame();
+  const claimed = await claim;
   await queue.run((game) => {
     // Straight into the game's memory, where it is read and freed.
     if (skin) fillSkinBuffer(game, skin.file);
