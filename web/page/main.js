@@ -19,7 +19,6 @@ import { fillSkinBuffer, isDefaultSkin, showSharpSkin, shownSkin } from './skin_
 import { createSound } from './sound.js';
 import { createSpoken } from './spoken.js';
 import { buildChecked, defaultSkin, game, keptSkin, settingsRecord, startSettled, unlessLeft } from './start.js';
-import { createStatistics } from './statistics.js';
 import * as storage from './storage.js';
 import { createStorageNotice } from './storage_notice.js';
 import {
@@ -37,7 +36,25 @@ session.canvasView = createCanvasView(document.getElementById('board'), document
 session.sound = createSound(baseUrl);
 const spoken = createSpoken(document.getElementById('turn-news'), document.getElementById('status-text'));
 setStorageNotice(createStorageNotice(() => pageCommand('export-settings')));
-session.statistics = createStatistics({ onExport: exportStatistics });
+// The Statistics dialog's module comes the first time the dialog opens, so the first frame does not wait
+// for its bytes (the service worker keeps it with the page's other modules). Should it not come (the
+// network gone before the worker kept it), the dialog stays closed, the console says why and the game
+// goes on.
+let statisticsDialog = null;
+session.statistics = {
+  async show(figuresText) {
+    statisticsDialog ??= import('./statistics.js').then(({ createStatistics }) => createStatistics({ onExport: exportStatistics }));
+    let dialog;
+    try {
+      dialog = await statisticsDialog;
+    } catch (error) {
+      statisticsDialog = null;
+      console.error('Orvanta: the Statistics dialog did not come', error);
+      return;
+    }
+    await dialog.show(figuresText);
+  },
+};
 
 function settingsErrorMessage() {
   return session.queue.run((game) => [game.text('OrvantaSettingsErrorCaption'), game.text('OrvantaSettingsErrorText')]);
