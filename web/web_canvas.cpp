@@ -26,7 +26,7 @@ void ResizeMainWindowClient(int32_t width, int32_t height)
 {
     // The canvas, cleared by its new size, gets all of the window (SizeMemoryWindow marks it changed).
     SizeMemoryWindow(width, height);
-    frontEnd.canvasPixels.assign(memorySurface.window.size(), 0);
+    ZeroedRoom(&frontEnd.canvasPixels, memorySurface.window.size());
     // It gets it at the end of the call or before its first wait, as every frame does.
     WebResize(memorySurface.windowWidth, memorySurface.windowHeight, EdgeColor());
 }

@@ -352,7 +352,7 @@ EMSCRIPTEN_KEEPALIVE int32_t OrvantaReadSettings(const char* path)
 // nullptr for 0 bytes.
 EMSCRIPTEN_KEEPALIVE uint8_t* OrvantaSkinBuffer(uint32_t size)
 {
-    frontEnd.defaultSkinBytes.assign(size, 0);
+    ZeroedRoom(&frontEnd.defaultSkinBytes, size);
     return size == 0 ? nullptr : frontEnd.defaultSkinBytes.data();
 }
 
@@ -360,7 +360,7 @@ EMSCRIPTEN_KEEPALIVE uint8_t* OrvantaSkinBuffer(uint32_t size)
 // top row first); nullptr for 0 bytes, which frees the room.
 EMSCRIPTEN_KEEPALIVE uint8_t* OrvantaSkinPictureBuffer(uint32_t size)
 {
-    frontEnd.skinPictureRgba.assign(size, 0);
+    ZeroedRoom(&frontEnd.skinPictureRgba, size);
     if (size == 0) frontEnd.skinPictureRgba.shrink_to_fit();
     return size == 0 ? nullptr : frontEnd.skinPictureRgba.data();
 }
@@ -690,7 +690,7 @@ EMSCRIPTEN_KEEPALIVE int32_t OrvantaKeptGameSize() { return static_cast<int32_t>
 // more than a game with its longest record takes (such bytes start a new game).
 EMSCRIPTEN_KEEPALIVE uint8_t* OrvantaKeptGameBuffer(uint32_t size)
 {
-    frontEnd.keptGameIn.assign(size > static_cast<uint32_t>(KeptGameLimit) ? 0 : size, 0);
+    ZeroedRoom(&frontEnd.keptGameIn, size > static_cast<uint32_t>(KeptGameLimit) ? 0 : size);
     return frontEnd.keptGameIn.empty() ? nullptr : frontEnd.keptGameIn.data();
 }
 

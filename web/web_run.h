@@ -52,6 +52,16 @@ constexpr int32_t FeltRefusal = 2;
 
 extern WebFrontEnd frontEnd;
 
+// Makes room the size of count zeroed elements, as assign(count, 0) would: resize's zeroes are written by
+// one bulk fill of the wasm memory, where assign stores them one element at a time (milliseconds for the
+// megabytes of a skin before the first frame).
+template <typename T>
+void ZeroedRoom(std::vector<T>* room, size_t count)
+{
+    room->clear();
+    room->resize(count);
+}
+
 // The settings file in the page's memory file system, as OrvantaReadSettings was given it, with what
 // other tabs stored since this one last read or wrote it taken in first (every write goes there). It
 // opens the tab's step of the stored record (the page holds the record's lock from here), which

@@ -1,7 +1,8 @@
 // speed.mjs: measures the browser version in Debian's chromium (run by scripts/web-speed, which serves
 // the site with a bare yardstick page beside it): the time from navigation to the first frame of the
 // board against a page that draws one picture of the same size, and the length of one explosion with
-// Explosion 30 against 13 x 30 ms; the page's main-thread work at rest; and first visits of a phone on
+// Explosion 30 against 13 x 30 ms; the page's main-thread work at rest (and, from a trace, what each jump
+// frame of a selected ball costs it); and first visits of a phone on
 // throttled mobile networks (the time to the first frame, the bytes before it and the bytes of the whole
 // visit). A measuring script, not a test: it prints the figures.
 import { chromium } from '@playwright/test';
@@ -277,8 +278,42 @@ async function idleShare(browser, screen, jumping) {
   const share = (await taskTime()) - before;
   const elapsed = (Date.now() - started) / 1000;
   const canvas = await tab.evaluate(() => ({ area: window.writtenArea, size: document.getElementById('board').width * document.getElementById('board').height }));
+  // Where a jump frame's time goes, from a trace taken after the share (tracing slows the page).
+  const frames = jumping ? await traceFrames(browser, tab) : null;
   await context.close();
-  return { share: (100 * share) / elapsed, written: (canvas.area - areaBefore) / elapsed / canvas.size };
+  return { share: (100 * share) / elapsed, written: (canvas.area - areaBefore) / elapsed / canvas.size, frames };
+}
+
+// The page's main thread over a few seconds as a trace: the time of each kind of work per frame the canvas
+// handed to the screen (CanvasResourceDispatcher::DispatchFrame, one for each change of a desynchronized
+// canvas), the work's own time without what it called (so that the kinds add up), the largest first.
+const TraceSeconds = 3;
+const TraceCategories = ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'toplevel', 'blink', 'cc', 'v8.execute'];
+async function traceFrames(browser, tab) {
+  await browser.startTracing(tab, { categories: TraceCategories });
+  await tab.waitForTimeout(TraceSeconds * 1000);
+  const trace = JSON.parse((await browser.stopTracing()).toString());
+  const events = trace.traceEvents || trace;
+  const main = events.find((e) => e.name === 'thread_name' && e.args?.name === 'CrRendererMain' &&
+    events.some((d) => d.pid === e.pid && d.name === 'CanvasResourceDispatcher::DispatchFrame'));
+  if (!main) return null;
+  const spans = events.filter((e) => e.pid === main.pid && e.tid === main.tid && e.ph === 'X' && e.dur !== undefined)
+    .sort((a, b) => a.ts - b.ts || b.dur - a.dur);
+  const own = new Map();
+  const open = [];
+  for (const span of spans) {
+    while (open.length && open[open.length - 1].ts + open[open.length - 1].dur <= span.ts) open.pop();
+    const parent = open[open.length - 1];
+    if (parent) own.set(parent.name, (own.get(parent.name) || 0) - Math.min(span.dur, parent.ts + parent.dur - span.ts));
+    own.set(span.name, (own.get(span.name) || 0) + span.dur);
+    open.push(span);
+  }
+  const count = spans.filter((e) => e.name === 'CanvasResourceDispatcher::DispatchFrame').length;
+  if (!count) return null;
+  // The own times add up to the thread's busy time.
+  const total = [...own.values()].reduce((sum, us) => sum + us, 0);
+  const kinds = [...own].sort((a, b) => b[1] - a[1]).slice(0, 4).map(([name, us]) => ({ name, ms: us / 1000 / count }));
+  return { count, ms: total / 1000 / count, kinds };
 }
 
 const browser = await chromium.launch({
@@ -327,6 +362,11 @@ for (const { engine, game: ms, bare: bareEngineMs } of engines) {
 for (const { screen, idle, jumping } of rest) {
   console.log(`main-thread work over ${IdleSeconds} s at rest, ${screen.name}: ${idle.share.toFixed(2)} % with no ball selected, ${jumping.share.toFixed(2)} % with a ball jumping (Jump 60); ` +
     `canvas written each second ${(100 * idle.written).toFixed(3)} % and ${(100 * jumping.written).toFixed(3)} % of its area`);
+  const { frames } = jumping;
+  if (frames) {
+    console.log(`  each jump frame in a ${TraceSeconds} s trace (${frames.count} frames), ${screen.name}: ${frames.ms.toFixed(2)} ms of the main thread, most of it ` +
+      frames.kinds.map(({ name, ms }) => `${name} ${ms.toFixed(2)} ms`).join(', '));
+  }
 }
 console.log(`one explosion, Explosion 30: ${explosion.toFixed(1)} ms against 13 x 30 = 390 ms, ratio ${(explosion / 390).toFixed(3)}: the turn takes ${turn30.toFixed(1)} ms with it, ${turn0.toFixed(1)} ms with Explosion 0; frame 7 to the end on the canvas ${shown.toFixed(1)} ms`);
 const kb = (n) => `${(n / 1024).toFixed(1)} KB`;

@@ -24,7 +24,6 @@ import { fillSkinBuffer, isDefaultSkin, showSharpSkin, shownSkin } from './skin_
 import { createSound } from './sound.js';
 import { createSpoken } from './spoken.js';
 import { buildChecked, defaultSkin, game, keptSkin, settingsRecord, startSettled, unlessLeft } from './start.js';
-import { createStatistics } from './statistics.js';
 import * as storage from './storage.js';
 import { createStorageNotice } from './storage_notice.js';
 import {
@@ -44,7 +43,25 @@ session.canvasView = createCanvasView(document.getElementById('board'), document
 session.sound = createSound(baseUrl);
 const spoken = createSpoken(document.getElementById('turn-news'), document.getElementById('status-text'));
 setStorageNotice(createStorageNotice(() => pageCommand('export-settings')));
-session.statistics = createStatistics({ onExport: exportStatistics });
+// The Statistics dialog's module comes the first time the dialog opens, so the first frame does not wait
+// for its bytes (the service worker keeps it with the page's other modules). Should it not come (the
+// network gone before the worker kept it), the dialog stays closed, the console says why and the game
+// goes on.
+let statisticsDialog = null;
+session.statistics = {
+  async show(figuresText) {
+    statisticsDialog ??= import('./statistics.js').then(({ createStatistics }) => createStatistics({ onExport: exportStatistics }));
+    let dialog;
+    try {
+      dialog = await statisticsDialog;
+    } catch (error) {
+      statisticsDialog = null;
+      console.error('Orvanta: the Statistics dialog did not come', error);
+      return;
+    }
+    await dialog.show(figuresText);
+  },
+};
 session.help = createHelp(baseUrl, dialogs.showModal);
 session.vibration = createVibration();
 const firstCard = createFirstCard(dialogs.showModal, (topic) => session.help.open(topic));
@@ -90,6 +107,10 @@ function afterCall(game, call) {
 
 async function start() {
   session.menus = setupMenus(document.getElementById('menubar'), { run, page: pageCommand });
+  // The tab's game is claimed while the game's files are still on their way: it needs only the storage's
+  // locks, a few round trips that the first frame need not wait for. Its failure is the start's, below.
+  const claim = tabGame.claimGame();
+  claim.catch(() => {});
   const [kept, instance] = await Promise.all([keptSkin, game, buildChecked]);
   const module = instance;
   session.module = module;
@@ -137,7 +158,7 @@ async function start() {
     skin = await defaultSkin();
     defaultName = skin.name;
   }
-  const claimed = await tabGame.claimGame();
+  const claimed = await claim;
   await queue.run((game) => {
     // Straight into the game's memory, where it is read and freed.
     if (skin) fillSkinBuffer(game, skin.file);

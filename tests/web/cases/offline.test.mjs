@@ -86,7 +86,7 @@ async function waitForKept(page, files) {
 const dialogOpen = (page, id) => page.evaluate((dialog) => document.getElementById(dialog).open, id);
 const pageFiles = ['index.html', 'main.js', 'start.js', 'orvanta.js.gz', 'orvanta.wasm.gz', 'orvanta.css', 'sound/jump.wav', 'orvanta.html', 'help-page.html'];
 
-test('after one visit, with the server gone, the game starts, plays, keeps a high score and Options, and its file commands work @no-webkit', async ({ game, page }, testInfo) => {
+test('after one visit, with the server gone, the game starts, plays, keeps a high score and Options, shows its statistics, and its file commands work @no-webkit', async ({ game, page }, testInfo) => {
   const site = await serveCopy(testInfo);
   await openAt(game, page, site.url, position(testInfo, ['1........', '', '2........'], { slotscore: 150 }));
   // A 1024 x 768 window at ratio 1 shows the 1280 x 960 skin drawn down: the small still one first, then
@@ -128,6 +128,13 @@ test('after one visit, with the server gone, the game starts, plays, keeps a hig
   await game.giveName('Ada');
   await game.answerSheet('play-again');
   await expect.poll(() => game.best()).toBe(150);
+
+  // Statistics..., whose module the page fetches only at its first use, opens with the game just ended.
+  await game.menu('Game', /^Statistics/);
+  await expect.poll(() => dialogOpen(page, 'statistics-dialog')).toBe(true);
+  await expect.poll(() => page.evaluate(() => document.getElementById('statistics-figures').textContent)).toContain('150');
+  await page.keyboard.press('Escape');
+  await expect.poll(() => dialogOpen(page, 'statistics-dialog')).toBe(false);
 
   // Options..., stored at OK.
   await game.menu('File', /^Options/);
