@@ -28,6 +28,7 @@
 #include "windows/timer_period.h"
 #include "windows/visual_styles.h"
 #include "windows/window_zoom.h"
+#include "texts/text_catalogue.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ int32_t RunProgram(HINSTANCE instance, const char* commandLine, int showCommand)
         return ExitFailure;
     }
     if (settingsFailed) {
-        ShowErrorMessage(SettingsErrorText, SettingsErrorCaption);
+        ShowErrorMessage(TextOf(SettingsErrorText).c_str(), TextOf(SettingsErrorCaption).c_str());
         return ExitFailure;
     }
     if (LoadStartSkin(commandLine, frontEnd.startDirectory)) {
