@@ -111,7 +111,7 @@ std::string DescribeEnd(const TurnView& before, const int32_t* moved, const Turn
             if (removed[color] > 0) sizes[count++] = std::to_string(removed[color]);
         }
         removedText = TextFilled(count == 1 ? ShapeRemoved[gameType] : ShapesRemoved[gameType],
-                                 {{"sizes", ListOf(sizes, count)}, {"points", PluralFilled("points", points)}});
+                                 {{"sizes", ListOf(sizes, count)}, {"points", PluralFilled("turn.points", points)}});
     }
     std::string text = emptied ? Joined(removedText, cameInText) : Joined(cameInText, removedText);
     if (points != 0) text = Joined(text, TextFilled("turn.score", {{"score", std::to_string(after.score)}}));
