@@ -1,6 +1,6 @@
 # assemble_site.cmake: the site folder afresh: the page, orvanta.js and orvanta.wasm (plain and gzipped), the
 # default skin at its three sizes in its two shapes (landscape and portrait), as skin files and as web packages,
-# the icons, the sounds and the help page; then the service worker's list of them. Every one of them is needed,
+# the icons, the sounds, the help page and the catalogue of texts; then the service worker's list of them. Every one of them is needed,
 # so a missing one stops the build.
 file(REMOVE_RECURSE ${SITE_DIR})
 file(MAKE_DIRECTORY ${SITE_DIR})
@@ -13,7 +13,8 @@ foreach(file ${PROGRAM_DIR}/orvanta.js ${PROGRAM_DIR}/orvanta.wasm ${ASSET_DIR}/
              ${ASSET_DIR}/orvanta-3x.skn ${ASSET_DIR}/orvanta.html ${ASSET_DIR}/orvanta.ico
              ${ASSET_DIR}/orvanta-portrait.skn ${ASSET_DIR}/orvanta-portrait-2x.skn ${ASSET_DIR}/orvanta-portrait-3x.skn
              ${ASSET_DIR}/sound/move.wav ${ASSET_DIR}/sound/destroy.wav ${ASSET_DIR}/sound/jump.wav
-             ${ASSET_DIR}/sound/cantmove.wav ${ASSET_DIR}/web/orvanta-192.png ${ASSET_DIR}/web/orvanta-maskable-512.png)
+             ${ASSET_DIR}/sound/cantmove.wav ${ASSET_DIR}/web/orvanta-192.png ${ASSET_DIR}/web/orvanta-maskable-512.png
+             ${ASSET_DIR}/catalogue.js)
   if(NOT EXISTS ${file})
     message(FATAL_ERROR "The site needs ${file} (the assets come from the native build: build it first)")
   endif()
@@ -27,7 +28,7 @@ foreach(skin ${default_skins})
   endforeach()
 endforeach()
 file(COPY ${PROGRAM_DIR}/orvanta.js ${PROGRAM_DIR}/orvanta.wasm ${default_skins} ${web_assets} ${ASSET_DIR}/orvanta.html
-          ${ASSET_DIR}/orvanta.ico
+          ${ASSET_DIR}/orvanta.ico ${ASSET_DIR}/catalogue.js
      DESTINATION ${SITE_DIR})
 file(COPY ${ASSET_DIR}/sound DESTINATION ${SITE_DIR})
 # The runtime gzipped beside the plain files: the page unpacks it itself, whatever the server does.

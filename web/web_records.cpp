@@ -23,6 +23,7 @@
 #include "web/web_canvas.h"
 #include "web/web_records.h"
 #include "web/web_run.h"
+#include "texts/text_catalogue.h"
 
 namespace {
 
@@ -152,6 +153,9 @@ EMSCRIPTEN_KEEPALIVE const char* OrvantaShareText(const char* address)
 }
 
 // The page's own address (without its fragment), for the link Share's line ends with.
+// The language of the game's own texts (turn sentences, messages, statistics): the page's, by its tag.
+EMSCRIPTEN_KEEPALIVE void OrvantaSetLanguage(const char* tag) { SetTextLanguage(LanguageOfTag(tag)); }
+
 EMSCRIPTEN_KEEPALIVE void OrvantaSetPageAddress(const char* address)
 {
     frontEnd.pageAddress = address == nullptr ? "" : address;

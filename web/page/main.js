@@ -17,6 +17,7 @@ import { createGameCodes } from './game_code.js';
 import { createReplay } from './replay.js';
 import { copyTextNow, pageAddress, shareLine } from './share.js';
 import { DefaultSkins, buildChecked, chooseDefaultSkin, defaultSkin, fetchDefaultSkin, game, keptSkin, registerWorker, settingsRecord, sharpDefaultSkin, skinFileBytes, startSettled, unlessLeft } from './start.js';
+import * as texts from './texts.js';
 
 // The skins live in this folder of emscripten's memory file system, as in the Windows program's start
 // directory; the skin paths in the settings ("orvanta.skn") are relative to it. The page's own files live
@@ -36,7 +37,7 @@ const ShortestTimerPeriod = 10;
 const StartOk = 0;
 const StartSettingsModified = 1;
 const StartPickedSkinFailed = 3;
-const ImportCaption = 'Import settings';
+const ImportCaption = 'page.import.caption';
 const HelpAnchors = { [ids.HELP_TOPIC_CONTENTS]: 'contents', [ids.HELP_TOPIC_HOW_TO_PLAY]: 'how_to_play' };
 // How long the window keeps its size before the default skin follows its shape: a turning phone or a
 // dragged window edge sends many resizes.
@@ -459,19 +460,19 @@ async function pageCommand(name) {
     if (!picked) return;
     if (history.isHistoryFile(picked.bytes)) {
       const taken = await history.importHistory(queue, module.FS, picked.bytes);
-      await dialogs.showMessage(ImportCaption, taken ? `The finished games of '${picked.name}' have joined your statistics.` : `'${picked.name}' is not an Orvanta history file, or it was changed by hand.`);
+      await dialogs.showMessage(texts.text(ImportCaption), texts.filled(taken ? 'page.import.history_joined' : 'page.import.not_history', { file: picked.name }));
       return;
     }
     writeFile(ImportedSettingsPath, picked.bytes);
     if (await queue.post('OrvantaSettingsFileRefused', ['string'], [ImportedSettingsPath])) {
-      await dialogs.showMessage(ImportCaption, `'${picked.name}' is not an Orvanta settings file, or it was changed by hand.`);
+      await dialogs.showMessage(texts.text(ImportCaption), texts.filled('page.import.not_settings', { file: picked.name }));
       return;
     }
     // The high scores of both are kept whatever the answer; Cancel (and Esc) imports nothing.
-    const answer = await dialogs.showMessage(ImportCaption, 'Replace your options with the imported ones?', [
-      { value: 'yes', text: 'Yes' },
-      { value: 'no', text: 'No' },
-      { value: 'cancel', text: 'Cancel' },
+    const answer = await dialogs.showMessage(texts.text(ImportCaption), texts.text('page.import.replace'), [
+      { value: 'yes', text: texts.text('button.yes') },
+      { value: 'no', text: texts.text('button.no') },
+      { value: 'cancel', text: texts.text('button.cancel') },
     ], 'cancel');
     if (answer === 'cancel') return;
     await queue.post('OrvantaImportSettings', ['string', 'number'], [ImportedSettingsPath, answer === 'yes' ? 1 : 0]);
@@ -661,6 +662,7 @@ async function start() {
     seenRecord = storage.encodeBase64(settingsRecord);
   }
 
+  queue.post('OrvantaSetLanguage', ['string'], [texts.languageNow()]);
   queue.post('OrvantaSetPageAddress', ['string'], [pageAddress()]);
   if (await queue.post('OrvantaReadSettings', ['string'], [SettingsPath]) === StartSettingsModified) {
     // Nothing is written until the player chooses: the stored record stays as it is.
@@ -668,8 +670,8 @@ async function start() {
     document.getElementById('loading').textContent = message;
     showText();
     const answer = await dialogs.showMessage(caption, message, [
-      { value: 'keep', text: 'Keep it' },
-      { value: 'delete', text: 'Delete and restart' },
+      { value: 'keep', text: texts.text('page.settings.keep') },
+      { value: 'delete', text: texts.text('page.settings.delete') },
     ]);
     if (answer === 'delete') {
       storage.removeRecord();
@@ -771,7 +773,7 @@ function cameBack() {
   queue.run((game) => {
     if (!started || keptGame === null || tabGame.stillKept() || !game.number('OrvantaRunningGame')) return;
     keptGame = null;
-    dialogs.showMessage('Orvanta', 'This game went on in another tab, so a new game begins here.');
+    dialogs.showMessage('Orvanta', texts.text('page.other_tab'));
     queue.post('OrvantaCommand', ['number'], [ids.IDM_NEW]);
   });
 }
@@ -815,7 +817,7 @@ async function showSharpSkin(name) {
 function failedToStart(error) {
   // Not when the page is being left: then the browser has ended the start's fetches.
   unlessLeft(() => {
-    document.getElementById('loading').textContent = 'Orvanta could not start.';
+    document.getElementById('loading').textContent = texts.text('page.not_started');
     showText();
     if (error) console.error(error);
   });

@@ -5,6 +5,11 @@
 // takes it from here.
 import { fitScale } from './canvas.js';
 import * as storage from './storage.js';
+import * as texts from './texts.js';
+
+// The page's words in the player's language before its first frame.
+texts.setLanguage('');
+texts.fillPage();
 
 // The default skin at its three sizes in its two shapes: the same skin drawn afresh at each size, so the
 // larger ones are sharp rather than enlarged, and arranged upright for a screen taller than wide.

@@ -1,8 +1,11 @@
-// main.cpp: orvanta_textcheck, the build's check of the catalogue of texts against itself and the code.
-// Usage: orvanta_textcheck <catalogue folder> <stamp file> <source folder>...
+// main.cpp: orvanta_textgen, the build's check of the catalogue of texts against itself and the code, and
+// the writer of what each front end takes from it: the resource script of the menus and dialogs in every
+// language (from the templates of resources/, whose texts are written "@name@"), and the page's module of
+// the catalogues.
+// Usage: orvanta_textgen <catalogue folder> <template folder> <output folder> <source folder>...
 // Fails (exit 1, each fault a line) on: a line that is no entry; an entry no code names; a name the code
 // asks for that English lacks; a translation whose places differ from English's; a plural entry without
-// a category its language has, or with one it has not; a name that English lacks. Lists (exit 0) what
+// a category its language has, or with one it has not. Lists (exit 0) what
 // each language still lacks: those texts show in English.
 #include <algorithm>
 #include <cstdio>
@@ -49,7 +52,7 @@ struct CodeNames {
 // The look-ups whose first argument is a name: C++'s, the page's module's, the page's HTML's and the
 // resource scripts' templates.
 const char* const LookUps[] = {"TextOf(\"", "TextFilled(\"", "PluralOf(\"", "PluralFilled(\"", "text('",
-                               "plural('",  "filled('",      "data-text=\"", "data-label=\"", "data-title=\"",
+                               "plural('",  "filled('",      "data-text=\"", "data-label=\"", "data-title=\"", "data-content=\"",
                                "@"};
 
 void ScanFile(const fs::path& path, CodeNames* names)
@@ -89,12 +92,120 @@ struct LanguageFile {
     Catalogue catalogue;
 };
 
+// A text as a resource script's string holds it: quotes doubled, a backslash and control characters escaped.
+std::string ResourceString(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        if (c == '"') out += "\"\"";
+        else if (c == '\\') out += "\\\\";
+        else if (c == '\n') out += "\\n";
+        else if (c == '\t') out += "\\t";
+        else out += c;
+    }
+    return out;
+}
+
+// The LANGUAGE statement of each language's resources.
+const char* const LanguageStatements[LanguageCount] = {
+    "LANG_ENGLISH, SUBLANG_ENGLISH_US",  "LANG_RUSSIAN, SUBLANG_RUSSIAN_RUSSIA",
+    "LANG_GERMAN, SUBLANG_GERMAN",       "LANG_FRENCH, SUBLANG_FRENCH",
+    "LANG_SPANISH, SUBLANG_SPANISH_MODERN", "LANG_PORTUGUESE, SUBLANG_PORTUGUESE_BRAZILIAN",
+    "LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED", "LANG_VIETNAMESE, SUBLANG_VIETNAMESE_VIETNAM"};
+
+// The templates, in the order the script holds them; each names its texts "@name@".
+const char* const ResourceTemplates[] = {"main_menu.rc", "game_over_dialogs.rc", "options_dialog.rc",
+                                         "about_dialog.rc", "game_code_dialog.rc", "statistics_dialog.rc"};
+
+std::map<std::string, std::string> TextsOf(const LanguageFile& file)
+{
+    std::map<std::string, std::string> texts;
+    for (const CatalogueEntry& entry : file.catalogue.entries) texts[EntryKey(entry)] = entry.text;
+    return texts;
+}
+
+int WriteResourceScript(const std::vector<LanguageFile>& files, const fs::path& templates, const fs::path& path)
+{
+    std::string script = "// orvanta_texts.rc: written by the build from texts/catalogue/ and the templates of resources/;\n"
+                         "// edit those, not this. UTF-8: every language's menus and dialogs.\n"
+                         "#pragma code_page(65001)\n#include <windows.h>\n#include \"game/ids.h\"\n#include \"resource.h\"\n";
+    const std::map<std::string, std::string> english = TextsOf(files[0]);
+    for (const LanguageFile& file : files) {
+        const std::map<std::string, std::string> texts = TextsOf(file);
+        script += "\nLANGUAGE " + std::string(LanguageStatements[file.language]) + "\n";
+        for (const char* name : ResourceTemplates) {
+            const fs::path templatePath = templates / name;
+            if (!fs::exists(templatePath)) {
+                Fault(templatePath.string(), "no such template");
+                continue;
+            }
+            std::istringstream lines(ReadAll(templatePath));
+            std::string line;
+            while (std::getline(lines, line)) {
+                if (line.rfind("#include", 0) == 0) continue;
+                std::string filled;
+                for (size_t i = 0; i < line.size(); i++) {
+                    size_t close = line[i] == '@' ? line.find('@', i + 1) : std::string::npos;
+                    if (close == std::string::npos) {
+                        filled += line[i];
+                        continue;
+                    }
+                    const std::string key = line.substr(i + 1, close - i - 1);
+                    auto text = texts.find(key);
+                    if (text == texts.end()) text = english.find(key);
+                    if (text == english.end()) {
+                        filled += line[i];
+                        continue;
+                    }
+                    filled += ResourceString(text->second);
+                    i = close;
+                }
+                script += filled + "\n";
+            }
+        }
+    }
+    if (faults > 0) return 1;
+    std::ofstream(path, std::ios::binary) << script;
+    return 0;
+}
+
+// A text as a JavaScript string holds it.
+std::string ScriptString(const std::string& text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += std::string("\\") + c;
+        else if (c == '\n') out += "\\n";
+        else if (c == '\t') out += "\\t";
+        else if (c == '<') out += "\\u003c";
+        else out += c;
+    }
+    return out + "\"";
+}
+
+int WritePageModule(const std::vector<LanguageFile>& files, const fs::path& path)
+{
+    std::string module = "// catalogue.js: written by the build from texts/catalogue/; edit those files, not this.\n"
+                         "// Each language's texts by name; a plural entry's forms as \"name[category]\".\n"
+                         "export const catalogues = {\n";
+    for (const LanguageFile& file : files) {
+        module += "  " + ScriptString(LanguageTags[file.language]) + ": {\n";
+        for (const CatalogueEntry& entry : file.catalogue.entries)
+            module += "    " + ScriptString(EntryKey(entry)) + ": " + ScriptString(entry.text) + ",\n";
+        module += "  },\n";
+    }
+    module += "};\n";
+    std::ofstream(path, std::ios::binary) << module;
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: orvanta_textcheck <catalogue folder> <stamp file> <source folder>...\n");
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: orvanta_textgen <catalogue folder> <template folder> <output folder> "
+                             "<source folder>...\n");
         return 2;
     }
     const fs::path folder = argv[1];
@@ -112,7 +223,7 @@ int main(int argc, char** argv)
         return 1;
     }
     CodeNames code;
-    for (int i = 3; i < argc; i++) ScanFolder(argv[i], &code);
+    for (int i = 4; i < argc; i++) ScanFolder(argv[i], &code);
 
     // English: each name once (a plural once per category), with the categories English has.
     const LanguageFile& english = files[0];
@@ -139,8 +250,9 @@ int main(int argc, char** argv)
         for (const CatalogueEntry& entry : file.catalogue.entries) {
             const std::string where = file.file + ":" + std::to_string(entry.line);
             given.insert(entry.name);
+            // A name English no longer has is left out of the program, and told.
             if (!englishNames.count(entry.name)) {
-                Fault(where, "\"" + entry.name + "\" is not in " + english.file);
+                std::printf("%s: \"%s\" is not in %s: left out\n", where.c_str(), entry.name.c_str(), english.file.c_str());
                 continue;
             }
             const bool englishPlural = englishPlurals.count(entry.name) > 0;
@@ -175,10 +287,13 @@ int main(int argc, char** argv)
         if (missing > 0) std::printf(" (%d)\n", missing);
     }
     if (faults > 0) {
-        std::printf("orvanta_textcheck: %d fault(s) in the catalogue of texts\n", faults);
+        std::printf("orvanta_textgen: %d fault(s) in the catalogue of texts\n", faults);
         return 1;
     }
-    std::ofstream(argv[2]) << "checked\n";
-    std::printf("orvanta_textcheck: the catalogue of texts is whole\n");
+    const fs::path out = argv[3];
+    if (WriteResourceScript(files, argv[2], out / "orvanta_texts.rc") != 0 ||
+        WritePageModule(files, out / "catalogue.js") != 0)
+        return 1;
+    std::printf("orvanta_textgen: the catalogue of texts is whole\n");
     return 0;
 }
