@@ -8,12 +8,9 @@
 
 namespace {
 
-// Each catalogue language's LANGID, in the order of LanguageTags.
-constexpr WORD LanguageIds[LanguageCount] = {
-    MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US),         MAKELANGID(LANG_RUSSIAN, SUBLANG_RUSSIAN_RUSSIA),
-    MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN),              MAKELANGID(LANG_FRENCH, SUBLANG_FRENCH),
-    MAKELANGID(LANG_SPANISH, SUBLANG_SPANISH_MODERN),     MAKELANGID(LANG_PORTUGUESE, SUBLANG_PORTUGUESE_BRAZILIAN),
-    MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED), MAKELANGID(LANG_VIETNAMESE, SUBLANG_VIETNAMESE_VIETNAM)};
+// Each catalogue language's LANGID, in the order of LanguageTags, as the resources' LANGUAGE statements
+// give them: en-US, ru-RU, de-DE, fr-FR, es (modern sort), pt-BR, zh-CN (Simplified), vi-VN.
+constexpr WORD LanguageIds[LanguageCount] = {0x0409, 0x0419, 0x0407, 0x040C, 0x0C0A, 0x0416, 0x0804, 0x042A};
 
 // A resource in the language in force, else in English.
 const void* FindInLanguage(LPCWSTR type, LPCWSTR name)

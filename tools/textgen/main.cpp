@@ -106,12 +106,10 @@ std::string ResourceString(const std::string& text)
     return out;
 }
 
-// The LANGUAGE statement of each language's resources.
-const char* const LanguageStatements[LanguageCount] = {
-    "LANG_ENGLISH, SUBLANG_ENGLISH_US",  "LANG_RUSSIAN, SUBLANG_RUSSIAN_RUSSIA",
-    "LANG_GERMAN, SUBLANG_GERMAN",       "LANG_FRENCH, SUBLANG_FRENCH",
-    "LANG_SPANISH, SUBLANG_SPANISH_MODERN", "LANG_PORTUGUESE, SUBLANG_PORTUGUESE_BRAZILIAN",
-    "LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED", "LANG_VIETNAMESE, SUBLANG_VIETNAMESE_VIETNAM"};
+// The LANGUAGE statement of each language's resources, as numbers (the resource compiler's headers lack
+// some of the names): en-US, ru-RU, de-DE, fr-FR, es (modern sort), pt-BR, zh-CN (Simplified), vi-VN.
+const char* const LanguageStatements[LanguageCount] = {"0x09, 0x01", "0x19, 0x01", "0x07, 0x01", "0x0C, 0x01",
+                                                       "0x0A, 0x03", "0x16, 0x01", "0x04, 0x02", "0x2A, 0x01"};
 
 // The templates, in the order the script holds them; each names its texts "@name@".
 const char* const ResourceTemplates[] = {"main_menu.rc", "game_over_dialogs.rc", "options_dialog.rc",
