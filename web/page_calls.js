@@ -1,5 +1,5 @@
 // page_calls.js: the calls the game's C++ makes on the page (an emscripten JS library); each hands
-// over to the `page` object that main.js gives the module when it makes it.
+// over to the `page` object (web/page/game_calls.js) that main.js gives the module when it makes it.
 mergeInto(LibraryManager.library, {
   WebPresent: function (pointer, x, y, width, height) {
     Module['page'].present(pointer, x, y, width, height);

@@ -18,7 +18,7 @@ function mark(text) {
 }
 
 // fs: the game's file system; told(problem): tells the player a failed write and answers whether it
-// was stored (main.js); run: this tab's number for the game's history (runNumber).
+// was stored (stored_records.js); run: this tab's number for the game's history (runNumber).
 export function createHistoryStore(fs, told, run) {
   // The stored text as this tab last read or wrote it, and the file's node as this tab last stored or
   // wrote it: another node is the game's new file.

@@ -156,7 +156,7 @@ function drawPicture(picture, draw, type, summary) {
   draw(picture, width, type);
 }
 
-// onExport(): "Export statistics..." (main.js hands the CSV over as a download).
+// onExport(): "Export statistics..." (file_commands.js hands the CSV over as a download).
 export function createStatistics({ onExport }) {
   const dialog = byId('statistics-dialog');
   const tabs = byId('statistics-tabs');

@@ -11,7 +11,8 @@ const SiteFiles = {};
 const CachePrefix = 'orvanta-';
 // The list's own listing key in each cache: the next build reads it to take over unchanged files.
 const ListKey = 'site-files.json';
-// Every page of the game holds this shared lock (Web Locks) from the moment its game begins (start.js).
+// Every page of the game holds this shared lock (Web Locks) from the moment its game begins
+// (worker_registration.js).
 const GameLock = 'orvanta-game';
 
 async function sha256(bytes) {

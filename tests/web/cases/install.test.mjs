@@ -68,7 +68,7 @@ test('the manifest names the game, its folder and icons drawn at each size, as t
 test('each default skin\'s web package gives back its skin file byte for byte', async ({ game, page }) => {
   await game.open();
   const results = await page.evaluate(async () => {
-    const { DefaultSkins, unpackSkin } = await import('./start.js');
+    const { DefaultSkins, unpackSkin } = await import('./skin_package.js');
     const bytesOf = async (name) => new Uint8Array(await (await fetch(name)).arrayBuffer());
     const digest = async (bytes) => Array.from(new Uint8Array(await crypto.subtle.digest('SHA-256', bytes))).join(',');
     const out = [];

@@ -18,7 +18,7 @@ const Tile = 42;
 // small still one (name-still.skp) that the sharp one replaces once it has arrived, which this waits for.
 async function sharpSkinShown(page) {
   await expect.poll(() => page.evaluate(async () => {
-    const { DefaultSkins } = await import('./start.js');
+    const { DefaultSkins } = await import('./skin_package.js');
     const names = performance.getEntriesByType('resource').map((entry) => new URL(entry.name).pathname.slice(1));
     const stills = names.filter((name) => name.endsWith('-still.skp')).length;
     const wholes = names.filter((name) => name.endsWith('.skp') && !name.endsWith('-still.skp'));
