@@ -68,6 +68,9 @@ export async function editOptions(controls) {
     fields[name].checked = Boolean(controls[name]);
   }
   for (const name of ['jump', 'explode', 'move', 'appear', 'idle']) fields[name].value = String(controls[name]);
+  // "As the system", then each language by its own name.
+  fields.language.replaceChildren(fields.language.options[0], ...texts.languages().map(({ tag, name }) => Object.assign(document.createElement('option'), { value: tag, textContent: name })));
+  fields.language.value = controls.language || '';
   const answer = await showModal(options.dialog);
   if (answer !== 'ok') return null;
   const result = { type: checkedIndex('type'), hint: checkedIndex('hint') };
@@ -75,6 +78,7 @@ export async function editOptions(controls) {
     result[name] = fields[name].checked ? 1 : 0;
   }
   for (const name of ['jump', 'explode', 'move', 'appear', 'idle']) result[name] = readUnsigned(fields[name].value);
+  result.language = fields.language.value;
   return result;
 }
 

@@ -82,7 +82,6 @@ async function start() {
   if (keptName) giveFile(`${Folder}/${keptName}`, kept.bytes);
   if (settingsRecord) giveSettingsRecord(settingsRecord);
 
-  queue.post('OrvantaSetLanguage', ['string'], [texts.languageNow()]);
   queue.post('OrvantaSetPageAddress', ['string'], [pageAddress()]);
   if (await queue.post('OrvantaReadSettings', ['string'], [SettingsPath]) === StartSettingsModified) {
     // Nothing is written until the player chooses: the stored record stays as it is.
@@ -103,6 +102,13 @@ async function start() {
     holdRecord();
     document.getElementById('loading').textContent = '';
   }
+  // The language the player chose in Options, kept in the settings; else the browser's stays.
+  const chosenLanguage = await queue.run((game) => game.text('OrvantaLanguageChoice'));
+  if (chosenLanguage) {
+    texts.setLanguage(chosenLanguage);
+    texts.fillPage();
+  }
+  queue.post('OrvantaSetLanguage', ['string'], [texts.languageNow()]);
   // The game starts with the skin its settings name when the page has it (the player's own), and
   // with the default skin for this screen otherwise. These reads and copies go through the queue like
   // every call; each is one job, run at once (nothing else is queued before the start).

@@ -6,7 +6,8 @@
 import { catalogues } from './catalogue.js';
 
 const English = 'en';
-const state = { tag: English, plurals: new Intl.PluralRules(English) };
+// chosen: the player's choice ("" = the system's); tag: the language in force.
+const state = { chosen: '', tag: English, plurals: new Intl.PluralRules(English) };
 
 // The catalogue's language a BCP 47 tag names: "ru-RU" -> "ru", "pt" -> "pt-BR", "zh-CN" -> "zh-Hans".
 export function languageOfTag(tag) {
@@ -26,7 +27,8 @@ export function systemLanguage(languages = navigator.languages || [navigator.lan
 
 // Sets the language ("" or an unknown tag: the system's) and the page's lang; returns the tag in force.
 export function setLanguage(chosen) {
-  state.tag = languageOfTag(chosen) || systemLanguage();
+  state.chosen = languageOfTag(chosen) || '';
+  state.tag = state.chosen || systemLanguage();
   state.plurals = new Intl.PluralRules(state.tag);
   document.documentElement.lang = state.tag;
   return state.tag;
@@ -34,6 +36,10 @@ export function setLanguage(chosen) {
 
 export function languageNow() {
   return state.tag;
+}
+
+export function languageChoice() {
+  return state.chosen;
 }
 
 // The languages the page can show, each by its own name, for Options -> Language.
