@@ -52,9 +52,10 @@ function lookUp(key) {
   return own !== undefined ? own : catalogues[English][key];
 }
 
-// The page shows no accelerator letters: "&File" is "File", "&&" a literal "&".
+// The page shows no accelerator letters: "&File" is "File", "帮助(&H)" is "帮助" (the letter in brackets
+// after a text with none of its own), "&&" a literal "&".
 function withoutAccelerator(text) {
-  return text.replace(/&(&?)/g, '$1');
+  return text.replace(/\s*\(&[^&)]\)/g, '').replace(/&(&?)/g, '$1');
 }
 
 export function text(name) {
