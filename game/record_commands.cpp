@@ -108,11 +108,11 @@ int32_t RecordText(const GameRecord& record, std::string* text)
 
 void ShowRecordRefusal(const char* name, const RecordReading& reading)
 {
-    std::string text = reading.failure == RecordBadLine
-                           ? TextFilled(BadLineText, {{"file", name},
-                                                      {"line", std::to_string(reading.line)},
-                                                      {"text", reading.lineText}})
-                           : TextFilled(NotARecordText, {{"file", name}});
+    std::string text =
+        reading.failure == RecordBadLine
+            ? TextFilled(BadLineText,
+                         {{"file", name}, {"line", std::to_string(reading.line)}, {"text", reading.lineText}})
+            : TextFilled(NotARecordText, {{"file", name}});
     ShowErrorMessage(text.c_str(), TextOf(ReplayCaption).c_str());
 }
 
@@ -241,17 +241,16 @@ int32_t ReplayRecordText(const char* name, const char* text, int32_t length)
     int32_t result = CheckRecordQuietly(read, reading.statedScore, &check);
     if (result == RecordIllegalEvent) {
         std::string line = EventLine(read.events[check.failedEvent]);
-        std::string message =
-            TextFilled(IllegalEventText, {{"file", name},
-                                          {"line", std::to_string(reading.firstEventLine + check.failedEvent)},
-                                          {"text", line}});
+        std::string message = TextFilled(
+            IllegalEventText,
+            {{"file", name}, {"line", std::to_string(reading.firstEventLine + check.failedEvent)}, {"text", line}});
         ShowErrorMessage(message.c_str(), TextOf(ReplayCaption).c_str());
         return 1;
     }
     if (result == RecordWrongScore) {
-        std::string message = TextFilled(WrongScoreText, {{"file", name},
-                                                          {"stated", Grouped(reading.statedScore)},
-                                                          {"made", Grouped(check.final.score)}});
+        std::string message = TextFilled(
+            WrongScoreText,
+            {{"file", name}, {"stated", Grouped(reading.statedScore)}, {"made", Grouped(check.final.score)}});
         ShowErrorMessage(message.c_str(), TextOf(ReplayCaption).c_str());
         return 1;
     }

@@ -165,8 +165,8 @@ int32_t HandleReplayKey(int32_t key)
 std::string ReplayStatusText()
 {
     if (!replay.active) return "";
-    std::string text = TextFilled("replay.shown", {{"shown", std::to_string(replay.shown)},
-                                                   {"count", std::to_string(replay.record.count)}});
+    std::string text = TextFilled(
+        "replay.shown", {{"shown", std::to_string(replay.shown)}, {"count", std::to_string(replay.record.count)}});
     auto add = [&text](const std::string& part) { text = TextFilled("list.comma", {{"a", text}, {"b", part}}); };
     if (replay.shown >= replay.record.count)
         add(TextOf("replay.ended"));

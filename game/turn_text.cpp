@@ -18,8 +18,7 @@ constexpr char BallNames[ColorCount][16] = {"ball.red",  "ball.green",   "ball.b
 
 // Each game type's shapes removed: one colour's ("Line of 5") and more colours' ("Lines of 5 and 4").
 constexpr char ShapeRemoved[GameTypeCount][24] = {"turn.removed.line", "turn.removed.square", "turn.removed.block"};
-constexpr char ShapesRemoved[GameTypeCount][24] = {"turn.removed.lines", "turn.removed.squares",
-                                                    "turn.removed.blocks"};
+constexpr char ShapesRemoved[GameTypeCount][24] = {"turn.removed.lines", "turn.removed.squares", "turn.removed.blocks"};
 
 std::string BallName(int32_t color) { return color >= 0 && color < ColorCount ? TextOf(BallNames[color]) : ""; }
 

@@ -9,9 +9,9 @@
 
 // One "name = text" or "name[category] = text" line, its escapes undone.
 struct CatalogueEntry {
-    std::string name;                         // without the category
-    PluralCategory category = PluralCount;    // PluralCount: not a plural form
-    std::string pluralPlace = "count";        // the place whose number picks the form ("# plural: {points}")
+    std::string name;  // without the category
+    PluralCategory category = PluralCount;  // PluralCount: not a plural form
+    std::string pluralPlace = "count";  // the place whose number picks the form ("# plural: {points}")
     std::string text;
     int32_t line = 0;
 };

@@ -32,8 +32,7 @@ PluralCategory PluralCategoryOf(int32_t language, int64_t number)
         if (n <= 1) return PluralOne;
         return IsWholeMillions(n) ? PluralMany : PluralOther;
     case LangZhHans:
-    case LangVi:
-        return PluralOther;
+    case LangVi: return PluralOther;
     default:  // en, de, es
         return n == 1 ? PluralOne : PluralOther;
     }
@@ -42,16 +41,12 @@ PluralCategory PluralCategoryOf(int32_t language, int64_t number)
 uint32_t PluralCategoriesOf(int32_t language)
 {
     switch (language) {
-    case LangRu:
-        return Bit(PluralOne) | Bit(PluralFew) | Bit(PluralMany) | Bit(PluralOther);
+    case LangRu: return Bit(PluralOne) | Bit(PluralFew) | Bit(PluralMany) | Bit(PluralOther);
     case LangFr:
-    case LangPtBr:
-        return Bit(PluralOne) | Bit(PluralMany) | Bit(PluralOther);
+    case LangPtBr: return Bit(PluralOne) | Bit(PluralMany) | Bit(PluralOther);
     case LangZhHans:
-    case LangVi:
-        return Bit(PluralOther);
-    default:
-        return Bit(PluralOne) | Bit(PluralOther);
+    case LangVi: return Bit(PluralOther);
+    default: return Bit(PluralOne) | Bit(PluralOther);
     }
 }
 

@@ -127,9 +127,12 @@ std::string Filled(const std::string& text, std::initializer_list<TextPlace> pla
         for (const TextPlace& candidate : places) {
             if (place == candidate.name) filling = &candidate;
         }
-        if (filling) out += filling->value;
-        else if (count && place == "count") out += *count;
-        else out += text.substr(i, close - i + 1);
+        if (filling)
+            out += filling->value;
+        else if (count && place == "count")
+            out += *count;
+        else
+            out += text.substr(i, close - i + 1);
         i = close;
     }
     return out;

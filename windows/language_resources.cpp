@@ -81,8 +81,7 @@ void RelabelMainMenu(HWND window)
 INT_PTR DialogInLanguage(int templateId, HWND owner, DLGPROC procedure, LPARAM parameter)
 {
     const void* dialog = FindInLanguage(MAKEINTRESOURCEW(5), MAKEINTRESOURCEW(templateId));  // RT_DIALOG
-    if (dialog == nullptr)
-        return DialogInLanguage(templateId, owner, procedure, parameter);
+    if (dialog == nullptr) return DialogInLanguage(templateId, owner, procedure, parameter);
     return DialogBoxIndirectParamW(GetModuleHandleW(nullptr), static_cast<LPCDLGTEMPLATEW>(dialog), owner, procedure,
                                    parameter);
 }

@@ -55,7 +55,8 @@ void FillOptionsDialog(HWND dialog)
     CheckIf(dialog, IDC_SOUND_MOVE, controls.moveSound);
     HWND languages = GetDlgItem(dialog, IDC_LANGUAGE);
     for (int32_t choice = 0; choice < LanguageChoiceCount(); choice++) {
-        SendMessageW(languages, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideText(LanguageChoiceName(choice)).c_str()));
+        SendMessageW(languages, CB_ADDSTRING, 0,
+                     reinterpret_cast<LPARAM>(WideText(LanguageChoiceName(choice)).c_str()));
     }
     SendMessageW(languages, CB_SETCURSEL, static_cast<WPARAM>(LanguageChoiceOfSettings()), 0);
 }
@@ -116,6 +117,5 @@ INT_PTR CALLBACK OptionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
 void ShowOptionsDialog()
 {
     LoadCommonControls();
-    DialogInLanguage(IDD_OPTIONS, frontEnd.mainWindow, OptionsDialogProc,
-                    0);
+    DialogInLanguage(IDD_OPTIONS, frontEnd.mainWindow, OptionsDialogProc, 0);
 }

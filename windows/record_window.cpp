@@ -51,7 +51,8 @@ INT_PTR CALLBACK GameCodeDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
     case IDC_CODE_COPY: {
         char code[GameCodeSize];
         RunningGameCode(code);
-        if (CopyTextToClipboard(code) == 0) SetDlgItemTextW(dialog, IDC_CODE_NOTE, WideText(TextOf(CodeCopiedNote)).c_str());
+        if (CopyTextToClipboard(code) == 0)
+            SetDlgItemTextW(dialog, IDC_CODE_NOTE, WideText(TextOf(CodeCopiedNote)).c_str());
         return TRUE;
     }
     case IDOK: {
@@ -113,8 +114,7 @@ void ShowNoteMessage(const char* text, const char* caption)
 void ShowGameCodeDialog()
 {
     LoadCommonControls();
-    DialogInLanguage(IDD_GAME_CODE, frontEnd.mainWindow, GameCodeDlgProc,
-                    0);
+    DialogInLanguage(IDD_GAME_CODE, frontEnd.mainWindow, GameCodeDlgProc, 0);
 }
 
 void RunReplayTimer(int32_t running)

@@ -81,10 +81,11 @@ std::string FiguresText(const TypeStatistics& figures)
     FormatLeaderTime(static_cast<int32_t>(figures.totalSeconds > INT32_MAX ? INT32_MAX : figures.totalSeconds), time,
                      LeaderTimeTextSize);
     const std::string best = TextFilled("statistics.best.value", {{"score", std::to_string(figures.bestScore)},
-                                                                   {"date", LocalDateText(figures.bestEndedAt)}});
+                                                                  {"date", LocalDateText(figures.bestEndedAt)}});
     return text + Row("statistics.mean", OneDecimal(figures.meanScore)) + "\n" +
            Row("statistics.median", OneDecimal(figures.medianScore)) + "\n" + Row("statistics.best", best) + "\n" +
-           Row("statistics.time_played", time) + "\n" + Row("statistics.moves_per_game", OneDecimal(figures.movesPerGame));
+           Row("statistics.time_played", time) + "\n" +
+           Row("statistics.moves_per_game", OneDecimal(figures.movesPerGame));
 }
 
 std::string DailyText(const TypeStatistics& figures)
@@ -253,7 +254,8 @@ void DrawRecent(HDC dc, const RECT& control, const TypeStatistics& figures)
     int32_t y = plot.area.bottom + 1;
     std::string meanKey = TextOf("statistics.key.mean");
     TextAt(dc, plot.area.right, y, meanKey, TA_RIGHT | TA_TOP, MeanColor);
-    TextAt(dc, plot.area.right - TextSize(dc, meanKey).cx - plot.line, y, TextOf("statistics.key.score"), TA_RIGHT | TA_TOP, ScoreColor);
+    TextAt(dc, plot.area.right - TextSize(dc, meanKey).cx - plot.line, y, TextOf("statistics.key.score"),
+           TA_RIGHT | TA_TOP, ScoreColor);
     TextAt(dc, plot.area.left, y, TextOf("statistics.key.oldest"), TA_LEFT | TA_TOP);
 }
 
@@ -336,7 +338,6 @@ void ShowStatistics()
     LoadCommonControls();
     // Over "Play again?" when it opens from there, so that dialog waits behind it.
     HWND owner = GetActiveWindow();
-    DialogInLanguage(IDD_STATISTICS,
-                    owner != nullptr ? owner : frontEnd.mainWindow, StatisticsDialogProc,
-                    reinterpret_cast<LPARAM>(&view));
+    DialogInLanguage(IDD_STATISTICS, owner != nullptr ? owner : frontEnd.mainWindow, StatisticsDialogProc,
+                     reinterpret_cast<LPARAM>(&view));
 }

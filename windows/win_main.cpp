@@ -121,10 +121,9 @@ int32_t RunProgram(HINSTANCE instance, const char* commandLine, int showCommand)
         2 * GetSystemMetrics(SM_CYDLGFRAME) + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU);
     frontEnd.frameExtraWidth = 2 * GetSystemMetrics(SM_CXDLGFRAME);
 
-    frontEnd.mainWindow =
-        CreateWindowExW(0, WindowClassName, WindowTitle, MainWindowStyle, settings.windowX, settings.windowY,
-                        frontEnd.frameExtraWidth, frontEnd.frameExtraHeight, nullptr, LoadMenuInLanguage(), instance,
-                        nullptr);
+    frontEnd.mainWindow = CreateWindowExW(0, WindowClassName, WindowTitle, MainWindowStyle, settings.windowX,
+                                          settings.windowY, frontEnd.frameExtraWidth, frontEnd.frameExtraHeight,
+                                          nullptr, LoadMenuInLanguage(), instance, nullptr);
     // Nothing can be shown or played without the window.
     if (frontEnd.mainWindow == nullptr) {
         return ExitFailure;

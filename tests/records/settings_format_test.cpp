@@ -240,11 +240,11 @@ TEST(SettingsFormat, KeepsTheLanguageTagBehindThePath)
         const char* tag;
     } cases[] = {
         {"ru", 3, 10, "ru"},
-        {"ru", 2, 10, "ru"},                  // cut before its NUL: what is there
-        {"", 0, 10, ""},                      // an older file: no tag
-        {"r\xFFu", 4, 10, ""},                // a byte no tag holds
-        {"abcdefghijklmnop", 17, 10, ""},     // longer than a tag
-        {"ru", 3, 11, ""},                    // a newer format's bytes
+        {"ru", 2, 10, "ru"},  // cut before its NUL: what is there
+        {"", 0, 10, ""},  // an older file: no tag
+        {"r\xFFu", 4, 10, ""},  // a byte no tag holds
+        {"abcdefghijklmnop", 17, 10, ""},  // longer than a tag
+        {"ru", 3, 11, ""},  // a newer format's bytes
     };
     for (const auto& c : cases) {
         Bytes file = SampleBytes();

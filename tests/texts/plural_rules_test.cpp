@@ -17,7 +17,7 @@ TEST(PluralRules, EachLanguageTakesItsCategoryForEachNumber)
         int32_t language;
         const char* categories;
     } cases[] = {
-        {LangEn, "totttttttt"}, {LangDe, "totttttttt"}, {LangEs, "totttttttt"}, {LangRu, "mofmmofmom"},
+        {LangEn, "totttttttt"}, {LangDe, "totttttttt"},   {LangEs, "totttttttt"},     {LangRu, "mofmmofmom"},
         {LangFr, "ootttttttm"}, {LangPtBr, "ootttttttm"}, {LangZhHans, "tttttttttt"}, {LangVi, "tttttttttt"},
     };
     for (const auto& c : cases) {

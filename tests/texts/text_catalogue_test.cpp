@@ -13,10 +13,11 @@ Catalogue Parse(const std::string& text) { return ParseCatalogue(text.data(), te
 
 TEST(CatalogueFormat, ReadsEntriesEscapesAndPluralForms)
 {
-    const Catalogue catalogue = Parse("\xEF\xBB\xBF# head\r\n\nmenu.file = &File\r\n"
-                                      "a.b = \\sx\\ty\\\\z\\n\n"
-                                      "# plural: {points}\nscore.won[one] = {points} point\nscore.won[many] = {points}\n"
-                                      "\nhints[other] = {count} hints");
+    const Catalogue catalogue =
+        Parse("\xEF\xBB\xBF# head\r\n\nmenu.file = &File\r\n"
+              "a.b = \\sx\\ty\\\\z\\n\n"
+              "# plural: {points}\nscore.won[one] = {points} point\nscore.won[many] = {points}\n"
+              "\nhints[other] = {count} hints");
     ASSERT_EQ(catalogue.faults.size(), 0u);
     ASSERT_EQ(catalogue.entries.size(), 5u);
     EXPECT_EQ(catalogue.entries[0].name, "menu.file");
@@ -73,8 +74,7 @@ TEST(TextCatalogue, FillsNamedPlacesOnceAndKeepsTheUnfilled)
         // A value is never read again as a template.
         {"{ball}", "Red ball"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(FillText(c.text, {{"ball", "Red ball"}, {"cell", "A1"}}), c.filled) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(FillText(c.text, {{"ball", "Red ball"}, {"cell", "A1"}}), c.filled) << c.text;
     EXPECT_EQ(FillText("{file}", {{"file", "{cell}"}, {"cell", "A1"}}), "{cell}");
 }
 
@@ -103,10 +103,22 @@ TEST(TextCatalogue, ATagNamesItsLanguageWhateverItsForm)
         const char* tag;
         int32_t language;
     } cases[] = {
-        {"en", LangEn},          {"en-GB", LangEn},      {"ru_RU.UTF-8", LangRu}, {"DE-at", LangDe},
-        {"fr_CA", LangFr},       {"es-419", LangEs},     {"pt", LangPtBr},        {"pt-PT", LangPtBr},
-        {"zh-CN", LangZhHans},   {"zh_CN.UTF-8", LangZhHans}, {"zh-Hans", LangZhHans}, {"vi-VN", LangVi},
-        {"C", -1},               {"", -1},               {"xx", -1},              {nullptr, -1},
+        {"en", LangEn},
+        {"en-GB", LangEn},
+        {"ru_RU.UTF-8", LangRu},
+        {"DE-at", LangDe},
+        {"fr_CA", LangFr},
+        {"es-419", LangEs},
+        {"pt", LangPtBr},
+        {"pt-PT", LangPtBr},
+        {"zh-CN", LangZhHans},
+        {"zh_CN.UTF-8", LangZhHans},
+        {"zh-Hans", LangZhHans},
+        {"vi-VN", LangVi},
+        {"C", -1},
+        {"", -1},
+        {"xx", -1},
+        {nullptr, -1},
     };
     for (const auto& c : cases) EXPECT_EQ(LanguageOfTag(c.tag), c.language) << (c.tag ? c.tag : "null");
 }

@@ -51,9 +51,9 @@ struct CodeNames {
 
 // The look-ups whose first argument is a name: C++'s, the page's module's, the page's HTML's and the
 // resource scripts' templates.
-const char* const LookUps[] = {"TextOf(\"", "TextFilled(\"", "PluralOf(\"", "PluralFilled(\"", "text('",
-                               "plural('",  "filled('",      "data-text=\"", "data-label=\"", "data-title=\"", "data-content=\"",
-                               "@"};
+const char* const LookUps[] = {"TextOf(\"",     "TextFilled(\"", "PluralOf(\"",     "PluralFilled(\"",
+                               "text('",        "plural('",      "filled('",        "data-text=\"",
+                               "data-label=\"", "data-title=\"", "data-content=\"", "@"};
 
 void ScanFile(const fs::path& path, CodeNames* names)
 {
@@ -81,8 +81,7 @@ void ScanFolder(const fs::path& folder, CodeNames* names)
 {
     static const std::set<std::string> extensions = {".cpp", ".h", ".js", ".html", ".rc", ".cmake"};
     for (const auto& item : fs::recursive_directory_iterator(folder)) {
-        if (item.is_regular_file() && extensions.count(item.path().extension().string()))
-            ScanFile(item.path(), names);
+        if (item.is_regular_file() && extensions.count(item.path().extension().string())) ScanFile(item.path(), names);
     }
 }
 
@@ -97,11 +96,16 @@ std::string ResourceString(const std::string& text)
 {
     std::string out;
     for (char c : text) {
-        if (c == '"') out += "\"\"";
-        else if (c == '\\') out += "\\\\";
-        else if (c == '\n') out += "\\n";
-        else if (c == '\t') out += "\\t";
-        else out += c;
+        if (c == '"')
+            out += "\"\"";
+        else if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else
+            out += c;
     }
     return out;
 }
@@ -112,8 +116,8 @@ const char* const LanguageStatements[LanguageCount] = {"0x09, 0x01", "0x19, 0x01
                                                        "0x0A, 0x03", "0x16, 0x01", "0x04, 0x02", "0x2A, 0x01"};
 
 // The templates, in the order the script holds them; each names its texts "@name@".
-const char* const ResourceTemplates[] = {"main_menu.rc", "game_over_dialogs.rc", "options_dialog.rc",
-                                         "about_dialog.rc", "game_code_dialog.rc", "statistics_dialog.rc"};
+const char* const ResourceTemplates[] = {"main_menu.rc",    "game_over_dialogs.rc", "options_dialog.rc",
+                                         "about_dialog.rc", "game_code_dialog.rc",  "statistics_dialog.rc"};
 
 std::map<std::string, std::string> TextsOf(const LanguageFile& file)
 {
@@ -124,9 +128,10 @@ std::map<std::string, std::string> TextsOf(const LanguageFile& file)
 
 int WriteResourceScript(const std::vector<LanguageFile>& files, const fs::path& templates, const fs::path& path)
 {
-    std::string script = "// orvanta_texts.rc: written by the build from texts/catalogue/ and the templates of resources/;\n"
-                         "// edit those, not this. UTF-8: every language's menus and dialogs.\n"
-                         "#pragma code_page(65001)\n#include <windows.h>\n#include \"game/ids.h\"\n#include \"resource.h\"\n";
+    std::string script =
+        "// orvanta_texts.rc: written by the build from texts/catalogue/ and the templates of resources/;\n"
+        "// edit those, not this. UTF-8: every language's menus and dialogs.\n"
+        "#pragma code_page(65001)\n#include <windows.h>\n#include \"game/ids.h\"\n#include \"resource.h\"\n";
     const std::map<std::string, std::string> english = TextsOf(files[0]);
     for (const LanguageFile& file : files) {
         const std::map<std::string, std::string> texts = TextsOf(file);
@@ -172,11 +177,16 @@ std::string ScriptString(const std::string& text)
 {
     std::string out = "\"";
     for (char c : text) {
-        if (c == '"' || c == '\\') out += std::string("\\") + c;
-        else if (c == '\n') out += "\\n";
-        else if (c == '\t') out += "\\t";
-        else if (c == '<') out += "\\u003c";
-        else out += c;
+        if (c == '"' || c == '\\')
+            out += std::string("\\") + c;
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c == '<')
+            out += "\\u003c";
+        else
+            out += c;
     }
     return out + "\"";
 }
@@ -226,7 +236,7 @@ int main(int argc, char** argv)
     // English: each name once (a plural once per category), with the categories English has.
     const LanguageFile& english = files[0];
     std::map<std::string, const CatalogueEntry*> englishTexts;  // full key -> entry
-    std::map<std::string, uint32_t> englishPlurals;             // plural name -> categories given
+    std::map<std::string, uint32_t> englishPlurals;  // plural name -> categories given
     std::set<std::string> englishNames;
     for (const CatalogueEntry& entry : english.catalogue.entries) {
         if (!englishTexts.emplace(EntryKey(entry), &entry).second)
@@ -250,12 +260,14 @@ int main(int argc, char** argv)
             given.insert(entry.name);
             // A name English no longer has is left out of the program, and told.
             if (!englishNames.count(entry.name)) {
-                std::printf("%s: \"%s\" is not in %s: left out\n", where.c_str(), entry.name.c_str(), english.file.c_str());
+                std::printf("%s: \"%s\" is not in %s: left out\n", where.c_str(), entry.name.c_str(),
+                            english.file.c_str());
                 continue;
             }
             const bool englishPlural = englishPlurals.count(entry.name) > 0;
             if ((entry.category != PluralCount) != englishPlural) {
-                Fault(where, "\"" + entry.name + "\" is " + (englishPlural ? "" : "not ") + "a plural entry in English");
+                Fault(where,
+                      "\"" + entry.name + "\" is " + (englishPlural ? "" : "not ") + "a plural entry in English");
                 continue;
             }
             if (entry.category != PluralCount) plurals[entry.name] |= 1u << entry.category;

@@ -4,7 +4,7 @@
 
 import { copyText } from './share.js';
 import { showModal } from './dialogs.js';
-import { text } from './texts.js';
+import * as texts from './texts.js';
 
 const byId = (id) => document.getElementById(id);
 // The fragment of a link that names a game.
@@ -34,7 +34,7 @@ export function createGameCodes(queue, text) {
   const daily = document.querySelector('[data-command="IDM_DAILY_GAME"]');
 
   byId('code-copy').addEventListener('click', async () => {
-    copied.textContent = (await copyText(shown.value)) ? text(CopiedWord) : '';
+    copied.textContent = (await copyText(shown.value)) ? texts.text(CopiedWord) : '';
   });
   // Enter in the entry plays its code, as the dialog's default button.
   entry.addEventListener('keydown', (event) => {
