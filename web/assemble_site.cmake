@@ -8,6 +8,8 @@ file(GLOB page_files ${PAGE_DIR}/*)
 file(COPY ${page_files} DESTINATION ${SITE_DIR})
 file(GLOB default_skins ${ASSET_DIR}/orvanta*.skn)
 file(GLOB web_assets ${ASSET_DIR}/web/*.skp ${ASSET_DIR}/web/*.png)
+# The help page in each language that has one.
+file(GLOB translated_help_pages ${ASSET_DIR}/orvanta.*.html)
 include(${CMAKE_CURRENT_LIST_DIR}/ids_module.cmake)
 foreach(file ${PROGRAM_DIR}/orvanta.js ${PROGRAM_DIR}/orvanta.wasm ${ASSET_DIR}/orvanta.skn ${ASSET_DIR}/orvanta-2x.skn
              ${ASSET_DIR}/orvanta-3x.skn ${ASSET_DIR}/orvanta.html ${ASSET_DIR}/orvanta.ico
@@ -28,7 +30,7 @@ foreach(skin ${default_skins})
   endforeach()
 endforeach()
 file(COPY ${PROGRAM_DIR}/orvanta.js ${PROGRAM_DIR}/orvanta.wasm ${default_skins} ${web_assets} ${ASSET_DIR}/orvanta.html
-          ${ASSET_DIR}/orvanta.ico ${ASSET_DIR}/catalogue.js
+          ${ASSET_DIR}/orvanta.ico ${ASSET_DIR}/catalogue.js ${translated_help_pages}
      DESTINATION ${SITE_DIR})
 file(COPY ${ASSET_DIR}/sound DESTINATION ${SITE_DIR})
 # The runtime gzipped beside the plain files: the page unpacks it itself, whatever the server does.

@@ -1,4 +1,5 @@
-// main.cpp: orvanta_helpgen <source.txt> <out.hlp> <out.html>: the help file and its HTML page from one source.
+// main.cpp: orvanta_helpgen <source.txt> <out.hlp> <out.html> [language tag]: the help file and its HTML page
+// from one source; the page's lang is the tag (English without one).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -40,8 +41,8 @@ int32_t WriteWholeFile(const char* path, const void* data, size_t size)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: orvanta_helpgen <source.txt> <out.hlp> <out.html>\n");
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: orvanta_helpgen <source.txt> <out.hlp> <out.html> [language tag]\n");
         return 2;
     }
     std::string source;
@@ -61,6 +62,9 @@ int main(int argc, char** argv)
         return 1;
     }
     std::string html = WriteHelpHtml(document);
+    const std::string englishLang = "<html lang=\"en\">";
+    const size_t lang = html.find(englishLang);
+    if (argc == 5 && lang != std::string::npos) html.replace(lang, englishLang.size(), "<html lang=\"" + std::string(argv[4]) + "\">");
     if (WriteWholeFile(argv[2], help.data(), help.size()) != 0 ||
         WriteWholeFile(argv[3], html.data(), html.size()) != 0) {
         std::fprintf(stderr, "orvanta_helpgen: cannot write the output\n");

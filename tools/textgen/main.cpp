@@ -191,7 +191,21 @@ std::string ScriptString(const std::string& text)
     return out + "\"";
 }
 
-int WritePageModule(const std::vector<LanguageFile>& files, const fs::path& path)
+// The languages whose help the site has (help/orvanta-help.<tag>.txt beside the catalogue's folder, which
+// is texts/catalogue/), as the page opens orvanta.<tag>.html for them.
+std::string HelpLanguages(const std::vector<LanguageFile>& files, const fs::path& catalogueFolder)
+{
+    std::string list;
+    const fs::path help = catalogueFolder / ".." / ".." / "help";
+    for (const LanguageFile& file : files) {
+        const std::string tag = LanguageTags[file.language];
+        if (file.language != LangEn && fs::exists(help / ("orvanta-help." + tag + ".txt")))
+            list += (list.empty() ? "" : ", ") + ScriptString(tag);
+    }
+    return list;
+}
+
+int WritePageModule(const std::vector<LanguageFile>& files, const fs::path& path, const std::string& helpLanguages)
 {
     std::string module = "// catalogue.js: written by the build from texts/catalogue/; edit those files, not this.\n"
                          "// Each language's texts by name; a plural entry's forms as \"name[category]\".\n"
@@ -202,7 +216,8 @@ int WritePageModule(const std::vector<LanguageFile>& files, const fs::path& path
             module += "    " + ScriptString(EntryKey(entry)) + ": " + ScriptString(entry.text) + ",\n";
         module += "  },\n";
     }
-    module += "};\n";
+    module += "};\n// The languages whose help page the site has (orvanta.<tag>.html).\n";
+    module += "export const helpLanguages = [" + helpLanguages + "];\n";
     std::ofstream(path, std::ios::binary) << module;
     return 0;
 }
@@ -302,7 +317,7 @@ int main(int argc, char** argv)
     }
     const fs::path out = argv[3];
     if (WriteResourceScript(files, argv[2], out / "orvanta_texts.rc") != 0 ||
-        WritePageModule(files, out / "catalogue.js") != 0)
+        WritePageModule(files, out / "catalogue.js", HelpLanguages(files, folder)) != 0)
         return 1;
     std::printf("orvanta_textgen: the catalogue of texts is whole\n");
     return 0;

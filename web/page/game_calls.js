@@ -50,7 +50,7 @@ export const page = {
     setJumpPeriod(period);
   },
   showHelp(topic) {
-    window.open(new URL(`orvanta.html#${HelpAnchors[topic] || ''}`, baseUrl), 'orvanta-help');
+    window.open(new URL(`${texts.helpPage()}#${HelpAnchors[topic] || ''}`, baseUrl), 'orvanta-help');
   },
   showAbout() {
     dialogs.showAbout();

@@ -3,7 +3,7 @@
 // falling back to English, plural forms by the browser's CLDR rules, templates filled at their named
 // places, and the page's HTML texts filled from data-text (text), data-label (aria-label), data-title
 // (title) and data-content (content) attributes.
-import { catalogues } from './catalogue.js';
+import { catalogues, helpLanguages } from './catalogue.js';
 
 const English = 'en';
 // chosen: the player's choice ("" = the system's); tag: the language in force.
@@ -36,6 +36,11 @@ export function setLanguage(chosen) {
 
 export function languageNow() {
   return state.tag;
+}
+
+// The help page in the language in force, or the English one.
+export function helpPage() {
+  return helpLanguages.includes(state.tag) ? `orvanta.${state.tag}.html` : 'orvanta.html';
 }
 
 export function languageChoice() {
