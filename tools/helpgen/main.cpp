@@ -64,7 +64,8 @@ int main(int argc, char** argv)
     std::string html = WriteHelpHtml(document);
     const std::string englishLang = "<html lang=\"en\">";
     const size_t lang = html.find(englishLang);
-    if (argc == 5 && lang != std::string::npos) html.replace(lang, englishLang.size(), "<html lang=\"" + std::string(argv[4]) + "\">");
+    if (argc == 5 && lang != std::string::npos)
+        html.replace(lang, englishLang.size(), "<html lang=\"" + std::string(argv[4]) + "\">");
     if (WriteWholeFile(argv[2], help.data(), help.size()) != 0 ||
         WriteWholeFile(argv[3], html.data(), html.size()) != 0) {
         std::fprintf(stderr, "orvanta_helpgen: cannot write the output\n");
