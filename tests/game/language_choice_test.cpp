@@ -26,8 +26,12 @@ TEST(LanguageChoice, TheChoiceElseTheSystemsLanguageElseEnglish)
         const char* system;
         int32_t language;
     } cases[] = {
-        {"", "ru-RU", Held(LangRu)},   {"de", "ru-RU", Held(LangDe)}, {"pt-BR", "", Held(LangPtBr)},
-        {"xx", "fr_FR", Held(LangFr)}, {"\xFF\x01", "", LangEn},     {"", "ja-JP", LangEn},
+        {"", "ru-RU", Held(LangRu)},
+        {"de", "ru-RU", Held(LangDe)},
+        {"pt-BR", "", Held(LangPtBr)},
+        {"xx", "fr_FR", Held(LangFr)},
+        {"\xFF\x01", "", LangEn},
+        {"", "ja-JP", LangEn},
         // Twelve bytes and no NUL: read as far as the field goes, never beyond.
         {"zh-Hans-CN-x", "vi", Held(LangZhHans)},
     };
