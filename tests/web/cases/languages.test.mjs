@@ -46,7 +46,8 @@ async function chooseLanguage(game, page, tag) {
 }
 
 for (const tag of Object.keys(catalogues)) {
-  test(`the page in ${tag}: lang, menus and dialogs in its words, inside a phone's screen, axe clean`, async ({ game, page }, testInfo) => {
+  // Chromium only: the phone-sized window comes from its device emulation.
+  test(`the page in ${tag}: lang, menus and dialogs in its words, inside a phone's screen, axe clean @chromium`, async ({ game, page }, testInfo) => {
     await page.setViewportSize({ width: 360, height: 640 });
     await game.open({ record: position(testInfo, ['3........']) });
     await chooseLanguage(game, page, tag);
