@@ -22,6 +22,7 @@ void ResetSettings()
     settings.windowY = DefaultWindowPosition;
     settings.idleSeconds = 0;
     std::strcpy(settings.skinPath, DefaultSkinPath);
+    settings.language[0] = 0;
 }
 
 int32_t IsCellEmpty(int32_t col, int32_t row) { return game.board[CellIndex(col, row)] == EmptyCell ? 1 : 0; }

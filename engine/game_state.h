@@ -37,6 +37,8 @@ constexpr int32_t SoundNoStop = 16;
 constexpr int32_t DefaultWindowPosition = INT32_MIN;
 
 constexpr int32_t SkinPathSize = 1024;
+// The player's language choice, a BCP 47 tag ("ru", "pt-BR"); "" follows the system.
+constexpr int32_t LanguageTagSize = 12;
 // The skin of a first start, and the one start-up falls back on, in the folder the program starts in.
 constexpr const char* DefaultSkinPath = "orvanta.skn";
 
@@ -91,6 +93,7 @@ struct Settings {
     int32_t windowY;
     int32_t idleSeconds;
     char skinPath[SkinPathSize];
+    char language[LanguageTagSize];
     // Two words of the settings file that nothing reads: carried from reading to writing unchanged.
     uint8_t formatByte;
     int32_t reservedWord;

@@ -8,11 +8,12 @@
 #include "records/file_layer.h"
 #include "records/game_history.h"
 #include "records/history_statistics.h"
+#include "texts/text_catalogue.h"
 
 namespace {
 
-constexpr const char* ExportFailedText = "Unable to write file \"%s\"! The statistics were not exported.";
-constexpr const char* ExportFailedCaption = "Export statistics";
+constexpr const char* ExportFailedText = "message.statistics_not_exported";
+constexpr const char* ExportFailedCaption = "message.export_statistics";
 
 }  // namespace
 
@@ -21,7 +22,7 @@ int32_t ExportHistory(const char* path)
     if (path == nullptr) return 1;
     std::string text = HistoryCsv(gameHistory);
     if (FileReplace(path, text.data(), static_cast<int32_t>(text.size())) == 0) return 0;
-    std::string message = SpliceMessagePath(ExportFailedText, path);
-    ShowErrorMessage(message.c_str(), ExportFailedCaption);
+    std::string message = TextFilled(ExportFailedText, {{"file", path}});
+    ShowErrorMessage(message.c_str(), TextOf(ExportFailedCaption).c_str());
     return 1;
 }

@@ -14,22 +14,22 @@
 #include "presentation/message_text.h"
 #include "records/game_code.h"
 #include "records/records_seam.h"
+#include "texts/text_catalogue.h"
 
 namespace {
 
 // The settings' failed writes' words (game/settings_writes), for the history file.
-constexpr const char* HistoryNotSavedText = "Unable to write file \"%s\"! The history of finished games was not saved.";
-constexpr const char* HistoryNotSavedCaption = "Settings save error";
-constexpr const char* HistorySetAsideText =
-    "The history of finished games was damaged. It is kept as \"%s\", and a new history begins.";
-constexpr const char* HistorySetAsideCaption = "Statistics";
+constexpr const char* HistoryNotSavedText = "message.history_not_saved";
+constexpr const char* HistoryNotSavedCaption = "message.settings_save_error";
+constexpr const char* HistorySetAsideText = "message.history_set_aside";
+constexpr const char* HistorySetAsideCaption = "statistics.caption";
 
 void TellSetAside(int32_t flags, const char* asidePath)
 {
     if (!(flags & HistorySetAside) || flow.historySetAsideTold) return;
     flow.historySetAsideTold = 1;
-    std::string text = SpliceMessagePath(HistorySetAsideText, asidePath);
-    ShowErrorMessage(text.c_str(), HistorySetAsideCaption);
+    std::string text = TextFilled(HistorySetAsideText, {{"file", asidePath}});
+    ShowErrorMessage(text.c_str(), TextOf(HistorySetAsideCaption).c_str());
 }
 
 void TellWrite(int32_t flags, const char* path)
@@ -40,8 +40,8 @@ void TellWrite(int32_t flags, const char* path)
     }
     if (flow.historyWriteFailed) return;
     flow.historyWriteFailed = 1;
-    std::string text = SpliceMessagePath(HistoryNotSavedText, path);
-    ShowErrorMessage(text.c_str(), HistoryNotSavedCaption);
+    std::string text = TextFilled(HistoryNotSavedText, {{"file", path}});
+    ShowErrorMessage(text.c_str(), TextOf(HistoryNotSavedCaption).c_str());
 }
 
 // The file merged into the running copy and, with write, written with entry (when it is not null).

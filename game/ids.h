@@ -83,6 +83,7 @@
 #define IDC_SOUND_EXPLODE 119
 #define IDC_SOUND_MOVE 120
 #define IDC_IDLE_SECONDS 911
+#define IDC_LANGUAGE 912
 
 /* Statistics dialog: the game type's list, its figures, the two pictures and the export. */
 #define IDD_STATISTICS 1400

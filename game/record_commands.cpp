@@ -15,28 +15,25 @@
 #include "records/file_layer.h"
 #include "records/record_file.h"
 #include "records/slot_bytes.h"
+#include "texts/text_catalogue.h"
 
 namespace {
 
-constexpr const char* NotACodeText = "'%s' is not an Orvanta game code.";
-constexpr const char* GameCodeCaption = "Game code error";
-constexpr const char* NotARecordText = "'%s' is not an Orvanta game record.";
-constexpr const char* BadLineText = "'%s' is not an Orvanta game record: line %s, \"%s\", is not part of one.";
-constexpr const char* IllegalEventText =
-    "'%s' does not replay: line %s, \"%s\", is not possible in the game at that point.";
-constexpr const char* WrongScoreText = "'%s' does not replay to the score it states: it states %s points, its "
-                                       "events make %s.";
-constexpr const char* ReplayCaption = "Replay record";
-constexpr const char* RecordNotSavedText = "Unable to write file \"%s\"! The record was not saved.";
-// %s stands for RecordEventCapacity.
-constexpr const char* RecordCutText =
-    "This game has more events than a record holds (%s), so its record cannot be saved.";
-constexpr const char* SaveRecordCaption = "Save record";
-constexpr const char* ResumedNoteText =
-    "This game was resumed from a save without its record: its record starts at that point.";
-constexpr const char* CopiedText = "Copied to the clipboard:\n\n%s";
-constexpr const char* NotCopiedText = "The line could not be copied to the clipboard.";
-constexpr const char* ShareCaption = "Share";
+// The messages' names in the catalogue of texts.
+constexpr const char* NotACodeText = "message.not_a_code";
+constexpr const char* GameCodeCaption = "message.game_code_error";
+constexpr const char* NotARecordText = "message.not_a_record";
+constexpr const char* BadLineText = "message.record_bad_line";
+constexpr const char* IllegalEventText = "message.record_impossible";
+constexpr const char* WrongScoreText = "message.record_wrong_score";
+constexpr const char* ReplayCaption = "message.replay_record";
+constexpr const char* RecordNotSavedText = "message.record_not_saved";
+constexpr const char* RecordCutText = "message.record_too_long";
+constexpr const char* SaveRecordCaption = "message.save_record";
+constexpr const char* ResumedNoteText = "record.resumed_note";
+constexpr const char* CopiedText = "share.copied";
+constexpr const char* NotCopiedText = "share.not_copied";
+constexpr const char* ShareCaption = "share.caption";
 // The separator of Share's line: a middle dot between blanks, in UTF-8.
 constexpr const char* ShareSeparator = " \xC2\xB7 ";
 constexpr const char* GameLinkMark = "#game=";
@@ -45,20 +42,6 @@ constexpr int32_t SecondsPerHour = 3600;
 constexpr int32_t SecondsPerMinute = 60;
 // The longest piece of a player's text a message repeats.
 constexpr size_t ShownTextLimit = 40;
-
-// text with each "%s" in turn replaced by the next of values.
-std::string Fill(const char* text, std::initializer_list<std::string> values)
-{
-    std::string out = text;
-    size_t at = 0;
-    for (const std::string& value : values) {
-        at = out.find("%s", at);
-        if (at == std::string::npos) break;
-        out.replace(at, 2, value);
-        at += value.size();
-    }
-    return out;
-}
 
 // A player's text as a message shows it: printable characters only, not too long.
 std::string Shown(const char* text)
@@ -101,10 +84,11 @@ std::string ClockText(uint32_t seconds)
     return std::to_string(minutes) + ":" + rest;
 }
 
-std::string Counted(int64_t count, const char* one, const char* many)
-{
-    return Grouped(count) + " " + (count == 1 ? one : many);
-}
+// The game types' names as players read them; a record file keeps the English word (GameTypeNames).
+constexpr char GameTypeTexts[GameTypeCount][16] = {"type.lines", "type.squares", "type.blocks"};
+
+// A count with its word in the plural form the number takes: "1,234 points".
+std::string Counted(int64_t count, const char* name) { return PluralFilled(name, count, {{"count", Grouped(count)}}); }
 
 std::string DateText(int32_t year, int32_t month, int32_t day)
 {
@@ -124,10 +108,12 @@ int32_t RecordText(const GameRecord& record, std::string* text)
 
 void ShowRecordRefusal(const char* name, const RecordReading& reading)
 {
-    std::string text = reading.failure == RecordBadLine
-                           ? Fill(BadLineText, {name, std::to_string(reading.line), reading.lineText})
-                           : Fill(NotARecordText, {name});
-    ShowErrorMessage(text.c_str(), ReplayCaption);
+    std::string text =
+        reading.failure == RecordBadLine
+            ? TextFilled(BadLineText,
+                         {{"file", name}, {"line", std::to_string(reading.line)}, {"text", reading.lineText}})
+            : TextFilled(NotARecordText, {{"file", name}});
+    ShowErrorMessage(text.c_str(), TextOf(ReplayCaption).c_str());
 }
 
 }  // namespace
@@ -140,18 +126,18 @@ std::string RunningGameLabel()
     int32_t month = 0;
     int32_t day = 0;
     if (!DailyDate(game.seed, &year, &month, &day)) return "";
-    return "Daily " + DateText(year, month, day);
+    return TextFilled("code.daily_label", {{"date", DateText(year, month, day)}});
 }
 
-std::string RecordStartNote() { return gameRecord.fromPosition ? ResumedNoteText : ""; }
+std::string RecordStartNote() { return gameRecord.fromPosition ? TextOf(ResumedNoteText) : ""; }
 
 int32_t PlayGameCode(const char* text)
 {
     uint8_t type = 0;
     uint64_t seed = 0;
     if (ParseGameCode(text, &type, &seed) != 0) {
-        std::string message = Fill(NotACodeText, {Shown(text ? text : "")});
-        ShowErrorMessage(message.c_str(), GameCodeCaption);
+        std::string message = TextFilled(NotACodeText, {{"code", Shown(text ? text : "")}});
+        ShowErrorMessage(message.c_str(), TextOf(GameCodeCaption).c_str());
         return 1;
     }
     StartGame(type, seed);
@@ -175,10 +161,13 @@ std::string DailyGameMenuText(int32_t secondsToNext)
 {
     int32_t minutes = (secondsToNext + SecondsPerMinute - 1) / SecondsPerMinute;
     int32_t hours = minutes / 60;
-    std::string left = hours > 0 ? std::to_string(hours) + " h " + std::to_string(minutes % 60) + " min"
-                                 : std::to_string(minutes) + " min";
-    return "Daily game (next in " + left + ")";
+    std::string left = hours > 0 ? TextFilled("time.left.hours", {{"hours", std::to_string(hours)},
+                                                                  {"minutes", std::to_string(minutes % 60)}})
+                                 : TextFilled("time.left.minutes", {{"minutes", std::to_string(minutes)}});
+    return TextFilled("menu.game.daily_next", {{"left", left}});
 }
+
+std::string GameTypeText(uint8_t gameType) { return TextOf(GameTypeTexts[gameType < GameTypeCount ? gameType : 0]); }
 
 std::string ShareLine(const GameRecord& record, int32_t score, int32_t moves, uint32_t seconds, const char* pageAddress)
 {
@@ -187,18 +176,18 @@ std::string ShareLine(const GameRecord& record, int32_t score, int32_t moves, ui
     int32_t year = 0;
     int32_t month = 0;
     int32_t day = 0;
-    std::string line = DailyDate(record.seed, &year, &month, &day) ? "Orvanta daily " + DateText(year, month, day)
-                                                                   : std::string("Orvanta ") + code;
-    line += ShareSeparator;
-    line += GameTypeNames[record.gameType < GameTypeCount ? record.gameType : 0];
-    line += ShareSeparator + Counted(score, "point", "points");
-    line += ShareSeparator + Counted(moves, "move", "moves");
+    std::string line = DailyDate(record.seed, &year, &month, &day)
+                           ? TextFilled("share.daily", {{"date", DateText(year, month, day)}})
+                           : TextFilled("share.code", {{"code", code}});
+    line += ShareSeparator + GameTypeText(record.gameType);
+    line += ShareSeparator + Counted(score, "share.points");
+    line += ShareSeparator + Counted(moves, "share.moves");
     line += ShareSeparator + ClockText(seconds);
     // The hints a game took are part of its result: a score made with help says so.
     int32_t hints = 0;
     for (int32_t i = 0; i < record.count; i++)
         if (record.events[i].kind == EventHint) hints++;
-    if (hints > 0) line += ShareSeparator + Counted(hints, "hint", "hints");
+    if (hints > 0) line += ShareSeparator + Counted(hints, "share.hints");
     if (pageAddress && pageAddress[0] != '\0') line += std::string(" ") + pageAddress + GameLinkMark + code;
     return line;
 }
@@ -216,11 +205,11 @@ void ShareToClipboard()
 {
     std::string line = ShareLastGame("");
     if (CopyTextToClipboard(line.c_str()) != 0) {
-        ShowErrorMessage(NotCopiedText, ShareCaption);
+        ShowErrorMessage(TextOf(NotCopiedText).c_str(), TextOf(ShareCaption).c_str());
         return;
     }
-    std::string note = Fill(CopiedText, {line});
-    ShowNoteMessage(note.c_str(), ShareCaption);
+    std::string note = TextFilled(CopiedText, {{"line", line}});
+    ShowNoteMessage(note.c_str(), TextOf(ShareCaption).c_str());
 }
 
 int32_t LastGameRecordText(std::string* text) { return RecordText(LastGameRecord(), text); }
@@ -229,14 +218,14 @@ void SaveRecordToChosenFile()
 {
     std::string text;
     if (LastGameRecordText(&text) != 0) {
-        std::string message = Fill(RecordCutText, {Grouped(RecordEventCapacity)});
-        ShowErrorMessage(message.c_str(), SaveRecordCaption);
+        std::string message = TextFilled(RecordCutText, {{"limit", Grouped(RecordEventCapacity)}});
+        ShowErrorMessage(message.c_str(), TextOf(SaveRecordCaption).c_str());
         return;
     }
     const char* path = ChooseRecordFile(1);
     if (path == nullptr || FileReplace(path, text.data(), static_cast<int32_t>(text.size())) == 0) return;
-    std::string message = Fill(RecordNotSavedText, {path});
-    ShowErrorMessage(message.c_str(), SaveRecordCaption);
+    std::string message = TextFilled(RecordNotSavedText, {{"file", path}});
+    ShowErrorMessage(message.c_str(), TextOf(SaveRecordCaption).c_str());
 }
 
 int32_t ReplayRecordText(const char* name, const char* text, int32_t length)
@@ -252,14 +241,17 @@ int32_t ReplayRecordText(const char* name, const char* text, int32_t length)
     int32_t result = CheckRecordQuietly(read, reading.statedScore, &check);
     if (result == RecordIllegalEvent) {
         std::string line = EventLine(read.events[check.failedEvent]);
-        std::string message =
-            Fill(IllegalEventText, {name, std::to_string(reading.firstEventLine + check.failedEvent), line});
-        ShowErrorMessage(message.c_str(), ReplayCaption);
+        std::string message = TextFilled(
+            IllegalEventText,
+            {{"file", name}, {"line", std::to_string(reading.firstEventLine + check.failedEvent)}, {"text", line}});
+        ShowErrorMessage(message.c_str(), TextOf(ReplayCaption).c_str());
         return 1;
     }
     if (result == RecordWrongScore) {
-        std::string message = Fill(WrongScoreText, {name, Grouped(reading.statedScore), Grouped(check.final.score)});
-        ShowErrorMessage(message.c_str(), ReplayCaption);
+        std::string message = TextFilled(
+            WrongScoreText,
+            {{"file", name}, {"stated", Grouped(reading.statedScore)}, {"made", Grouped(check.final.score)}});
+        ShowErrorMessage(message.c_str(), TextOf(ReplayCaption).c_str());
         return 1;
     }
     return StartReplay(read);
@@ -272,8 +264,8 @@ void ReplayRecordFromChosenFile()
     std::string bytes;
     const char* name = FileNamePart(path);
     if (FileReadUpTo(path, RecordFileLimit, &bytes) != 0) {
-        std::string message = Fill(NotARecordText, {name});
-        ShowErrorMessage(message.c_str(), ReplayCaption);
+        std::string message = TextFilled(NotARecordText, {{"file", name}});
+        ShowErrorMessage(message.c_str(), TextOf(ReplayCaption).c_str());
         return;
     }
     // A file over the limit reads as one byte longer than it, which the reader refuses.

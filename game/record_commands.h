@@ -29,6 +29,8 @@ void StartDailyGame();
 int32_t SecondsToNextDaily(int32_t secondsOfDay);
 // "Daily game (next in 5 h 12 min)", for its menu item or dialog; the time is rounded up to the minute.
 std::string DailyGameMenuText(int32_t secondsToNext);
+// A game type's name as players of the current language read it ("Lines").
+std::string GameTypeText(uint8_t gameType);
 
 // The line Share gives for a game, with no spoiler: "Orvanta daily 2026-12-19 · Lines · 1,234 points ·
 // 87 moves · 12:34" (an ordinary game names its code instead of the day), then a blank and the game's link

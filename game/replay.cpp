@@ -7,6 +7,7 @@
 #include "engine/seams.h"
 #include "game/ids.h"
 #include "game/replay_seam.h"
+#include "texts/text_catalogue.h"
 
 namespace {
 
@@ -164,14 +165,16 @@ int32_t HandleReplayKey(int32_t key)
 std::string ReplayStatusText()
 {
     if (!replay.active) return "";
-    std::string text = "Replay " + std::to_string(replay.shown) + "/" + std::to_string(replay.record.count);
+    std::string text = TextFilled(
+        "replay.shown", {{"shown", std::to_string(replay.shown)}, {"count", std::to_string(replay.record.count)}});
+    auto add = [&text](const std::string& part) { text = TextFilled("list.comma", {{"a", text}, {"b", part}}); };
     if (replay.shown >= replay.record.count)
-        text += ", end";
+        add(TextOf("replay.ended"));
     else if (replay.paused)
-        text += ", paused";
+        add(TextOf("replay.paused"));
     int32_t factor = ReplaySpeeds[replay.speedIndex];
-    if (factor > 1) text += ", " + std::to_string(factor) + "x";
+    if (factor > 1) add(TextFilled("replay.speed", {{"factor", std::to_string(factor)}}));
     // A game resumed without its record: what came before is not in it.
-    if (replay.record.fromPosition) text += ", from a resumed position";
+    if (replay.record.fromPosition) add(TextOf("replay.resumed"));
     return text;
 }

@@ -9,15 +9,16 @@
 #include "game/settings_writes.h"
 #include "presentation/message_text.h"
 #include "records/saved_game.h"
+#include "texts/text_catalogue.h"
 
 namespace {
 
 // In the manner of the program's other messages; %s stands for the path as the player chose it.
-constexpr const char* GameNotSavedText = "Unable to write file \"%s\"! The game was not saved.";
-constexpr const char* GameNotSavedCaption = "Game save error";
+constexpr const char* GameNotSavedText = "message.game_not_saved";
+constexpr const char* GameNotSavedCaption = "message.game_save_error";
 // %s stands for the file's name without its folder: the player knows which file they picked.
-constexpr const char* NotASavedGameText = "'%s' is not a saved Orvanta game.";
-constexpr const char* NotASavedGameCaption = "Load game";
+constexpr const char* NotASavedGameText = "message.not_a_saved_game";
+constexpr const char* NotASavedGameCaption = "message.load_game";
 
 // The part of path after its last folder separator (either kind: the game runs on both).
 const char* FileNamePart(const char* path)
@@ -38,8 +39,8 @@ void SaveGameToChosenFile()
     if (path == nullptr || SaveGameFile(path) == 0) {
         return;
     }
-    std::string text = SpliceMessagePath(GameNotSavedText, path);
-    ShowErrorMessage(text.c_str(), GameNotSavedCaption);
+    std::string text = TextFilled(GameNotSavedText, {{"file", path}});
+    ShowErrorMessage(text.c_str(), TextOf(GameNotSavedCaption).c_str());
 }
 
 void QuickSaveAndStore()
@@ -55,7 +56,6 @@ void LoadGameFromChosenFile()
     if (ResumeGame(path) == 0 || path == nullptr) {
         return;
     }
-    std::string text = NotASavedGameText;
-    text.replace(text.find("%s"), 2, FileNamePart(path));
-    ShowErrorMessage(text.c_str(), NotASavedGameCaption);
+    std::string text = TextFilled(NotASavedGameText, {{"file", FileNamePart(path)}});
+    ShowErrorMessage(text.c_str(), TextOf(NotASavedGameCaption).c_str());
 }

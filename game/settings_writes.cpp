@@ -8,18 +8,18 @@
 #include "presentation/message_text.h"
 #include "game/shutdown.h"
 #include "records/settings_file.h"
+#include "texts/text_catalogue.h"
 
 namespace {
 
 // In the manner of the program's other messages; %s stands for the settings file's path.
-constexpr const char* SettingsNotSavedText =
-    "Unable to write file \"%s\"! The settings and high scores were not saved.";
-constexpr const char* SettingsNotSavedCaption = "Settings save error";
+constexpr const char* SettingsNotSavedText = "message.settings_not_saved";
+constexpr const char* SettingsNotSavedCaption = "message.settings_save_error";
 
 void TellSettingsNotSaved(const char* path)
 {
-    std::string text = SpliceMessagePath(SettingsNotSavedText, path);
-    ShowErrorMessage(text.c_str(), SettingsNotSavedCaption);
+    std::string text = TextFilled(SettingsNotSavedText, {{"file", path}});
+    ShowErrorMessage(text.c_str(), TextOf(SettingsNotSavedCaption).c_str());
 }
 
 }  // namespace

@@ -3,10 +3,9 @@
 
 #include <cstdint>
 
-// Shown when the settings file fails its tamper test; the program then ends with 1.
-constexpr const char* SettingsErrorText =
-    "\"orvanta.ini\" has been modified. Please delete the file and re-run the program.";
-constexpr const char* SettingsErrorCaption = "Error!";
+// Shown when the settings file fails its tamper test; the program then ends with 1. Names in the catalogue.
+constexpr const char* SettingsErrorText = "message.settings_modified";
+constexpr const char* SettingsErrorCaption = "message.error";
 
 // Windows limits a command line to 32767 characters.
 constexpr int32_t CommandLineSize = 32768;

@@ -4,41 +4,47 @@
 #include <cstring>
 
 #include "presentation/status_displays.h"
+#include "texts/text_catalogue.h"
 
 namespace {
 
-// The seven ball colours, in the skins' order (ball sheet rows 0..6).
+// The seven ball colours' names in the catalogue, in the skins' order (ball sheet rows 0..6): the colour
+// alone ("red", in lists and cells) and as a sentence's subject ("Red ball").
 // Rows of characters rather than pointers, here and below: the tables need no relocation and stay read-only.
-constexpr char ColorNames[ColorCount][8] = {"red", "green", "blue", "yellow", "cyan", "magenta", "orange"};
+constexpr char ColorNames[ColorCount][16] = {"colour.red",  "colour.green",   "colour.blue",  "colour.yellow",
+                                             "colour.cyan", "colour.magenta", "colour.orange"};
+constexpr char BallNames[ColorCount][16] = {"ball.red",  "ball.green",   "ball.blue",  "ball.yellow",
+                                            "ball.cyan", "ball.magenta", "ball.orange"};
 
-// Each game type's shape, as one removal of a colour is named ("Line of 5").
-constexpr char ShapeNames[GameTypeCount][8] = {"Line", "Square", "Block"};
-constexpr char ShapePlurals[GameTypeCount][8] = {"Lines", "Squares", "Blocks"};
+// Each game type's shapes removed: one colour's ("Line of 5") and more colours' ("Lines of 5 and 4").
+constexpr char ShapeRemoved[GameTypeCount][24] = {"turn.removed.line", "turn.removed.square", "turn.removed.block"};
+constexpr char ShapesRemoved[GameTypeCount][24] = {"turn.removed.lines", "turn.removed.squares", "turn.removed.blocks"};
 
-std::string Capitalized(const char* word)
-{
-    std::string text = word;
-    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
-    return text;
-}
+std::string BallName(int32_t color) { return color >= 0 && color < ColorCount ? TextOf(BallNames[color]) : ""; }
 
 int32_t At(const TurnView& view, int32_t col, int32_t row)
 {
     return IsInsideBoard(col, row) ? view.board[CellIndex(col, row)] : EmptyCell;
 }
 
-// "a", "a and b", "a, b and c".
+// "a", "a and b", "a, b and c", by the catalogue's joiners: the last two by list.two, each before them
+// by list.more.
 std::string ListOf(const std::string* parts, int32_t count)
 {
-    std::string text;
-    for (int32_t i = 0; i < count; i++) {
-        if (i > 0) text += i == count - 1 ? " and " : ", ";
-        text += parts[i];
-    }
+    if (count <= 0) return "";
+    std::string text = parts[count - 1];
+    if (count >= 2) text = TextFilled("list.two", {{"a", parts[count - 2]}, {"b", text}});
+    for (int32_t i = count - 3; i >= 0; i--) text = TextFilled("list.more", {{"first", parts[i]}, {"rest", text}});
     return text;
 }
 
-std::string Points(int32_t points) { return std::to_string(points) + (points == 1 ? " point" : " points"); }
+// Two sentences one after the other (a space in most languages).
+std::string Joined(const std::string& first, const std::string& then)
+{
+    if (first.empty()) return then;
+    if (then.empty()) return first;
+    return TextFilled("turn.join", {{"first", first}, {"then", then}});
+}
 
 // What the move, the shapes and the balls that came in did to the board: `moved` is the board as the move
 // left it (before any shape or new ball), `after` what the player sees now.
@@ -89,11 +95,11 @@ std::string DescribeEnd(const TurnView& before, const int32_t* moved, const Turn
         int32_t count = 0;
         for (int32_t i = 0; i < CellCount; i++) {
             if (moved[i] == EmptyCell && after.board[i] != EmptyCell) {
-                parts[count++] =
-                    std::string(ColorName(after.board[i])) + " at " + CellName(i % BoardSize, i / BoardSize);
+                parts[count++] = TextFilled("turn.ball_at", {{"colour", ColorName(after.board[i])},
+                                                             {"cell", CellName(i % BoardSize, i / BoardSize)}});
             }
         }
-        cameInText = " New balls: " + ListOf(parts, count) + ".";
+        cameInText = TextFilled("turn.new_balls", {{"list", ListOf(parts, count)}});
     }
     int32_t points = after.score - before.score;
     std::string removedText;
@@ -103,16 +109,16 @@ std::string DescribeEnd(const TurnView& before, const int32_t* moved, const Turn
         for (int32_t color = 0; color < ColorCount; color++) {
             if (removed[color] > 0) sizes[count++] = std::to_string(removed[color]);
         }
-        removedText = std::string(" ") + (count == 1 ? ShapeNames[gameType] : ShapePlurals[gameType]) + " of " +
-                      ListOf(sizes, count) + " removed, " + Points(points) + ".";
+        removedText = TextFilled(count == 1 ? ShapeRemoved[gameType] : ShapesRemoved[gameType],
+                                 {{"sizes", ListOf(sizes, count)}, {"points", PluralFilled("turn.points", points)}});
     }
-    std::string text = emptied ? removedText + cameInText : cameInText + removedText;
-    if (points != 0) text += " Score " + std::to_string(after.score) + ".";
+    std::string text = emptied ? Joined(removedText, cameInText) : Joined(cameInText, removedText);
+    if (points != 0) text = Joined(text, TextFilled("turn.score", {{"score", std::to_string(after.score)}}));
     return text;
 }
 
 // "1 hint taken", "2 hints taken".
-std::string HintsTaken(int32_t count) { return std::to_string(count) + (count == 1 ? " hint taken" : " hints taken"); }
+std::string HintsTaken(int32_t count) { return PluralFilled("hints.taken", count); }
 
 }  // namespace
 
@@ -129,7 +135,7 @@ TurnView ViewOfGame()
     return view;
 }
 
-const char* ColorName(int32_t color) { return color >= 0 && color < ColorCount ? ColorNames[color] : ""; }
+std::string ColorName(int32_t color) { return color >= 0 && color < ColorCount ? TextOf(ColorNames[color]) : ""; }
 
 std::string CellName(int32_t col, int32_t row)
 {
@@ -149,15 +155,15 @@ std::string DescribeClick(const TurnView& before, const TurnView& after, int32_t
         std::memcpy(moved, before.board, sizeof moved);
         moved[CellIndex(col, row)] = color;
         moved[CellIndex(fromCol, fromRow)] = EmptyCell;
-        return Capitalized(ColorName(color)) + " ball moved to " + CellName(col, row) + "." +
-               DescribeEnd(before, moved, after, gameType);
+        return Joined(TextFilled("turn.moved", {{"ball", BallName(color)}, {"cell", CellName(col, row)}}),
+                      DescribeEnd(before, moved, after, gameType));
     }
     if (after.selected && (!before.selected || after.selectedCol != fromCol || after.selectedRow != fromRow)) {
-        return Capitalized(ColorName(At(after, after.selectedCol, after.selectedRow))) + " ball at " +
-               CellName(after.selectedCol, after.selectedRow) + " selected.";
+        return TextFilled("turn.selected", {{"ball", BallName(At(after, after.selectedCol, after.selectedRow))},
+                                            {"cell", CellName(after.selectedCol, after.selectedRow)}});
     }
     if (before.selected && after.selected && At(before, col, row) == EmptyCell) {
-        return "No way to " + CellName(col, row) + ".";
+        return TextFilled("turn.no_way", {{"cell", CellName(col, row)}});
     }
     return "";
 }
@@ -165,36 +171,37 @@ std::string DescribeClick(const TurnView& before, const TurnView& after, int32_t
 std::string DescribeDrop(const TurnView& before, const TurnView& after, uint8_t gameType)
 {
     if (std::memcmp(before.board, after.board, sizeof before.board) == 0) return "";
-    return "Time is up." + DescribeEnd(before, before.board, after, gameType);
+    return Joined(TextOf("turn.time_up"), DescribeEnd(before, before.board, after, gameType));
 }
 
 std::string DescribeCell(const TurnView& view, int32_t col, int32_t row)
 {
     if (!IsInsideBoard(col, row)) return "";
-    int32_t color = At(view, col, row);
-    std::string text = CellName(col, row) + ", ";
-    text += color == EmptyCell ? std::string("empty") : std::string(ColorName(color)) + " ball";
-    if (view.selected && view.selectedCol == col && view.selectedRow == row) text += ", selected";
-    return text + ".";
+    const int32_t color = At(view, col, row);
+    const bool selected = view.selected && view.selectedCol == col && view.selectedRow == row;
+    const char* name = color == EmptyCell ? "cell.empty" : selected ? "cell.ball.selected" : "cell.ball";
+    return TextFilled(name, {{"cell", CellName(col, row)}, {"colour", ColorName(color)}});
 }
 
 std::string DescribeResult(int32_t score, int32_t hintsTaken)
 {
-    std::string text = "Score " + std::to_string(score);
-    return hintsTaken > 0 ? text + ", " + HintsTaken(hintsTaken) + "." : text + ".";
+    if (hintsTaken <= 0) return TextFilled("result.score", {{"score", std::to_string(score)}});
+    return TextFilled("result.score_hints", {{"score", std::to_string(score)}, {"hints", HintsTaken(hintsTaken)}});
 }
 
 std::string DescribeStatus(const TurnView& view, int32_t best, int32_t hintMode)
 {
-    std::string text = "Score " + std::to_string(view.score) + ". Best " + std::to_string(best) + ".";
-    if (view.hintsTaken > 0) text += " " + HintsTaken(view.hintsTaken) + ".";
+    std::string text =
+        TextFilled("status.score", {{"score", std::to_string(view.score)}, {"best", std::to_string(best)}});
+    if (view.hintsTaken > 0) text = Joined(text, TextFilled("status.hints", {{"hints", HintsTaken(view.hintsTaken)}}));
     // The preview and the markers both show the colours; the markers also show the cells.
     if ((hintMode & (HintPreviewBit | HintMarkersBit)) == 0) return text;
     std::string parts[NextBallCount];
     for (int32_t i = 0; i < NextBallCount; i++) {
         const NextBall& ball = view.next[i];
         parts[i] = ColorName(ball.color);
-        if (hintMode & HintMarkersBit) parts[i] += " at " + CellName(ball.col, ball.row);
+        if (hintMode & HintMarkersBit)
+            parts[i] = TextFilled("turn.ball_at", {{"colour", parts[i]}, {"cell", CellName(ball.col, ball.row)}});
     }
-    return text + " Next: " + ListOf(parts, NextBallCount) + ".";
+    return Joined(text, TextFilled("status.next", {{"list", ListOf(parts, NextBallCount)}}));
 }

@@ -24,7 +24,7 @@ TurnView ViewOfGame();
 
 // The colour's name in lower case ("red"), "" for a value that is no colour. The names follow the
 // default skin's seven hue families in their order.
-const char* ColorName(int32_t color);
+std::string ColorName(int32_t color);
 
 // A cell's name: its column's letter A..I from the left, its row's number 1..9 from the top ("E5" is the
 // centre); "" off the board.

@@ -12,17 +12,19 @@
 #include "presentation/drawing_seam.h"
 #include "presentation/message_text.h"
 #include "presentation/window_seam.h"
+#include "texts/text_catalogue.h"
 
-const char SkinMessageCaption[] = "Skin open error";
+const char SkinMessageCaption[] = "message.skin_open_error";
 
 namespace {
 
 // Rows of characters rather than pointers: the table needs no relocation, so it stays read-only.
-constexpr char SkinMessageTexts[][64] = {
+// The messages' names in the catalogue of texts.
+constexpr char SkinMessageTexts[][32] = {
     "",
-    "Unable to open Skin file \"%s\"!",
-    "\"%s\" is not a valid Skin file!",
-    "Unsupported Skin version. Download updated version of Orvanta.",
+    "message.skin_not_opened",
+    "message.skin_not_valid",
+    "message.skin_version",
 };
 constexpr int32_t SkinMessageCount = 4;
 
@@ -33,7 +35,7 @@ constexpr int32_t GameTypeCells = 3;
 
 int32_t Fail(int32_t message, const char* path)
 {
-    ShowErrorMessage(SkinMessageText(message, path).c_str(), SkinMessageCaption);
+    ShowErrorMessage(SkinMessageText(message, path).c_str(), TextOf(SkinMessageCaption).c_str());
     return 1;
 }
 
@@ -152,7 +154,7 @@ std::string SkinMessageText(int32_t message, const char* path)
     if (message <= 0 || message >= SkinMessageCount) {
         return std::string();
     }
-    return SpliceMessagePath(SkinMessageTexts[message], path);
+    return TextFilled(SkinMessageTexts[message], {{"file", path ? path : ""}});
 }
 
 // The whole file is checked before anything of the current skin changes, so a refused skin leaves

@@ -42,6 +42,8 @@ void GatherSettings(SettingsImage* image)
     image->reservedWord = settings.reservedWord;
     image->idleSeconds = settings.idleSeconds;
     std::memcpy(image->skinPath, settings.skinPath, sizeof image->skinPath);
+    std::memcpy(image->language, settings.language, sizeof image->language);
+    image->language[LanguageTagSize - 1] = 0;
 }
 
 // Options outside their ranges fall back to their defaults one by one, so no table or sheet is
@@ -81,6 +83,7 @@ void ApplySettings(const SettingsImage& image)
     std::memcpy(highScoreTables, image.tables, sizeof highScoreTables);
     settings.reservedWord = image.reservedWord;
     std::memcpy(settings.skinPath, image.skinPath, sizeof settings.skinPath);
+    std::memcpy(settings.language, image.language, sizeof settings.language);
     ApplyOptions(image);
 }
 

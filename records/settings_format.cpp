@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "records/byte_order.h"
+#include "records/settings_file.h"
 
 namespace {
 int32_t RowOffset(int32_t table, int32_t row)
@@ -68,7 +69,17 @@ int32_t EncodeSettings(const SettingsImage& image, uint8_t* bytes)
     while (pathLength < SkinPathSize - 1 && image.skinPath[pathLength] != 0) pathLength++;
     std::memcpy(bytes + SettingsFixedSize, image.skinPath, static_cast<size_t>(pathLength));
     bytes[SettingsFixedSize + pathLength] = 0;
-    return SettingsFixedSize + pathLength + 1;
+    int32_t length = SettingsFixedSize + pathLength + 1;
+    int32_t tagLength = 0;
+    while (tagLength < LanguageTagSize - 1 && image.language[tagLength] != 0) tagLength++;
+    // A path that leaves no room for the tag keeps the file as it was: the language follows the system.
+    // A newer format's file keeps its own bytes there.
+    if (tagLength > 0 && image.formatByte <= DefaultFormatByte && length + tagLength + 1 <= SettingsFileMaxSize) {
+        std::memcpy(bytes + length, image.language, static_cast<size_t>(tagLength));
+        bytes[length + tagLength] = 0;
+        length += tagLength + 1;
+    }
+    return length;
 }
 
 void DecodeSettingsFixed(const uint8_t* bytes, int32_t length, SettingsImage* image)
@@ -87,6 +98,22 @@ void DecodeSettingsSkinPath(const uint8_t* bytes, int32_t length, SettingsImage*
     if (rest > SettingsSkinPathMaxRead) rest = SettingsSkinPathMaxRead;
     std::memcpy(image->skinPath, bytes + SettingsFixedSize, static_cast<size_t>(rest));
     image->skinPath[rest] = 0;
+    // The language tag behind the path's NUL: letters, digits and '-' only, else none. A file of a newer
+    // format owns those bytes (the settings file keeps them as they are): no tag is read there.
+    image->language[0] = 0;
+    if (image->formatByte > DefaultFormatByte) return;
+    int32_t at = SettingsFixedSize;
+    while (at < length && bytes[at] != 0) at++;
+    at++;
+    int32_t tagLength = 0;
+    while (at + tagLength < length && bytes[at + tagLength] != 0) {
+        const uint8_t c = bytes[at + tagLength];
+        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+        if (!allowed || tagLength == LanguageTagSize - 1) return;
+        tagLength++;
+    }
+    std::memcpy(image->language, bytes + at, static_cast<size_t>(tagLength));
+    image->language[tagLength] = 0;
 }
 
 int32_t SettingsScoreSum(int32_t slotScore, const HighScoreEntry (&tables)[GameTypeCount][HighScoreRows])

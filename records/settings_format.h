@@ -58,9 +58,11 @@ struct SettingsImage {
     int32_t reservedWord;
     int32_t idleSeconds;
     char skinPath[SkinPathSize];
+    // Behind the skin path's NUL, where older files end: the language tag and its NUL, when there is room.
+    char language[LanguageTagSize];
 };
 
-// Writes the fixed part and the skin path with its NUL into bytes (room for SettingsFileMaxSize);
+// Writes the fixed part, the skin path with its NUL and a chosen language's tag with its NUL into bytes (room for SettingsFileMaxSize);
 // the number of bytes written.
 int32_t EncodeSettings(const SettingsImage& image, uint8_t* bytes);
 // Reads the fixed fields that lie wholly inside the first length bytes; a field cut off by the end of

@@ -51,6 +51,7 @@
 #include "web/web_canvas.h"
 #include "web/web_records.h"
 #include "web/web_run.h"
+#include "texts/text_catalogue.h"
 
 WebFrontEnd frontEnd;
 
@@ -64,8 +65,7 @@ constexpr int32_t StartPickedSkinFailed = 3;
 // Told when the game this tab kept does not pass its check: it is dropped, and the player should know why
 // the board is not theirs.
 constexpr const char* KeptGameDroppedCaption = "Orvanta";
-constexpr const char* KeptGameDroppedText =
-    "The game you were playing could not be read back, so it was dropped and a new game begins.";
+constexpr const char* KeptGameDroppedText = "page.kept_game_dropped";
 // The largest kept game the page may hand over: the slot's bytes and a record file at its limit.
 constexpr int32_t KeptGameLimit = SlotBytesSize + RecordFileLimit;
 
@@ -81,7 +81,7 @@ void StartFirstGameOrKept()
     }
     if (StartKeptGame(kept) != 0) {
         // Once: the page drops the stored bytes with the first game kept in their place.
-        ShowErrorMessage(KeptGameDroppedText, KeptGameDroppedCaption);
+        ShowErrorMessage(TextOf(KeptGameDroppedText).c_str(), KeptGameDroppedCaption);
         StartFirstGame();
     }
 }
@@ -419,9 +419,19 @@ EMSCRIPTEN_KEEPALIVE int32_t OrvantaSharpSkin(const char* name)
     return failed ? StartSkinFailed : StartOk;
 }
 
-EMSCRIPTEN_KEEPALIVE const char* OrvantaSettingsErrorText() { return SettingsErrorText; }
+EMSCRIPTEN_KEEPALIVE const char* OrvantaSettingsErrorText()
+{
+    static std::string text;
+    text = TextOf(SettingsErrorText);
+    return text.c_str();
+}
 
-EMSCRIPTEN_KEEPALIVE const char* OrvantaSettingsErrorCaption() { return SettingsErrorCaption; }
+EMSCRIPTEN_KEEPALIVE const char* OrvantaSettingsErrorCaption()
+{
+    static std::string text;
+    text = TextOf(SettingsErrorCaption);
+    return text.c_str();
+}
 
 EMSCRIPTEN_KEEPALIVE uint32_t OrvantaJumpPeriod() { return JumpTimerPeriod(); }
 

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 #include <sys/time.h>
 
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <utility>
@@ -22,7 +23,10 @@
 #include "web/page_calls.h"
 #include "web/web_canvas.h"
 #include "web/web_records.h"
+
+#include <cstring>
 #include "web/web_run.h"
+#include "texts/text_catalogue.h"
 
 namespace {
 
@@ -157,6 +161,25 @@ EMSCRIPTEN_KEEPALIVE const char* OrvantaShareText(const char* address)
 }
 
 // The page's own address (without its fragment), for the link Share's line ends with.
+// The language of the game's own texts (turn sentences, messages, statistics): the page's, by its tag.
+EMSCRIPTEN_KEEPALIVE void OrvantaSetLanguage(const char* tag) { SetTextLanguage(LanguageOfTag(tag)); }
+
+// The player's choice in Options -> Language as the settings keep it: a tag, or "" for the system's.
+EMSCRIPTEN_KEEPALIVE const char* OrvantaLanguageChoice()
+{
+    settings.language[LanguageTagSize - 1] = 0;
+    return Reply(LanguageOfTag(settings.language) >= 0 ? settings.language : "");
+}
+
+// A choice made in Options: kept in the settings (the options' store writes them), the game's texts in it.
+EMSCRIPTEN_KEEPALIVE void OrvantaStoreLanguage(const char* tag)
+{
+    const int32_t language = LanguageOfTag(tag);
+    std::memset(settings.language, 0, sizeof settings.language);
+    if (language >= 0) std::strncpy(settings.language, LanguageTags[language], LanguageTagSize - 1);
+    SetTextLanguage(language);
+}
+
 EMSCRIPTEN_KEEPALIVE void OrvantaSetPageAddress(const char* address)
 {
     frontEnd.pageAddress = address == nullptr ? "" : address;

@@ -16,6 +16,7 @@
 #include "web/page_calls.h"
 #include "web/web_canvas.h"
 #include "web/web_run.h"
+#include "game/record_commands.h"
 
 namespace {
 
@@ -39,12 +40,12 @@ std::string TypeJson(int32_t type, int32_t today)
     TypeStatistics f = ComputeStatistics(gameHistory, type, today);
     auto whole = [](int32_t v) { return std::to_string(v); };
     auto decimal = [](double v) { return Number(v); };
-    return std::string("{\"name\":\"") + HistoryTypeNames[type] + "\",\"games\":" + std::to_string(f.games) +
-           ",\"mean\":" + Number(f.meanScore) + ",\"median\":" + Number(f.medianScore) +
-           ",\"best\":" + std::to_string(f.bestScore) + ",\"bestEndedAt\":" + std::to_string(f.bestEndedAt) +
-           ",\"totalSeconds\":" + std::to_string(f.totalSeconds) + ",\"movesPerGame\":" + Number(f.movesPerGame) +
-           ",\"binStart\":" + std::to_string(f.binStart) + ",\"binWidth\":" + std::to_string(f.binWidth) +
-           ",\"bins\":" + List(f.binGames, f.binCount, whole) +
+    return std::string("{\"name\":\"") + GameTypeText(static_cast<uint8_t>(type)) +
+           "\",\"games\":" + std::to_string(f.games) + ",\"mean\":" + Number(f.meanScore) +
+           ",\"median\":" + Number(f.medianScore) + ",\"best\":" + std::to_string(f.bestScore) +
+           ",\"bestEndedAt\":" + std::to_string(f.bestEndedAt) + ",\"totalSeconds\":" + std::to_string(f.totalSeconds) +
+           ",\"movesPerGame\":" + Number(f.movesPerGame) + ",\"binStart\":" + std::to_string(f.binStart) +
+           ",\"binWidth\":" + std::to_string(f.binWidth) + ",\"bins\":" + List(f.binGames, f.binCount, whole) +
            ",\"recent\":" + List(f.recentScores, f.recentCount, whole) +
            ",\"recentMeans\":" + List(f.recentMeans, f.recentCount, decimal) +
            ",\"dailyDays\":" + std::to_string(f.dailyDays) + ",\"currentStreak\":" + std::to_string(f.currentStreak) +

@@ -7,6 +7,7 @@
 #include "game/ids.h"
 #include "windows/main_window.h"
 #include "windows/visual_styles.h"
+#include "windows/language_resources.h"
 
 namespace {
 
@@ -30,5 +31,5 @@ INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 void ShowAboutDialog()
 {
     LoadCommonControls();
-    DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_ABOUT), frontEnd.mainWindow, AboutDialogProc, 0);
+    DialogInLanguage(IDD_ABOUT, frontEnd.mainWindow, AboutDialogProc, 0);
 }

@@ -42,5 +42,5 @@ LRESULT HandleKeyDown(HWND window, WPARAM wParam, LPARAM lParam)
     if (HandleReplayKey(key) || HandleKey(key)) {
         return 0;
     }
-    return DefWindowProcA(window, WM_KEYDOWN, wParam, lParam);
+    return DefWindowProcW(window, WM_KEYDOWN, wParam, lParam);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <type_traits>
 
 #include "game/file_choice_seam.h"
@@ -14,24 +15,31 @@
 #include "windows/main_window.h"
 #include "windows/front_end.h"
 #include "windows/visual_styles.h"
+#include "texts/text_catalogue.h"
+#include "windows/wide_text.h"
 
 namespace {
 
 // Pairs of description and pattern, ended by an empty pair.
-constexpr char SkinFilter[] = "Skin for Orvanta Files (*.skn)\0*.skn\0All Files (*.*)\0*.*\0";
-constexpr char GameFileFilter[] = "Orvanta Files (*.orv)\0*.orv\0All Files (*.*)\0*.*\0";
-constexpr char RecordFilter[] = "Orvanta Game Records (*.txt)\0*.txt\0All Files (*.*)\0*.*\0";
+// Each filter: its name in the catalogue and its pattern; "All Files" follows it.
+struct FileFilter {
+    const char* name;
+    const char* pattern;
+};
+constexpr FileFilter SkinFilter = {"file.filter.skins", "*.skn"};
+constexpr FileFilter GameFileFilter = {"file.filter.games", "*.orv"};
+constexpr FileFilter RecordFilter = {"file.filter.records", "*.txt"};
 constexpr const char* SkinExtension = "skn";
 constexpr const char* RecordExtension = "txt";
-constexpr const char* SaveRecordTitle = "Save Record";
-constexpr const char* OpenRecordTitle = "Replay Record";
+constexpr const char* SaveRecordTitle = "file.save_record";
+constexpr const char* OpenRecordTitle = "file.replay_record";
 constexpr const char* GameFileExtension = "orv";
-constexpr const char* SkinDialogTitle = "Open Skin File";
-constexpr const char* OpenTitle = "Open File";
-constexpr const char* SaveTitle = "Save File";
-constexpr char CsvFilter[] = "CSV Files (*.csv)\0*.csv\0All Files (*.*)\0*.*\0";
+constexpr const char* SkinDialogTitle = "file.open_skin";
+constexpr const char* OpenTitle = "file.open";
+constexpr const char* SaveTitle = "file.save";
+constexpr FileFilter CsvFilter = {"file.filter.csv", "*.csv"};
 constexpr const char* CsvExtension = "csv";
-constexpr const char* ExportTitle = "Export statistics";
+constexpr const char* ExportTitle = "file.export_statistics";
 constexpr const char* ExportFileName = "orvanta-statistics.csv";
 constexpr DWORD OpenFlags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
 constexpr DWORD SaveFlags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
@@ -41,9 +49,19 @@ static_assert(std::is_same_v<FileDialogFunction, decltype(&GetSaveFileNameA)>, "
 
 // One file dialog over the shared path buffer, which is never cleared: each dialog opens with the
 // path last chosen in any of them. Without the dialogs' library the choice ends as a cancelled one.
-const char* ChooseFile(const char* filter, const char* extension, const char* title, DWORD flags, int32_t save,
-                       HWND owner = nullptr)
+// The dialogs take paths in the ANSI code page, so their texts go the same way.
+const char* ChooseFile(const FileFilter& filterNames, const char* extension, const char* titleName, DWORD flags,
+                       int32_t save, HWND owner = nullptr)
 {
+    std::string filter = AnsiText(TextOf(filterNames.name));
+    filter += '\0';
+    filter += filterNames.pattern;
+    filter += '\0';
+    filter += AnsiText(TextOf("file.filter.all"));
+    filter += '\0';
+    filter += "*.*";
+    filter += '\0';
+    const std::string title = AnsiText(TextOf(titleName));
     FARPROC found = FindLateFunction(save ? &frontEnd.saveFunction : &frontEnd.openFunction);
     if (found == nullptr) {
         return nullptr;
@@ -52,12 +70,12 @@ const char* ChooseFile(const char* filter, const char* extension, const char* ti
     OPENFILENAMEA dialog = {};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner != nullptr ? owner : frontEnd.mainWindow;
-    dialog.lpstrFilter = filter;
+    dialog.lpstrFilter = filter.c_str();
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = frontEnd.fileDialogPath;
     dialog.nMaxFile = PathSize;
     dialog.lpstrInitialDir = frontEnd.startDirectory;
-    dialog.lpstrTitle = title;
+    dialog.lpstrTitle = title.c_str();
     dialog.Flags = flags;
     dialog.lpstrDefExt = extension;
     BOOL chosen = LateCast<FileDialogFunction>(found)(&dialog);

@@ -9,6 +9,7 @@
 #include "records/high_scores.h"
 #include "windows/main_window.h"
 #include "windows/visual_styles.h"
+#include "windows/language_resources.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ INT_PTR CALLBACK PlayAgainDialogProc(HWND dialog, UINT message, WPARAM wParam, L
 void ShowDialog(int32_t templateId, DLGPROC procedure, LPARAM what)
 {
     LoadCommonControls();
-    DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId), frontEnd.mainWindow, procedure, what);
+    DialogInLanguage(templateId, frontEnd.mainWindow, procedure, what);
 }
 
 }  // namespace

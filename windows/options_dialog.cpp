@@ -8,6 +8,10 @@
 #include "game/options_values.h"
 #include "windows/main_window.h"
 #include "windows/visual_styles.h"
+#include "windows/language_resources.h"
+#include "windows/wide_text.h"
+#include "game/language_choice.h"
+#include "windows/record_window.h"
 
 namespace {
 
@@ -49,6 +53,21 @@ void FillOptionsDialog(HWND dialog)
     CheckIf(dialog, IDC_SOUND_JUMP, controls.jumpSound);
     CheckIf(dialog, IDC_SOUND_EXPLODE, controls.explodeSound);
     CheckIf(dialog, IDC_SOUND_MOVE, controls.moveSound);
+    HWND languages = GetDlgItem(dialog, IDC_LANGUAGE);
+    for (int32_t choice = 0; choice < LanguageChoiceCount(); choice++) {
+        SendMessageW(languages, CB_ADDSTRING, 0,
+                     reinterpret_cast<LPARAM>(WideText(LanguageChoiceName(choice)).c_str()));
+    }
+    SendMessageW(languages, CB_SETCURSEL, static_cast<WPARAM>(LanguageChoiceOfSettings()), 0);
+}
+
+// A language chosen anew: the menu, the title and the status speak it at once; the dialogs as they open.
+void StoreLanguage(HWND dialog)
+{
+    const LRESULT chosen = SendDlgItemMessageW(dialog, IDC_LANGUAGE, CB_GETCURSEL, 0, 0);
+    if (chosen == CB_ERR || !StoreLanguageChoice(static_cast<int32_t>(chosen))) return;
+    RelabelMainMenu(frontEnd.mainWindow);
+    RefreshWindowTitle();
 }
 
 OptionsControls ReadOptionsDialog(HWND dialog)
@@ -85,6 +104,7 @@ INT_PTR CALLBACK OptionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
     switch (static_cast<uint16_t>(LOWORD(wParam))) {
     case IDOK:
         StoreOptions(ReadOptionsDialog(dialog), RestartJumpTimer);
+        StoreLanguage(dialog);
         EndDialog(dialog, 1);
         return TRUE;
     case IDCANCEL: EndDialog(dialog, 1); return TRUE;
@@ -97,6 +117,5 @@ INT_PTR CALLBACK OptionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
 void ShowOptionsDialog()
 {
     LoadCommonControls();
-    DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_OPTIONS), frontEnd.mainWindow, OptionsDialogProc,
-                    0);
+    DialogInLanguage(IDD_OPTIONS, frontEnd.mainWindow, OptionsDialogProc, 0);
 }

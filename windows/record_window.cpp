@@ -14,6 +14,9 @@
 #include "windows/front_end.h"
 #include "windows/record_window.h"
 #include "windows/visual_styles.h"
+#include "texts/text_catalogue.h"
+#include "windows/wide_text.h"
+#include "windows/language_resources.h"
 
 namespace {
 
@@ -21,14 +24,14 @@ constexpr const char* TitleBase = "Orvanta";
 constexpr const char* TitleJoint = " - ";
 // Room for a code a player types, blanks and all; ParseGameCode refuses anything longer anyway.
 constexpr int32_t CodeEntrySize = 80;
-constexpr const char* CodeCopiedNote = "The code was copied to the clipboard.";
+constexpr const char* CodeCopiedNote = "code.copied_note";
 
 void SetCodeNote(HWND dialog)
 {
     std::string note = RecordStartNote();
     std::string label = RunningGameLabel();
-    if (!label.empty()) note = label + (note.empty() ? "" : ". " + note);
-    SetDlgItemTextA(dialog, IDC_CODE_NOTE, note.c_str());
+    if (!label.empty()) note = note.empty() ? label : TextFilled("code.note.both", {{"label", label}, {"note", note}});
+    SetDlgItemTextW(dialog, IDC_CODE_NOTE, WideText(note).c_str());
 }
 
 // IDD_GAME_CODE: the running game's code with Copy, and a code to play. OK with an empty entry only
@@ -48,7 +51,8 @@ INT_PTR CALLBACK GameCodeDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
     case IDC_CODE_COPY: {
         char code[GameCodeSize];
         RunningGameCode(code);
-        if (CopyTextToClipboard(code) == 0) SetDlgItemTextA(dialog, IDC_CODE_NOTE, CodeCopiedNote);
+        if (CopyTextToClipboard(code) == 0)
+            SetDlgItemTextW(dialog, IDC_CODE_NOTE, WideText(TextOf(CodeCopiedNote)).c_str());
         return TRUE;
     }
     case IDOK: {
@@ -104,14 +108,13 @@ int32_t CopyTextToClipboard(const char* text)
 void ShowNoteMessage(const char* text, const char* caption)
 {
     LoadCommonControls();
-    MessageBoxA(frontEnd.mainWindow, text, caption, MB_OK | MB_ICONINFORMATION);
+    MessageBoxW(frontEnd.mainWindow, WideText(text).c_str(), WideText(caption).c_str(), MB_OK | MB_ICONINFORMATION);
 }
 
 void ShowGameCodeDialog()
 {
     LoadCommonControls();
-    DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_GAME_CODE), frontEnd.mainWindow, GameCodeDlgProc,
-                    0);
+    DialogInLanguage(IDD_GAME_CODE, frontEnd.mainWindow, GameCodeDlgProc, 0);
 }
 
 void RunReplayTimer(int32_t running)
@@ -132,7 +135,7 @@ void RefreshWindowTitle()
     // Set only when it changes: the clock's tick asks every second.
     if (title == frontEnd.windowTitle) return;
     frontEnd.windowTitle = title;
-    SetWindowTextA(frontEnd.mainWindow, title.c_str());
+    SetWindowTextW(frontEnd.mainWindow, WideText(title).c_str());
 }
 
 void ShowDailyGameTimeLeft(HMENU menu)
@@ -140,5 +143,5 @@ void ShowDailyGameTimeLeft(HMENU menu)
     UtcDateTime now{};
     GetUtcDateTime(&now);
     std::string text = DailyGameMenuText(SecondsToNextDaily(now.secondsOfDay));
-    ModifyMenuA(menu, IDM_DAILY_GAME, MF_BYCOMMAND | MF_STRING, IDM_DAILY_GAME, text.c_str());
+    ModifyMenuW(menu, IDM_DAILY_GAME, MF_BYCOMMAND | MF_STRING, IDM_DAILY_GAME, WideText(text).c_str());
 }

@@ -16,6 +16,10 @@
 #include "windows/file_choosers.h"
 #include "windows/main_window.h"
 #include "windows/visual_styles.h"
+#include "texts/text_catalogue.h"
+#include "windows/wide_text.h"
+#include "game/record_commands.h"
+#include "windows/language_resources.h"
 
 namespace {
 
@@ -45,7 +49,13 @@ std::string OneDecimal(double value)
     return text;
 }
 
-std::string Days(int32_t count) { return std::to_string(count) + (count == 1 ? " day" : " days"); }
+std::string Days(int32_t count) { return PluralFilled("statistics.days", count); }
+
+// "Games played: 12": a figure's name and its value, one a line.
+std::string Row(const char* term, const std::string& value)
+{
+    return TextFilled("statistics.row", {{"term", TextOf(term)}, {"value", value}});
+}
 
 // The player's own calendar day of a time.
 std::string LocalDateText(int64_t seconds)
@@ -63,33 +73,36 @@ std::string LocalDateText(int64_t seconds)
 
 std::string FiguresText(const TypeStatistics& figures)
 {
-    std::string text = "Games played: " + std::to_string(figures.games) + "\n";
+    std::string text = Row("statistics.games_played", std::to_string(figures.games)) + "\n";
     if (figures.games == 0) {
-        return text + "No finished game of this type yet.";
+        return text + TextOf("statistics.none_of_type");
     }
     char time[LeaderTimeTextSize];
     FormatLeaderTime(static_cast<int32_t>(figures.totalSeconds > INT32_MAX ? INT32_MAX : figures.totalSeconds), time,
                      LeaderTimeTextSize);
-    return text + "Mean score: " + OneDecimal(figures.meanScore) +
-           "\nMedian score: " + OneDecimal(figures.medianScore) + "\nBest score: " + std::to_string(figures.bestScore) +
-           " on " + LocalDateText(figures.bestEndedAt) + "\nTime played: " + time +
-           "\nMoves per game: " + OneDecimal(figures.movesPerGame);
+    const std::string best = TextFilled("statistics.best.value", {{"score", std::to_string(figures.bestScore)},
+                                                                  {"date", LocalDateText(figures.bestEndedAt)}});
+    return text + Row("statistics.mean", OneDecimal(figures.meanScore)) + "\n" +
+           Row("statistics.median", OneDecimal(figures.medianScore)) + "\n" + Row("statistics.best", best) + "\n" +
+           Row("statistics.time_played", time) + "\n" +
+           Row("statistics.moves_per_game", OneDecimal(figures.movesPerGame));
 }
 
 std::string DailyText(const TypeStatistics& figures)
 {
-    std::string best = figures.bestDailyScore < 0 ? std::string("none yet") : std::to_string(figures.bestDailyScore);
-    return "Daily game\nDays played: " + std::to_string(figures.dailyDays) +
-           "\nCurrent streak: " + Days(figures.currentStreak) + "\nLongest streak: " + Days(figures.longestStreak) +
-           "\nBest daily score: " + best;
+    std::string best =
+        figures.bestDailyScore < 0 ? TextOf("statistics.none_yet") : std::to_string(figures.bestDailyScore);
+    return TextOf("statistics.daily") + "\n" + Row("statistics.days_played", std::to_string(figures.dailyDays)) + "\n" +
+           Row("statistics.current_streak", Days(figures.currentStreak)) + "\n" +
+           Row("statistics.longest_streak", Days(figures.longestStreak)) + "\n" + Row("statistics.best_daily", best);
 }
 
 void ShowType(HWND dialog, StatisticsView* view, int32_t gameType)
 {
     view->gameType = gameType;
     view->figures = ComputeStatistics(gameHistory, gameType, view->today);
-    SetDlgItemTextA(dialog, IDC_STATISTICS_FIGURES, FiguresText(view->figures).c_str());
-    SetDlgItemTextA(dialog, IDC_STATISTICS_DAILY, DailyText(view->figures).c_str());
+    SetDlgItemTextW(dialog, IDC_STATISTICS_FIGURES, WideText(FiguresText(view->figures)).c_str());
+    SetDlgItemTextW(dialog, IDC_STATISTICS_DAILY, WideText(DailyText(view->figures)).c_str());
     InvalidateRect(GetDlgItem(dialog, IDC_STATISTICS_HISTOGRAM), nullptr, TRUE);
     InvalidateRect(GetDlgItem(dialog, IDC_STATISTICS_RECENT), nullptr, TRUE);
 }
@@ -105,7 +118,8 @@ struct Plot {
 SIZE TextSize(HDC dc, const std::string& text)
 {
     SIZE size{0, 0};
-    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    const std::wstring wide = WideText(text);
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
     return size;
 }
 
@@ -113,7 +127,8 @@ void TextAt(HDC dc, int32_t x, int32_t y, const std::string& text, UINT align, C
 {
     SetTextAlign(dc, align);
     SetTextColor(dc, color);
-    TextOutA(dc, x, y, text.c_str(), static_cast<int>(text.size()));
+    const std::wstring wide = WideText(text);
+    TextOutW(dc, x, y, wide.c_str(), static_cast<int>(wide.size()));
 }
 
 void FillBox(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom, COLORREF color)
@@ -163,7 +178,7 @@ void DrawNoGames(HDC dc, const RECT& control)
 {
     FillBox(dc, control.left, control.top, control.right, control.bottom, PictureBackground);
     SetBkMode(dc, TRANSPARENT);
-    TextAt(dc, (control.left + control.right) / 2, (control.top + control.bottom) / 2, "No games yet",
+    TextAt(dc, (control.left + control.right) / 2, (control.top + control.bottom) / 2, TextOf("statistics.no_games"),
            TA_CENTER | TA_BASELINE);
 }
 
@@ -237,10 +252,11 @@ void DrawRecent(HDC dc, const RECT& control, const TypeStatistics& figures)
     }
     // The key, under the line's right end: each line's name in its colour.
     int32_t y = plot.area.bottom + 1;
-    std::string meanKey = "running mean";
+    std::string meanKey = TextOf("statistics.key.mean");
     TextAt(dc, plot.area.right, y, meanKey, TA_RIGHT | TA_TOP, MeanColor);
-    TextAt(dc, plot.area.right - TextSize(dc, meanKey).cx - plot.line, y, "score", TA_RIGHT | TA_TOP, ScoreColor);
-    TextAt(dc, plot.area.left, y, "oldest", TA_LEFT | TA_TOP);
+    TextAt(dc, plot.area.right - TextSize(dc, meanKey).cx - plot.line, y, TextOf("statistics.key.score"),
+           TA_RIGHT | TA_TOP, ScoreColor);
+    TextAt(dc, plot.area.left, y, TextOf("statistics.key.oldest"), TA_LEFT | TA_TOP);
 }
 
 void DrawPicture(HWND dialog, const DRAWITEMSTRUCT* item, const StatisticsView* view)
@@ -260,8 +276,8 @@ void DrawPicture(HWND dialog, const DRAWITEMSTRUCT* item, const StatisticsView* 
 void FillTypeList(HWND dialog, int32_t gameType)
 {
     HWND list = GetDlgItem(dialog, IDC_STATISTICS_TYPE);
-    for (const char* name : HistoryTypeNames) {
-        SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+    for (uint8_t type = 0; type < GameTypeCount; type++) {
+        SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideText(GameTypeText(type)).c_str()));
     }
     SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(gameType), 0);
 }
@@ -322,7 +338,6 @@ void ShowStatistics()
     LoadCommonControls();
     // Over "Play again?" when it opens from there, so that dialog waits behind it.
     HWND owner = GetActiveWindow();
-    DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_STATISTICS),
-                    owner != nullptr ? owner : frontEnd.mainWindow, StatisticsDialogProc,
-                    reinterpret_cast<LPARAM>(&view));
+    DialogInLanguage(IDD_STATISTICS, owner != nullptr ? owner : frontEnd.mainWindow, StatisticsDialogProc,
+                     reinterpret_cast<LPARAM>(&view));
 }

@@ -29,11 +29,15 @@
 #include "windows/timer_period.h"
 #include "windows/visual_styles.h"
 #include "windows/window_zoom.h"
+#include "texts/text_catalogue.h"
+#include "windows/wide_text.h"
+#include "windows/language_resources.h"
+#include "game/language_choice.h"
 
 namespace {
 
-constexpr const char* WindowClassName = "StdWindow";
-constexpr const char* WindowTitle = "Orvanta";
+constexpr const wchar_t* WindowClassName = L"StdWindow";
+constexpr const wchar_t* WindowTitle = L"Orvanta";
 constexpr DWORD MainWindowStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 static_assert(MainWindowStyle == 0x00CA0000, "caption, system menu and minimise box only");
 constexpr UINT ClockPeriodMs = 1000;
@@ -51,7 +55,7 @@ void ReadCurrentDirectory(char* buffer)
 
 int32_t RegisterWindowClass(HINSTANCE instance)
 {
-    WNDCLASSEXA windowClass{};
+    WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = 0;
     windowClass.lpfnWndProc = MainWindowProc;
@@ -64,9 +68,9 @@ int32_t RegisterWindowClass(HINSTANCE instance)
                                       GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
-    windowClass.lpszMenuName = MAIN_MENU_NAME;
+    windowClass.lpszMenuName = L"" MAIN_MENU_NAME;
     windowClass.lpszClassName = WindowClassName;
-    return RegisterClassExA(&windowClass) != 0 ? 1 : 0;
+    return RegisterClassExW(&windowClass) != 0 ? 1 : 0;
 }
 
 void SeedFromSystemTime()
@@ -80,13 +84,13 @@ int32_t RunMessageLoop()
 {
     MSG message;
     BOOL got;
-    while ((got = GetMessageA(&message, nullptr, 0, 0)) != 0) {
+    while ((got = GetMessageW(&message, nullptr, 0, 0)) != 0) {
         if (got == -1) {
             return ExitNormal;
         }
-        if (!TranslateAcceleratorA(frontEnd.mainWindow, frontEnd.accelerators, &message)) {
+        if (!TranslateAcceleratorW(frontEnd.mainWindow, frontEnd.accelerators, &message)) {
             TranslateMessage(&message);
-            DispatchMessageA(&message);
+            DispatchMessageW(&message);
         }
     }
     return static_cast<int32_t>(message.wParam);
@@ -112,20 +116,21 @@ int32_t RunProgram(HINSTANCE instance, const char* commandLine, int showCommand)
     SetLastError(0);
     AppendSettingsFileName(frontEnd.settingsPath);
     int32_t settingsFailed = ReadSettings(frontEnd.settingsPath);
+    ApplyLanguage(SystemLanguageTag().c_str());
 
     frontEnd.frameExtraHeight =
         2 * GetSystemMetrics(SM_CYDLGFRAME) + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU);
     frontEnd.frameExtraWidth = 2 * GetSystemMetrics(SM_CXDLGFRAME);
 
-    frontEnd.mainWindow =
-        CreateWindowExA(0, WindowClassName, WindowTitle, MainWindowStyle, settings.windowX, settings.windowY,
-                        frontEnd.frameExtraWidth, frontEnd.frameExtraHeight, nullptr, nullptr, instance, nullptr);
+    frontEnd.mainWindow = CreateWindowExW(0, WindowClassName, WindowTitle, MainWindowStyle, settings.windowX,
+                                          settings.windowY, frontEnd.frameExtraWidth, frontEnd.frameExtraHeight,
+                                          nullptr, LoadMenuInLanguage(), instance, nullptr);
     // Nothing can be shown or played without the window.
     if (frontEnd.mainWindow == nullptr) {
         return ExitFailure;
     }
     if (settingsFailed) {
-        ShowErrorMessage(SettingsErrorText, SettingsErrorCaption);
+        ShowErrorMessage(TextOf(SettingsErrorText).c_str(), TextOf(SettingsErrorCaption).c_str());
         return ExitFailure;
     }
     if (LoadStartSkin(commandLine, frontEnd.startDirectory)) {
@@ -195,7 +200,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 {
     // After Shutdown the pictures and contexts are gone: paint, ticks, clicks and commands go nowhere.
     if (flow.shutdownDone && message != WM_DESTROY) {
-        return DefWindowProcA(window, message, wParam, lParam);
+        return DefWindowProcW(window, message, wParam, lParam);
     }
     switch (message) {
     case WM_CREATE: CreateDrawingSurface(window); return 0;
@@ -215,7 +220,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         HandleZoomedPress(lParam);
         return 0;
     case WM_KEYDOWN: return HandleKeyDown(window, wParam, lParam);
-    default: return DefWindowProcA(window, message, wParam, lParam);
+    default: return DefWindowProcW(window, message, wParam, lParam);
     }
 }
 
@@ -229,7 +234,7 @@ void QuitProgram() { PostQuitMessage(0); }
 void ShowErrorMessage(const char* text, const char* caption)
 {
     LoadCommonControls();
-    MessageBoxA(frontEnd.mainWindow, text, caption, MB_OK | MB_ICONERROR);
+    MessageBoxW(frontEnd.mainWindow, WideText(text).c_str(), WideText(caption).c_str(), MB_OK | MB_ICONERROR);
 }
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand)

@@ -172,9 +172,9 @@ TEST(TurnText, NamesEveryCellAndColourAndNothingOffTheBoard)
     EXPECT_EQ(CellName(9, 0), "");
     EXPECT_EQ(CellName(0, -1), "");
     const char* names[] = {"red", "green", "blue", "yellow", "cyan", "magenta", "orange"};
-    for (int32_t color = 0; color < ColorCount; color++) EXPECT_STREQ(ColorName(color), names[color]);
-    EXPECT_STREQ(ColorName(EmptyCell), "");
-    EXPECT_STREQ(ColorName(ColorCount), "");
+    for (int32_t color = 0; color < ColorCount; color++) EXPECT_EQ(ColorName(color), names[color]);
+    EXPECT_EQ(ColorName(EmptyCell), "");
+    EXPECT_EQ(ColorName(ColorCount), "");
 }
 
 TEST(TurnText, TellsTheFramedCell)

@@ -212,3 +212,54 @@ TEST(SettingsFormat, AnyLengthOfAnyBytesDecodesInsideTheRecord)
         EXPECT_LE(EncodeSettings(image, out), SettingsFileMaxSize) << length;
     }
 }
+
+namespace {
+
+// The language tag behind the skin path's NUL, in a file of this format: written when there is room,
+// read back only as a tag, and never in a newer format's file, whose bytes there are its own.
+TEST(SettingsFormat, KeepsTheLanguageTagBehindThePath)
+{
+    SettingsImage image = SampleImage();
+    image.formatByte = 10;
+    std::strcpy(image.language, "pt-BR");
+    uint8_t bytes[SettingsFileMaxSize];
+    const int32_t length = EncodeSettings(image, bytes);
+    ASSERT_EQ(length, 925 + 15 + 6);
+    EXPECT_EQ(std::memcmp(bytes + 925 + 15, "pt-BR", 6), 0);
+    SettingsImage read = SampleImage();
+    read.formatByte = 10;
+    DecodeSettingsSkinPath(bytes, length, &read);
+    EXPECT_STREQ(read.skinPath, "skins/blue.skn");
+    EXPECT_STREQ(read.language, "pt-BR");
+
+    // What follows the path: the tag read from it ("?" = none).
+    const struct {
+        const char* behind;
+        int32_t size;
+        uint8_t formatByte;
+        const char* tag;
+    } cases[] = {
+        {"ru", 3, 10, "ru"},
+        {"ru", 2, 10, "ru"},  // cut before its NUL: what is there
+        {"", 0, 10, ""},  // an older file: no tag
+        {"r\xFFu", 4, 10, ""},  // a byte no tag holds
+        {"abcdefghijklmnop", 17, 10, ""},  // longer than a tag
+        {"ru", 3, 11, ""},  // a newer format's bytes
+    };
+    for (const auto& c : cases) {
+        Bytes file = SampleBytes();
+        file.insert(file.end(), c.behind, c.behind + c.size);
+        SettingsImage decoded = SampleImage();
+        decoded.formatByte = c.formatByte;
+        std::strcpy(decoded.language, "?");
+        DecodeSettingsSkinPath(file.data(), static_cast<int32_t>(file.size()), &decoded);
+        EXPECT_STREQ(decoded.language, c.tag) << c.behind;
+    }
+
+    // A path that fills its room leaves none for the tag: the file is as an older program writes it.
+    std::memset(image.skinPath, 'p', SkinPathSize - 1);
+    image.skinPath[SkinPathSize - 1] = 0;
+    EXPECT_EQ(EncodeSettings(image, bytes), SettingsFixedSize + SkinPathSize);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
-// main.cpp: orvanta_helpgen <source.txt> <out.hlp> <out.html> <out-page.html>: the Windows help file and its
-// HTML page, and the browser page's help fragment, from one source.
+// main.cpp: orvanta_helpgen <source.txt> <out.hlp> <out.html> <out-page.html> [language tag]: the Windows help
+// file and its HTML page, and the browser page's help fragment, from one source; the page's lang is the tag
+// (English without one).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -41,8 +42,8 @@ int32_t WriteWholeFile(const char* path, const void* data, size_t size)
 
 int main(int argc, char** argv)
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: orvanta_helpgen <source.txt> <out.hlp> <out.html> <out-page.html>\n");
+    if (argc != 5 && argc != 6) {
+        std::fprintf(stderr, "usage: orvanta_helpgen <source.txt> <out.hlp> <out.html> <out-page.html> [language tag]\n");
         return 2;
     }
     std::string source;
@@ -65,6 +66,10 @@ int main(int argc, char** argv)
     }
     std::string html = WriteHelpHtml(document);
     std::string fragment = WriteHelpFragment(pageDocument);
+    const std::string englishLang = "<html lang=\"en\">";
+    const size_t lang = html.find(englishLang);
+    if (argc == 6 && lang != std::string::npos)
+        html.replace(lang, englishLang.size(), "<html lang=\"" + std::string(argv[5]) + "\">");
     if (WriteWholeFile(argv[2], help.data(), help.size()) != 0 ||
         WriteWholeFile(argv[3], html.data(), html.size()) != 0 ||
         WriteWholeFile(argv[4], fragment.data(), fragment.size()) != 0) {

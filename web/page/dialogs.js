@@ -1,6 +1,7 @@
 // dialogs.js: the page's dialogs, each a modal <dialog> with the fields and texts of its Windows twin.
 // The rules behind them (limits, defaults, what OK stores, the order of a game's end) stay in the game's
 // C++; this file only shows controls and reads them back.
+import * as texts from './texts.js';
 
 const byId = (id) => document.getElementById(id);
 
@@ -67,6 +68,9 @@ export async function editOptions(controls) {
     fields[name].checked = Boolean(controls[name]);
   }
   for (const name of ['jump', 'explode', 'move', 'appear', 'idle']) fields[name].value = String(controls[name]);
+  // "As the system", then each language by its own name.
+  fields.language.replaceChildren(fields.language.options[0], ...texts.languages().map(({ tag, name }) => Object.assign(document.createElement('option'), { value: tag, textContent: name })));
+  fields.language.value = controls.language || '';
   const answer = await showModal(options.dialog);
   if (answer !== 'ok') return null;
   const result = { type: checkedIndex('type'), hint: checkedIndex('hint') };
@@ -74,6 +78,7 @@ export async function editOptions(controls) {
     result[name] = fields[name].checked ? 1 : 0;
   }
   for (const name of ['jump', 'explode', 'move', 'appear', 'idle']) result[name] = readUnsigned(fields[name].value);
+  result.language = fields.language.value;
   return result;
 }
 
@@ -95,7 +100,7 @@ function showNameCount() {
 }
 
 function sayRefused(characters) {
-  nameRefused.textContent = characters.length ? `${characters[0]} cannot be kept in the table` : '';
+  nameRefused.textContent = characters.length ? texts.filled('game_over.name_refused', { character: characters[0] }) : '';
 }
 
 nameEntry.maxLength = NameLength;
@@ -161,7 +166,7 @@ let messageLine = Promise.resolve();
 
 // A message with its caption; buttons: [{ value, text }], the first one focused. Resolves with the
 // value of the button pressed (for Esc, `escape`, or else the first one's).
-export function showMessage(caption, text, buttons = [{ value: 'ok', text: 'OK' }], escape = buttons[0].value) {
+export function showMessage(caption, text, buttons = [{ value: 'ok', text: texts.text('button.ok') }], escape = buttons[0].value) {
   const shown = messageLine.then(() => showOneMessage(caption, text, buttons, escape));
   messageLine = shown.catch(() => {});
   return shown;

@@ -9,13 +9,14 @@ import { pageAddress, shareLine } from './share.js';
 import { pickedSkinName, shownSkin } from './skin_package.js';
 import * as storage from './storage.js';
 import { recordHeld } from './stored_records.js';
+import * as texts from './texts.js';
 
 const SavedGamePath = `${PageFolder}/saved.orv`;
 const ImportedSettingsPath = `${PageFolder}/imported.ini`;
 const SavedGameDownload = 'orvanta.orv';
 // Save record... has the game write here, and the page downloads it under the record's code.
 const RecordPath = `${PageFolder}/record.txt`;
-const ImportCaption = 'Import settings';
+const ImportCaption = 'page.import.caption';
 
 // The file inputs each command picks its file with.
 const files = {
@@ -165,19 +166,19 @@ export async function pageCommand(name) {
     if (!picked) return;
     if (history.isHistoryFile(picked.bytes)) {
       const taken = await history.importHistory(queue, module.FS, picked.bytes);
-      await dialogs.showMessage(ImportCaption, taken ? `The finished games of '${picked.name}' have joined your statistics.` : `'${picked.name}' is not an Orvanta history file, or it was changed by hand.`);
+      await dialogs.showMessage(texts.text(ImportCaption), texts.filled(taken ? 'page.import.history_joined' : 'page.import.not_history', { file: picked.name }));
       return;
     }
     writeFile(ImportedSettingsPath, picked.bytes);
     if (await queue.post('OrvantaSettingsFileRefused', ['string'], [ImportedSettingsPath])) {
-      await dialogs.showMessage(ImportCaption, `'${picked.name}' is not an Orvanta settings file, or it was changed by hand.`);
+      await dialogs.showMessage(texts.text(ImportCaption), texts.filled('page.import.not_settings', { file: picked.name }));
       return;
     }
     // The high scores of both are kept whatever the answer; Cancel (and Esc) imports nothing.
-    const answer = await dialogs.showMessage(ImportCaption, 'Replace your options with the imported ones?', [
-      { value: 'yes', text: 'Yes' },
-      { value: 'no', text: 'No' },
-      { value: 'cancel', text: 'Cancel' },
+    const answer = await dialogs.showMessage(texts.text(ImportCaption), texts.text('page.import.replace'), [
+      { value: 'yes', text: texts.text('button.yes') },
+      { value: 'no', text: texts.text('button.no') },
+      { value: 'cancel', text: texts.text('button.cancel') },
     ], 'cancel');
     if (answer === 'cancel') return;
     await queue.post('OrvantaImportSettings', ['string', 'number'], [ImportedSettingsPath, answer === 'yes' ? 1 : 0]);

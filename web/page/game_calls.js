@@ -6,6 +6,7 @@ import * as ids from './ids.js';
 import { session, text } from './session.js';
 import { copyTextNow } from './share.js';
 import { dropKeptGame, endRecordStep, fetchStoredRecord, historyStore, told } from './stored_records.js';
+import * as texts from './texts.js';
 
 const HelpAnchors = { [ids.HELP_TOPIC_CONTENTS]: 'contents', [ids.HELP_TOPIC_HOW_TO_PLAY]: 'how_to_play' };
 
@@ -68,11 +69,16 @@ export const page = {
     const vibrationBox = document.getElementById('options-vibration');
     document.getElementById('options-vibration-row').hidden = !vibration.available();
     vibrationBox.checked = vibration.on;
-    const chosen = await dialogs.editOptions(controls);
+    const chosen = await dialogs.editOptions({ ...controls, language: texts.languageChoice() });
     if (!chosen) return;
     if (vibration.available()) told(vibration.setOn(vibrationBox.checked));
+    // The language first: the options' store writes the settings with it, and the page speaks it at once.
+    const { language, ...options } = chosen;
+    await session.queue.post('OrvantaStoreLanguage', ['string'], [language]);
+    texts.setLanguage(language);
+    texts.fillPage();
     // Back under the names the game gave them, so neither side lists them in an order of its own.
-    const fields = Object.entries(chosen).map(([name, value]) => `${name}=${value};`).join('');
+    const fields = Object.entries(options).map(([name, value]) => `${name}=${value};`).join('');
     await session.queue.post('OrvantaStoreOptions', ['string'], [fields]);
   },
   showHighScores(leadersPointer) {

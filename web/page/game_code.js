@@ -4,12 +4,13 @@
 
 import { copyText } from './share.js';
 import { showModal } from './dialogs.js';
+import * as texts from './texts.js';
 
 const byId = (id) => document.getElementById(id);
 // The fragment of a link that names a game.
 const LinkPattern = /^#game=([^&]*)/;
 const PageTitle = 'Orvanta';
-const CopiedWord = 'Copied';
+const CopiedWord = 'code.copied';
 
 // The code a link names ('' for none).
 export function codeOfLink(hash) {
@@ -33,7 +34,7 @@ export function createGameCodes(queue, text) {
   const daily = document.querySelector('[data-command="IDM_DAILY_GAME"]');
 
   byId('code-copy').addEventListener('click', async () => {
-    copied.textContent = (await copyText(shown.value)) ? CopiedWord : '';
+    copied.textContent = (await copyText(shown.value)) ? texts.text(CopiedWord) : '';
   });
   // Enter in the entry plays its code, as the dialog's default button.
   entry.addEventListener('keydown', (event) => {

@@ -1,15 +1,15 @@
 // help.js: the help in the page: a dialog over the game with the help text that helpgen writes for the
-// page (help-page.html: the topics, worded for touch or mouse as the style sheet shows them), opened at a
+// page in the language in force (help-page.html or help-page.<tag>.html: the topics, worded for touch or mouse as the style sheet shows them), opened at a
 // topic, its topics linked inside it, and Back to leave it.
 import { PageTexts } from './page_texts.js';
-
-const FragmentFile = 'help-page.html';
+import { helpFragment } from './texts.js';
 
 export function createHelp(baseUrl, showModal) {
   const dialog = document.getElementById('help-dialog');
   const body = document.getElementById('help-body');
   const back = document.getElementById('help-back');
-  const state = { loaded: null };
+  // The fragment loaded, and its file: another language chosen since loads its own.
+  const state = { loaded: null, file: null };
   document.getElementById('help-title').textContent = PageTexts.helpTitle;
   back.textContent = PageTexts.helpBack;
 
@@ -24,11 +24,13 @@ export function createHelp(baseUrl, showModal) {
 
   // The fragment once (the service worker keeps it for offline visits); a failure is tried again next time.
   function load() {
-    if (!state.loaded) {
+    const file = helpFragment();
+    if (!state.loaded || state.file !== file) {
+      state.file = file;
       body.textContent = PageTexts.helpLoading;
-      state.loaded = fetch(new URL(FragmentFile, baseUrl))
+      state.loaded = fetch(new URL(file, baseUrl))
         .then((response) => {
-          if (!response.ok) throw new Error(`${FragmentFile}: ${response.status}`);
+          if (!response.ok) throw new Error(`${file}: ${response.status}`);
           return response.text();
         })
         .then((html) => {

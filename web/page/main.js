@@ -33,6 +33,7 @@ import * as tabGame from './tab_game.js';
 import { createVibration } from './vibration.js';
 import { createSoundSwitch, createToolbar } from './toolbar.js';
 import { registerWorker } from './worker_registration.js';
+import * as texts from './texts.js';
 
 const StartOk = 0;
 const StartSettingsModified = 1;
@@ -136,8 +137,8 @@ async function start() {
     document.getElementById('loading').textContent = message;
     showText();
     const answer = await dialogs.showMessage(caption, message, [
-      { value: 'keep', text: 'Keep it' },
-      { value: 'delete', text: 'Delete and restart' },
+      { value: 'keep', text: texts.text('page.settings.keep') },
+      { value: 'delete', text: texts.text('page.settings.delete') },
     ]);
     if (answer === 'delete') {
       storage.removeRecord();
@@ -149,6 +150,13 @@ async function start() {
     holdRecord();
     document.getElementById('loading').textContent = '';
   }
+  // The language the player chose in Options, kept in the settings; else the browser's stays.
+  const chosenLanguage = await queue.run((game) => game.text('OrvantaLanguageChoice'));
+  if (chosenLanguage) {
+    texts.setLanguage(chosenLanguage);
+    texts.fillPage();
+  }
+  queue.post('OrvantaSetLanguage', ['string'], [texts.languageNow()]);
   // The game starts with the skin its settings name when the page has it (the player's own), and
   // with the default skin for this screen otherwise. These reads and copies go through the queue like
   // every call; each is one job, run at once (nothing else is queued before the start).
@@ -260,7 +268,7 @@ function pageLoaded() {
 function failedToStart(error) {
   // Not when the page is being left: then the browser has ended the start's fetches.
   unlessLeft(() => {
-    document.getElementById('loading').textContent = 'Orvanta could not start.';
+    document.getElementById('loading').textContent = texts.text('page.not_started');
     showText();
     if (error) console.error(error);
   });

@@ -63,6 +63,21 @@ export function setupMenus(bar, { run, page }) {
 
   // Opens a title's menu (a title without one just takes the focus); focus 'first' or 'last' puts the
   // keyboard on that item, otherwise the title keeps it.
+  // A menu wider than the room right of its title (a long translation on a phone) moves left, also when
+  // an item's text grows while it is open (the daily game's time).
+  function keepInside(items) {
+    items.style.left = '';
+    const box = items.getBoundingClientRect();
+    if (box.right > window.innerWidth) items.style.left = `${Math.max(-box.left, window.innerWidth - box.right)}px`;
+  }
+  const resized = typeof ResizeObserver === 'function' ? new ResizeObserver((entries) => {
+    for (const entry of entries) if (!entry.target.hidden) keepInside(entry.target);
+  }) : null;
+  for (const title of titles) {
+    const items = menuOf(title);
+    if (items && resized) resized.observe(items);
+  }
+
   function show(title, focus) {
     if (open !== title) {
       close();
@@ -71,6 +86,7 @@ export function setupMenus(bar, { run, page }) {
         open = title;
         title.setAttribute('aria-expanded', 'true');
         items.hidden = false;
+        keepInside(items);
       }
     }
     if (!open || !focus) {

@@ -2,10 +2,11 @@
 // timer, and the keys that are its own while it runs (Escape ends it, F or + makes it faster).
 
 import * as ids from './ids.js';
+import { text } from './texts.js';
 
 const byId = (id) => document.getElementById(id);
-const PauseText = 'Pause';
-const GoOnText = 'Go on';
+const PauseText = 'replay.pause';
+const GoOnText = 'replay.go_on';
 
 // The replay's keys beside the board's (Space, Enter and the arrows reach it as the board's keys do).
 const ReplayKeys = {
@@ -46,7 +47,7 @@ export function createReplay(queue) {
       running = textPointerText !== '';
       bar.hidden = !running;
       state.textContent = textPointerText;
-      pause.textContent = paused ? GoOnText : PauseText;
+      pause.textContent = text(paused ? GoOnText : PauseText);
     },
   };
 }

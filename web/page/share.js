@@ -2,10 +2,11 @@
 // with a word that it was copied; and the clipboard for the game's calls.
 
 import { showMessage } from './dialogs.js';
+import { filled, text } from './texts.js';
 
-const ShareCaption = 'Share';
-const CopiedText = 'Copied to the clipboard:';
-const NotCopiedText = 'The line could not be copied to the clipboard.';
+const ShareCaption = 'share.caption';
+const CopiedText = 'share.copied';
+const NotCopiedText = 'share.not_copied';
 
 // The old way, which needs no permission and answers at once: a selected text copied. true = copied.
 function copyBySelection(text) {
@@ -64,6 +65,6 @@ export async function shareLine(line) {
       // No share sheet after all (not allowed here): the clipboard takes it.
     }
   }
-  if (await copyText(line)) await showMessage(ShareCaption, `${CopiedText}\n\n${line}`);
-  else await showMessage(ShareCaption, NotCopiedText);
+  if (await copyText(line)) await showMessage(text(ShareCaption), filled(CopiedText, { line }));
+  else await showMessage(text(ShareCaption), text(NotCopiedText));
 }

@@ -6,7 +6,12 @@
 import { chooseDefaultSkin, stageLaidOut, stageSizeNow } from './screen_shape.js';
 import { fetchFirstDefaultSkin } from './skin_package.js';
 import * as storage from './storage.js';
+import * as texts from './texts.js';
 import { checkBuild, noteFetched } from './worker_registration.js';
+
+// The page's words in the player's language before its first frame.
+texts.setLanguage('');
+texts.fillPage();
 
 const baseUrl = new URL('.', import.meta.url);
 

@@ -3,6 +3,7 @@
 // games' scores with their running mean).
 
 import { showModal } from './dialogs.js';
+import * as texts from './texts.js';
 
 const byId = (id) => document.getElementById(id);
 const SvgNamespace = 'http://www.w3.org/2000/svg';
@@ -25,7 +26,7 @@ function clockText(seconds) {
 }
 
 function days(count) {
-  return `${count} ${count === 1 ? 'day' : 'days'}`;
+  return texts.plural('statistics.days', count);
 }
 
 function dateText(seconds) {
@@ -34,14 +35,14 @@ function dateText(seconds) {
 
 // The figures of one type as terms and their values.
 function figureRows(type) {
-  const rows = [['Games played', String(type.games)]];
+  const rows = [[texts.text('statistics.games_played'), String(type.games)]];
   if (type.games > 0) {
     rows.push(
-      ['Mean score', type.mean.toFixed(1)],
-      ['Median score', type.median.toFixed(1)],
-      ['Best score', `${type.best} on ${dateText(type.bestEndedAt)}`],
-      ['Time played', clockText(type.totalSeconds)],
-      ['Moves per game', type.movesPerGame.toFixed(1)],
+      [texts.text('statistics.mean'), type.mean.toFixed(1)],
+      [texts.text('statistics.median'), type.median.toFixed(1)],
+      [texts.text('statistics.best'), texts.filled('statistics.best.value', { score: type.best, date: dateText(type.bestEndedAt) })],
+      [texts.text('statistics.time_played'), clockText(type.totalSeconds)],
+      [texts.text('statistics.moves_per_game'), type.movesPerGame.toFixed(1)],
     );
   }
   return rows;
@@ -49,10 +50,10 @@ function figureRows(type) {
 
 function dailyRows(type) {
   return [
-    ['Days played', String(type.dailyDays)],
-    ['Current streak', days(type.currentStreak)],
-    ['Longest streak', days(type.longestStreak)],
-    ['Best daily score', type.bestDaily < 0 ? 'none yet' : String(type.bestDaily)],
+    [texts.text('statistics.days_played'), String(type.dailyDays)],
+    [texts.text('statistics.current_streak'), days(type.currentStreak)],
+    [texts.text('statistics.longest_streak'), days(type.longestStreak)],
+    [texts.text('statistics.best_daily'), type.bestDaily < 0 ? texts.text('statistics.none_yet') : String(type.bestDaily)],
   ];
 }
 
@@ -86,7 +87,7 @@ function startPlot(picture, width, highest) {
 }
 
 function noGames(picture, width) {
-  picture.append(svg('text', { x: width / 2, y: PictureHeight / 2, 'text-anchor': 'middle' }, 'No games yet'));
+  picture.append(svg('text', { x: width / 2, y: PictureHeight / 2, 'text-anchor': 'middle' }, texts.text('statistics.no_games')));
 }
 
 // One bar per range of scores, as tall as its count of games; each bar says its range and count.
@@ -102,7 +103,7 @@ function drawHistogram(picture, width, type) {
     const x = area.left + barWidth * bin;
     const height = ((area.bottom - area.top) * count) / most;
     const bar = svg('rect', { x: x + 1, y: area.bottom - height, width: Math.max(1, barWidth - 2), height, class: 'score-bar' });
-    bar.append(svg('title', {}, `${low} to ${low + type.binWidth - 1}: ${count} ${count === 1 ? 'game' : 'games'}`));
+    bar.append(svg('title', {}, texts.plural('statistics.bar', count, { low, high: low + type.binWidth - 1 })));
     picture.append(bar);
     if (bin % labelEvery === 0) picture.append(svg('text', { x, y: area.bottom + LabelSize + 2 }, String(low)));
   });
@@ -125,24 +126,24 @@ function drawRecent(picture, width, type) {
   }
   const y = area.bottom + LabelSize + 2;
   picture.append(
-    svg('text', { x: area.left, y }, 'oldest'),
-    svg('text', { x: area.right, y, 'text-anchor': 'end', class: 'mean-key' }, 'running mean'),
-    svg('text', { x: area.right - LabelSize * 7.5, y, 'text-anchor': 'end', class: 'score-key' }, 'score'),
+    svg('text', { x: area.left, y }, texts.text('statistics.key.oldest')),
+    svg('text', { x: area.right, y, 'text-anchor': 'end', class: 'mean-key' }, texts.text('statistics.key.mean')),
+    svg('text', { x: area.right - LabelSize * 7.5, y, 'text-anchor': 'end', class: 'score-key' }, texts.text('statistics.key.score')),
   );
 }
 
 // The picture's words for a screen reader: what a sighted player reads off it.
 function histogramSummary(type) {
-  if (type.bins.length === 0) return 'Scores: no games yet.';
+  if (type.bins.length === 0) return texts.text('statistics.histogram.empty');
   const most = type.bins.indexOf(Math.max(...type.bins));
   const low = type.binStart + type.binWidth * most;
-  return `Scores of ${type.games} games in ranges of ${type.binWidth} from ${type.binStart}; the most, ${type.bins[most]}, scored ${low} to ${low + type.binWidth - 1}.`;
+  return texts.plural('statistics.histogram.summary', type.games, { games: type.games, width: type.binWidth, start: type.binStart, most: type.bins[most], low, high: low + type.binWidth - 1 });
 }
 
 function recentSummary(type) {
-  if (type.recent.length === 0) return 'The last games: none yet.';
+  if (type.recent.length === 0) return texts.text('statistics.recent.empty');
   const last = type.recent.length - 1;
-  return `The last ${type.recent.length} games: the latest scored ${type.recent[last]}, the running mean over them ends at ${type.recentMeans[last].toFixed(1)}.`;
+  return texts.plural('statistics.recent.summary', type.recent.length, { latest: type.recent[last], mean: type.recentMeans[last].toFixed(1) });
 }
 
 function drawPicture(picture, draw, type, summary) {

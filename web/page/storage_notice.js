@@ -1,12 +1,13 @@
 // storage_notice.js: the page's own small message when the browser will not keep the player's scores and
 // settings, with a button that exports them at once. The game plays on beneath it.
+import { filled, text } from './texts.js';
 
 // Each cause in words a player knows (storage.js names them).
 const Causes = {
-  blocked: 'it refuses this page any storage (as a private window does, or privacy settings that block site data).',
-  full: 'its storage for this site is full.',
-  off: 'storage is switched off in its settings.',
-  refused: 'it refused to store them.',
+  blocked: 'page.storage.blocked',
+  full: 'page.storage.full',
+  off: 'page.storage.off',
+  refused: 'page.storage.refused',
 };
 
 // exportNow() hands the settings file to the player. Told once for a run of failures, as the Windows
@@ -24,7 +25,7 @@ export function createStorageNotice(exportNow) {
       if (told) return;
       told = true;
       // Set afresh, so that a screen reader announces the alert again.
-      message.textContent = `Your scores and settings cannot be kept in this browser: ${Causes[problem] || Causes.refused}`;
+      message.textContent = filled('page.storage.failed', { cause: text(Causes[problem] || Causes.refused) });
       box.hidden = false;
     },
     kept() {

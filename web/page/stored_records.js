@@ -7,6 +7,7 @@ import * as ids from './ids.js';
 import { SettingsPath, session, text, writeFile } from './session.js';
 import * as storage from './storage.js';
 import * as tabGame from './tab_game.js';
+import * as texts from './texts.js';
 
 // seen: the stored record's text as this tab last read or wrote it (another text is another tab's
 // write). held: set when the player kept a stored record that failed its check: nothing is written over
@@ -148,7 +149,7 @@ function cameBack() {
   session.queue.run((game) => {
     if (!session.started || records.keptGame === null || tabGame.stillKept() || !game.number('OrvantaRunningGame')) return;
     records.keptGame = null;
-    dialogs.showMessage('Orvanta', 'This game went on in another tab, so a new game begins here.');
+    dialogs.showMessage('Orvanta', texts.text('page.other_tab'));
     session.queue.post('OrvantaCommand', ['number'], [ids.IDM_NEW]);
   });
 }

@@ -178,6 +178,8 @@ struct WindowSearch {
     HWND found;
 };
 
+std::string WindowText(HWND w);
+
 BOOL CALLBACK MatchWindow(HWND w, LPARAM param)
 {
     WindowSearch* search = reinterpret_cast<WindowSearch*>(param);
@@ -187,9 +189,7 @@ BOOL CALLBACK MatchWindow(HWND w, LPARAM param)
     char name[256] = {};
     GetClassNameA(w, name, sizeof name);
     if (std::strcmp(name, search->className) != 0) return TRUE;
-    char title[256] = {};
-    GetWindowTextA(w, title, sizeof title);
-    if (search->title && std::strcmp(title, search->title) != 0) return TRUE;
+    if (search->title && WindowText(w) != search->title) return TRUE;
     search->found = w;
     return FALSE;
 }
@@ -201,13 +201,17 @@ HWND FindGameWindow(const char* className, const char* title)
     return search.found;
 }
 
+// A window's text as the case files write it, UTF-8 (read in UTF-16, as the game shows it).
 std::string WindowText(HWND w)
 {
-    char text[1024] = {};
+    wchar_t text[1024] = {};
     DWORD_PTR result = 0;
-    SendMessageTimeoutA(w, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, &result);
-    text[sizeof text - 1] = '\0';
-    return text;
+    SendMessageTimeoutW(w, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, &result);
+    text[1023] = L'\0';
+    char utf8[4096] = {};
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8, nullptr, nullptr);
+    utf8[sizeof utf8 - 1] = '\0';
+    return utf8;
 }
 
 struct ChildTexts {

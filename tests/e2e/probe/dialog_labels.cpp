@@ -25,14 +25,26 @@ struct Child {
     SIZE size;
 };
 
+// Texts are read and measured as the game shows them, in UTF-16, and carried as UTF-8.
+std::wstring Wide(const std::string& text)
+{
+    std::wstring wide(text.size() + 1, L'\0');
+    int length = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, &wide[0], static_cast<int>(wide.size()));
+    wide.resize(length > 0 ? static_cast<size_t>(length - 1) : 0);
+    return wide;
+}
+
 std::string TextOf(HWND w)
 {
-    char text[1024] = {};
+    wchar_t text[1024] = {};
     // WM_GETTEXT with a timeout: the control may belong to another process.
     DWORD_PTR copied = 0;
-    SendMessageTimeoutA(w, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, &copied);
-    text[sizeof text - 1] = '\0';
-    return text;
+    SendMessageTimeoutW(w, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, &copied);
+    text[1023] = L'\0';
+    char utf8[4096] = {};
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8, nullptr, nullptr);
+    utf8[sizeof utf8 - 1] = '\0';
+    return utf8;
 }
 
 std::vector<Child> ChildrenOf(HWND dialog)
@@ -66,7 +78,10 @@ BOOL CALLBACK CollectDialogName(HMODULE, LPCSTR, LPSTR name, LONG_PTR param)
 // A hidden copy of a dialog template (WS_VISIBLE cleared, so it never shows).
 HWND MakeHiddenCopy(HMODULE module, const std::string& name)
 {
-    HRSRC found = FindResourceA(module, name.c_str(), reinterpret_cast<LPCSTR>(RT_DIALOG));
+    // The template of the user's UI language, as the game picks it, else the one the system finds.
+    HRSRC found =
+        FindResourceExA(module, reinterpret_cast<LPCSTR>(RT_DIALOG), name.c_str(), GetUserDefaultUILanguage());
+    if (found == nullptr) found = FindResourceA(module, name.c_str(), reinterpret_cast<LPCSTR>(RT_DIALOG));
     HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
     const uint8_t* bytes = loaded ? static_cast<const uint8_t*>(LockResource(loaded)) : nullptr;
     DWORD size = found ? SizeofResource(module, found) : 0;
@@ -101,7 +116,8 @@ std::string WithoutPrefixes(const std::string& text)
 SIZE Extent(HDC dc, const std::string& text)
 {
     SIZE size{0, 0};
-    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    const std::wstring wide = Wide(text);
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
     return size;
 }
 
@@ -135,7 +151,7 @@ bool MeasureControl(const Child& live, HWND twin, LabelRoom* label)
             // breaks: the text needs the room of the broken lines (a word wider than the control widens it).
             RECT need{0, 0, client.right, 0};
             UINT flags = DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | ((style & SS_NOPREFIX) ? DT_NOPREFIX : 0u);
-            DrawTextA(dc, text.c_str(), -1, &need, flags);
+            DrawTextW(dc, Wide(text).c_str(), -1, &need, flags);
             label->kind = "static";
             label->needWidth = need.right;
             label->needHeight = need.bottom;

@@ -34,7 +34,7 @@ test('Options are stored at OK, clamped as in Windows, and kept after a reload',
   // Each label names its control.
   expect(await page.evaluate(() => [...document.querySelectorAll('#options-dialog label')].map((label) => label.textContent.trim() + (label.control ? '' : ' (none)')).join(', ')))
     .toBe('Lines, Squares, Blocks, Do not show, Show only on the field, Show only on top, Show both, Selected ball, Shape complete, Movement, '
-      + 'Jump, Explosion, Movement, Appearance, Auto Load, Auto Save, Timer:, Vibrate on explosions and refused moves');
+      + 'Jump, Explosion, Movement, Appearance, Auto Load, Auto Save, Timer:, Language, Vibrate on explosions and refused moves');
   // The defaults of a first start.
   expect((await game.control(Lines)).checked).toBe(true);
   expect((await game.control(ShowBoth)).checked).toBe(true);

@@ -1,0 +1,2 @@
+auto a = TextFilled("greet.hello", {});
+auto b = PluralFilled("hints.taken", 2);

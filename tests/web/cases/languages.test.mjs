@@ -1,0 +1,79 @@
+// languages.test.mjs: the page in each language of the catalogue: chosen in Options -> Language (and kept
+// for the next visit), the page's lang set, its menus and dialogs in that language's words, axe-core
+// finding nothing, and every dialog and menu inside a 360 x 640 phone screen.
+import { createRequire } from 'node:module';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { test, expect, position } from '../harness.mjs';
+
+const site = process.env.ORVANTA_WEB_SITE || path.resolve(import.meta.dirname, '../../../build/web/site');
+// The site's own module, read as the page reads it (node would take a .js file for CommonJS).
+const catalogueSource = readFileSync(path.join(site, 'catalogue.js'), 'utf8');
+const { catalogues } = await import(`data:text/javascript,${encodeURIComponent(catalogueSource)}`);
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+// A text as the page shows it: without its accelerator letter ("&File", "帮助(&H)").
+const shown = (tag, name) => (catalogues[tag][name] ?? catalogues.en[name]).replace(/\s*\(&[^&)]\)/g, '').replace(/&(&?)/g, '$1');
+
+async function violations(page) {
+  await page.evaluate((source) => {
+    if (window.axe) return;
+    const script = document.createElement('script');
+    script.textContent = source;
+    document.head.appendChild(script);
+  }, axeSource);
+  return page.evaluate(async () => {
+    const result = await window.axe.run(document, { resultTypes: ['violations'] });
+    return result.violations.flatMap((v) => v.nodes.map((node) => `${v.id}: ${node.target.join(' ')}`));
+  });
+}
+
+// Every open dialog's and menu's box that reaches outside the screen, as "id: box" lines.
+function outside(page) {
+  return page.evaluate(() => [...document.querySelectorAll('dialog[open], .menu-items:not([hidden])')].flatMap((element) => {
+    const box = element.getBoundingClientRect();
+    const inside = box.left >= 0 && box.top >= 0 && box.right <= innerWidth + 0.5 && box.bottom <= innerHeight + 0.5;
+    const scrolled = element.scrollWidth > element.clientWidth + 1;
+    return inside && !scrolled ? [] : [`${element.id}: ${Math.round(box.left)},${Math.round(box.top)} ${Math.round(box.width)}x${Math.round(box.height)}`];
+  }));
+}
+
+async function chooseLanguage(game, page, tag) {
+  await page.keyboard.press('Control+o');
+  await expect(page.locator('#options-dialog')).toBeVisible();
+  await page.locator('#language-choice').selectOption(tag);
+  await page.locator('#options-dialog button[value="ok"]').click();
+  await expect(page.locator('#options-dialog')).toBeHidden();
+}
+
+for (const tag of Object.keys(catalogues)) {
+  // Chromium only: the phone-sized window comes from its device emulation.
+  test(`the page in ${tag}: lang, menus and dialogs in its words, inside a phone's screen, axe clean @chromium`, async ({ game, page }, testInfo) => {
+    await page.setViewportSize({ width: 360, height: 640 });
+    await game.open({ record: position(testInfo, ['3........']) });
+    await chooseLanguage(game, page, tag);
+    expect(await page.evaluate(() => document.documentElement.lang)).toBe(tag);
+    for (const [id, name] of [['menu-file', 'menu.file'], ['menu-game', 'menu.game'], ['menu-help', 'menu.help']]) {
+      await expect(page.locator(`#${id}`)).toHaveText(shown(tag, name));
+      await page.locator(`#${id}`).click();
+      expect(await outside(page)).toEqual([]);
+      await page.keyboard.press('Escape');
+    }
+    for (const [open, id] of [['Control+o', 'options-dialog'], [null, 'about-dialog'], [null, 'statistics-dialog'], [null, 'code-dialog']]) {
+      if (open) await page.keyboard.press(open);
+      else if (id === 'about-dialog') await game.menu(shown(tag, 'menu.help'), shown(tag, 'menu.help.about'));
+      else if (id === 'statistics-dialog') await game.menu(shown(tag, 'menu.game'), shown(tag, 'menu.game.statistics'));
+      else await game.menu(shown(tag, 'menu.game'), shown(tag, 'menu.game.game_code'));
+      await expect(page.locator(`#${id}`)).toBeVisible();
+      expect(await outside(page)).toEqual([]);
+      expect(await violations(page)).toEqual([]);
+      await page.keyboard.press('Escape');
+      await expect(page.locator(`#${id}`)).toBeHidden();
+    }
+    await expect(page.locator('#options-title')).toHaveText(shown(tag, 'options.caption'));
+    // Kept in the settings: the next visit opens in it.
+    await page.reload();
+    await expect(page.locator('#menu-file')).toHaveText(shown(tag, 'menu.file'));
+    expect(await page.evaluate(() => document.documentElement.lang)).toBe(tag);
+    expect(game.errors).toEqual([]);
+  });
+}
