@@ -274,7 +274,9 @@ test('a window resized across the square line changes the default skin\'s shape,
   await game.open({ record: position(testInfo, ['3........', '', '', '', '..2......'], { autosave: 1 }) });
   expect((await shown(page)).width).toBe(1280);
   await tapCell(page, 0, 0, { mouse: true });
-  await expect.poll(() => movingCells(page)).toEqual([0]);
+  // Firefox reads a 1280 x 960 canvas back in most of a second while a ball jumps on it (the page itself
+  // keeps its frames), and one look at the cells takes six reads.
+  await expect.poll(() => movingCells(page), { timeout: 20_000 }).toEqual([0]);
   const cells = await cellPictures(page);
   const before = await keptGame(game, page, testInfo);
 
