@@ -43,7 +43,8 @@ int32_t WriteWholeFile(const char* path, const void* data, size_t size)
 int main(int argc, char** argv)
 {
     if (argc != 5 && argc != 6) {
-        std::fprintf(stderr, "usage: orvanta_helpgen <source.txt> <out.hlp> <out.html> <out-page.html> [language tag]\n");
+        std::fprintf(stderr,
+                     "usage: orvanta_helpgen <source.txt> <out.hlp> <out.html> <out-page.html> [language tag]\n");
         return 2;
     }
     std::string source;
