@@ -1,8 +1,8 @@
 // first_card.js: the short card of how to play that a new player's first start shows: three steps with a
 // picture of a move, worded for touch or mouse; once closed it is never shown again (page_choices.js).
-import { PageTexts } from './page_texts.js';
 import { readChoices, storeChoice } from './page_choices.js';
 import { storageProblemNow } from './storage.js';
+import { text } from './texts.js';
 
 const Svg = 'http://www.w3.org/2000/svg';
 
@@ -42,26 +42,21 @@ function drawMove(svg) {
 export function createFirstCard(showModal, openHelp) {
   const dialog = document.getElementById('first-card');
   const touch = window.matchMedia('(pointer: coarse)').matches;
-  document.getElementById('first-card-title').textContent = PageTexts.cardTitle;
   const picture = document.getElementById('first-card-picture');
-  picture.setAttribute('aria-label', PageTexts.cardPictureLabel);
   drawMove(picture);
   const steps = [
-    touch ? PageTexts.cardStepSelectTouch : PageTexts.cardStepSelectMouse,
-    touch ? PageTexts.cardStepMoveTouch : PageTexts.cardStepMoveMouse,
-    PageTexts.cardStepShape,
+    touch ? 'page.card.select_touch' : 'page.card.select_mouse',
+    touch ? 'page.card.move_touch' : 'page.card.move_mouse',
+    'page.card.shape',
   ];
   document.getElementById('first-card-steps').replaceChildren(
-    ...steps.map((text) => {
+    ...steps.map((name) => {
       const item = document.createElement('li');
-      item.textContent = text;
+      item.dataset.text = name;
+      item.textContent = text(name);
       return item;
     }),
   );
-  const play = document.getElementById('first-card-play');
-  play.textContent = PageTexts.cardPlay;
-  const more = document.getElementById('first-card-more');
-  more.textContent = PageTexts.cardMore;
 
   // Shown at a new player's first start only: no card seen yet and no stored record of an earlier visit.
   // A browser that cannot store its closing would show it at every start, so it shows none there. Kept as

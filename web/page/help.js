@@ -1,8 +1,7 @@
 // help.js: the help in the page: a dialog over the game with the help text that helpgen writes for the
 // page in the language in force (help-page.html or help-page.<tag>.html: the topics, worded for touch or mouse as the style sheet shows them), opened at a
 // topic, its topics linked inside it, and Back to leave it.
-import { PageTexts } from './page_texts.js';
-import { helpFragment } from './texts.js';
+import { helpFragment, text } from './texts.js';
 
 export function createHelp(baseUrl, showModal) {
   const dialog = document.getElementById('help-dialog');
@@ -10,8 +9,6 @@ export function createHelp(baseUrl, showModal) {
   const back = document.getElementById('help-back');
   // The fragment loaded, and its file: another language chosen since loads its own.
   const state = { loaded: null, file: null };
-  document.getElementById('help-title').textContent = PageTexts.helpTitle;
-  back.textContent = PageTexts.helpBack;
 
   back.addEventListener('click', () => dialog.close());
   // A topic link scrolls inside the dialog; the page's address (whose fragment names a game's code) stays.
@@ -27,7 +24,7 @@ export function createHelp(baseUrl, showModal) {
     const file = helpFragment();
     if (!state.loaded || state.file !== file) {
       state.file = file;
-      body.textContent = PageTexts.helpLoading;
+      body.textContent = text('page.help.loading');
       state.loaded = fetch(new URL(file, baseUrl))
         .then((response) => {
           if (!response.ok) throw new Error(`${file}: ${response.status}`);
@@ -41,7 +38,7 @@ export function createHelp(baseUrl, showModal) {
         })
         .catch((error) => {
           state.loaded = null;
-          body.textContent = PageTexts.helpMissing;
+          body.textContent = text('page.help.missing');
           console.warn('Orvanta: the help did not load', error);
         });
     }

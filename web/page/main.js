@@ -14,7 +14,6 @@ import { followJump, startClock, startTimers } from './game_timers.js';
 import { setupMenus } from './menus.js';
 import { createPhoneMenu } from './phone_menu.js';
 import { createQueue } from './queue.js';
-import { PageTexts } from './page_texts.js';
 import { createReplay } from './replay.js';
 import { createResultSheet } from './result_sheet.js';
 import { watchScreenShape } from './screen_shape.js';
@@ -236,7 +235,6 @@ async function start() {
   watchStoredRecords();
   watchScreenShape(chooseAndRun);
   startClock();
-  document.getElementById('options-vibration-text').textContent = PageTexts.vibrationOption;
   firstCard.showIfFirst(hadRecord);
 }
 

@@ -3,8 +3,8 @@
 // Play again, Share, Statistics and Close. The game's C++ still makes its calls of a game's end in their
 // order (the name asked, the table shown, "Play again?"), and the sheet answers each in turn: a button
 // pressed while the name is asked gives the name and, once the question comes, that answer.
-import { PageTexts, pageText } from './page_texts.js';
 import { resetNameEntry } from './dialogs.js';
+import { filled, ordinalForm, plural, text } from './texts.js';
 
 const byId = (id) => document.getElementById(id);
 
@@ -12,15 +12,23 @@ const byId = (id) => document.getElementById(id);
 export const SheetAnswers = Object.freeze({ close: 0, yes: 1, statistics: 2 });
 
 // "score=N;moves=N;hints=N;" as numbers.
-function finishedOf(text) {
-  return Object.fromEntries(text.split(';').filter(Boolean).map((pair) => pair.split('=')).map(([name, value]) => [name, Number(value)]));
+function finishedOf(fields) {
+  return Object.fromEntries(fields.split(';').filter(Boolean).map((pair) => pair.split('=')).map(([name, value]) => [name, Number(value)]));
 }
+
+// The place as a whole sentence per ordinal form of the language in force ("3rd of 10 in the table").
+const PlaceTexts = Object.freeze({
+  one: 'page.result.place.one',
+  two: 'page.result.place.two',
+  few: 'page.result.place.few',
+  other: 'page.result.place.other',
+});
 
 // The place to show: "3rd of 10 in the table", or what the table's last row needs.
 export function placeText(rows, row, score) {
-  if (row >= 0) return pageText(PageTexts.resultPlace, { place: pageText(PageTexts.resultOrdinal, { n: row + 1 }, 'ordinal'), rows: rows.length });
+  if (row >= 0) return filled(PlaceTexts[ordinalForm(row + 1)] ?? PlaceTexts.other, { place: row + 1, rows: rows.length });
   const last = rows.length ? Number(rows[rows.length - 1].score) : 0;
-  return pageText(PageTexts.resultShort, { count: Math.max(1, last - score + 1) });
+  return plural('page.result.short', Math.max(1, last - score + 1));
 }
 
 // leaderRows(text): the table's rows as main.js reads them; share(line): Share's line shared; closed(): the
@@ -29,13 +37,6 @@ export function createResultSheet({ leaderRows, share, closed }) {
   const sheet = byId('result-sheet');
   const nameBox = byId('result-name');
   const nameEntry = byId('name-entry');
-  byId('result-title').textContent = PageTexts.resultTitle;
-  byId('name-title').textContent = PageTexts.resultNameLabel;
-  byId('result-table-caption').textContent = PageTexts.resultTableCaption;
-  byId('result-play-again').textContent = PageTexts.resultPlayAgain;
-  byId('result-share').textContent = PageTexts.resultShare;
-  byId('result-statistics').textContent = PageTexts.resultStatistics;
-  byId('result-close').textContent = PageTexts.resultClose;
   // The game's end under way: its finished game, the table's rows, the new row, the name given, Share's
   // line, the ask that waits for the player ({ kind: 'name' | 'question', resolve }) and an answer chosen
   // before its question came.
@@ -49,8 +50,8 @@ export function createResultSheet({ leaderRows, share, closed }) {
     byId('result-rows').replaceChildren();
     byId('result-place').textContent = '';
     const { score, moves, hints } = end.finished;
-    let figures = pageText(PageTexts.resultFigures, { score, moves: pageText(PageTexts.resultMoves, { count: moves }) });
-    if (hints > 0) figures += ` · ${pageText(PageTexts.resultHints, { count: hints })}`;
+    let figures = filled('page.result.figures', { score, moves: plural('page.result.moves', moves) });
+    if (hints > 0) figures += ` · ${plural('page.result.hints', hints)}`;
     byId('result-figures').textContent = figures;
     sheet.showModal();
   }
@@ -61,11 +62,11 @@ export function createResultSheet({ leaderRows, share, closed }) {
     end.rows.forEach((row, index) => {
       const line = document.createElement('tr');
       const mine = index === end.row;
-      const name = mine && end.name === null ? nameEntry.value || PageTexts.resultNewRow : row.name;
-      for (const [text, kind] of [[`${index + 1}.`, 'place'], [name, 'name'], [row.score, 'score'], [row.time, 'time']]) {
+      const name = mine && end.name === null ? nameEntry.value || text('page.result.new_row') : row.name;
+      for (const [words, kind] of [[`${index + 1}.`, 'place'], [name, 'name'], [row.score, 'score'], [row.time, 'time']]) {
         const cell = document.createElement('td');
         cell.className = kind;
-        cell.textContent = text;
+        cell.textContent = words;
         line.append(cell);
       }
       if (mine) {

@@ -7,7 +7,7 @@ import { catalogues, helpLanguages } from './catalogue.js';
 
 const English = 'en';
 // chosen: the player's choice ("" = the system's); tag: the language in force.
-const state = { chosen: '', tag: English, plurals: new Intl.PluralRules(English) };
+const state = { chosen: '', tag: English, plurals: new Intl.PluralRules(English), ordinals: new Intl.PluralRules(English, { type: 'ordinal' }) };
 
 // The catalogue's language a BCP 47 tag names: "ru-RU" -> "ru", "pt" -> "pt-BR", "zh-CN" -> "zh-Hans".
 export function languageOfTag(tag) {
@@ -30,6 +30,7 @@ export function setLanguage(chosen) {
   state.chosen = languageOfTag(chosen) || '';
   state.tag = state.chosen || systemLanguage();
   state.plurals = new Intl.PluralRules(state.tag);
+  state.ordinals = new Intl.PluralRules(state.tag, { type: 'ordinal' });
   document.documentElement.lang = state.tag;
   return state.tag;
 }
@@ -95,6 +96,12 @@ export function plural(name, number, places = {}) {
     form = catalogues[English][`${name}[${english}]`] ?? catalogues[English][`${name}[other]`] ?? name;
   }
   return fill(withoutAccelerator(form), { count: number, ...places });
+}
+
+// The CLDR ordinal form of `number` in the language in force (English: one 1st, two 2nd, few 3rd, other
+// 4th); a text written per ordinal form is a whole entry per form, since the plural entries are cardinal.
+export function ordinalForm(number) {
+  return state.ordinals.select(number);
 }
 
 // The element's own words: its first text node (a menu item keeps its <kbd> after it).

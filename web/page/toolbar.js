@@ -2,7 +2,7 @@
 // game, the sound on or off and the phone menu, each a button with an icon and a word (orvanta.css shows
 // it where the pointer is coarse or the window narrow, and the menu bar where neither is).
 import * as ids from './ids.js';
-import { PageTexts } from './page_texts.js';
+import { text } from './texts.js';
 
 const SvgNamespace = 'http://www.w3.org/2000/svg';
 
@@ -19,12 +19,12 @@ export const Icons = Object.freeze({
 
 // The toolbar's buttons in order: the command each runs (the menus' own id) or the page's action.
 export const ToolbarButtons = Object.freeze([
-  { key: 'new', command: 'IDM_NEW', word: 'toolNew', icon: 'new' },
-  { key: 'stepBack', command: 'IDM_STEP_BACK', word: 'toolStepBack', label: 'toolStepBackLong', icon: 'stepBack' },
-  { key: 'hint', command: 'IDM_HINT', word: 'toolHint', icon: 'hint' },
-  { key: 'daily', command: 'IDM_DAILY_GAME', word: 'toolDaily', label: 'toolDailyLong', icon: 'daily' },
-  { key: 'sound', action: 'sound', word: 'toolSound', icon: 'soundOn' },
-  { key: 'menu', action: 'menu', word: 'toolMenu', icon: 'menu' },
+  { key: 'new', command: 'IDM_NEW', word: 'page.toolbar.new', icon: 'new' },
+  { key: 'stepBack', command: 'IDM_STEP_BACK', word: 'page.toolbar.step_back', label: 'page.toolbar.step_back_long', icon: 'stepBack' },
+  { key: 'hint', command: 'IDM_HINT', word: 'page.toolbar.hint', icon: 'hint' },
+  { key: 'daily', command: 'IDM_DAILY_GAME', word: 'page.toolbar.daily', label: 'page.toolbar.daily_long', icon: 'daily' },
+  { key: 'sound', action: 'sound', word: 'page.toolbar.sound', icon: 'soundOn' },
+  { key: 'menu', action: 'menu', word: 'page.toolbar.menu', icon: 'menu' },
 ]);
 
 export function drawIcon(path) {
@@ -39,14 +39,18 @@ export function drawIcon(path) {
 }
 
 // A button of the page's own: icon, then word; label: the full name for a screen reader when the word
-// is a short one.
-export function toolButton(iconPath, word, label) {
+// is a short one. Both are the catalogue's names: the page fills them again when the language changes.
+export function toolButton(iconPath, wordName, labelName) {
   const button = document.createElement('button');
   button.type = 'button';
-  const text = document.createElement('span');
-  text.textContent = word;
-  button.append(drawIcon(iconPath), text);
-  if (label && label !== word) button.setAttribute('aria-label', label);
+  const word = document.createElement('span');
+  word.dataset.text = wordName;
+  word.textContent = text(wordName);
+  button.append(drawIcon(iconPath), word);
+  if (labelName) {
+    button.dataset.label = labelName;
+    button.setAttribute('aria-label', text(labelName));
+  }
   return button;
 }
 
@@ -67,10 +71,12 @@ export function followMenuBar(bar, buttons) {
 // bar: the toolbar's element; run(command id); openMenu(); sound: { isOn() (a promise), toggle() }.
 export function createToolbar(element, menuBar, { run, openMenu, sound }) {
   element.replaceChildren();
+  element.dataset.label = 'page.toolbar.label';
+  element.setAttribute('aria-label', text('page.toolbar.label'));
   const commands = new Map();
   let soundButton = null;
   for (const spec of ToolbarButtons) {
-    const button = toolButton(Icons[spec.icon], PageTexts[spec.word], spec.label && PageTexts[spec.label]);
+    const button = toolButton(Icons[spec.icon], spec.word, spec.label);
     button.dataset.tool = spec.key;
     if (spec.command) {
       button.dataset.run = spec.command;
@@ -91,7 +97,8 @@ export function createToolbar(element, menuBar, { run, openMenu, sound }) {
   function showSound(on) {
     soundButton.setAttribute('aria-pressed', on ? 'true' : 'false');
     soundButton.querySelector('svg').replaceWith(drawIcon(on ? Icons.soundOn : Icons.soundOff));
-    soundButton.title = on ? PageTexts.toolSoundOn : PageTexts.toolSoundOff;
+    soundButton.dataset.title = on ? 'page.toolbar.sound_on' : 'page.toolbar.sound_off';
+    soundButton.title = text(soundButton.dataset.title);
   }
 
   return {
