@@ -63,6 +63,17 @@ int32_t WorthOfWindow(const int32_t* board, int32_t w)
     return LineWindowWorth[balls];
 }
 
+// Below this many empty cells each cell lost costs more and more (the square of the cells short): a
+// crowded board gains more by clearing a line soon than by growing one. 25 and 60 scored more than 30 and
+// 60 or 25 and 20 in seeded games.
+constexpr int32_t CrowdedBelow = 25;
+constexpr int32_t CrowdedCost = 60;
+
+int32_t CostOfCrowding(int32_t empty)
+{
+    return empty < CrowdedBelow ? (CrowdedBelow - empty) * (CrowdedBelow - empty) * CrowdedCost : 0;
+}
+
 int32_t EvaluateLines(const int32_t* board)
 {
     int32_t value = 0;
@@ -162,7 +173,7 @@ int32_t EvaluateBoard(const int32_t* board, uint8_t gameType)
     int32_t empty = CountEmptyCells(board);
     int32_t value = empty * EmptyWorth;
     switch (gameType) {
-    case GameLines: return value + EvaluateLines(board);
+    case GameLines: return value + EvaluateLines(board) - CostOfCrowding(empty);
     case GameSquares: return value + EvaluateSquares(board);
     case GameBlocks: return value + EvaluateBlocks(board);
     default: return value;
