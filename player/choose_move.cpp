@@ -27,9 +27,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int32_t FirstMovesPerClockLook = 16;
 constexpr int32_t SecondMovesPerClockLook = 64;
 
-// The value of the second move m of the candidate's board: its points and the board it leaves (before the
-// balls after it, which are not known yet).
-int32_t ValueOfSecondMove(const PlayerPosition& position, PlayerMove move)
+// The value of the second move m of the candidate's board (judged worth): its points and the board it
+// leaves (before the balls after it, which are not known yet).
+int32_t ValueOfSecondMove(const PlayerPosition& position, int32_t worth, PlayerMove move)
 {
     int32_t board[CellCount];
     std::memcpy(board, position.board, sizeof board);
@@ -37,7 +37,9 @@ int32_t ValueOfSecondMove(const PlayerPosition& position, PlayerMove move)
     board[move.to] = color;
     board[move.from] = EmptyCell;
     int32_t points = HasNeighbourOfColor(board, move.to, color) ? ExplodeColor(board, position.gameType, color) : 0;
-    int32_t value = points * PointWorth + EvaluateBoard(board, position.gameType);
+    int32_t value =
+        points * PointWorth + (points ? EvaluateBoard(board, position.gameType)
+                                      : EvaluateAfterMove(position.board, worth, board, move, position.gameType));
     // A second move that scores nothing brings three balls, as the first turn's judgement counted.
     if (points == 0) value -= NextBallCount * EmptyWorth;
     return value;
@@ -105,12 +107,13 @@ int32_t StepOnce(PlayerSearch& search)
     }
     if (search.secondCount < 0) {
         search.secondCount = ListMoves(c.after.board, search.secondMoves);
+        search.secondWorth = EvaluateBoard(c.after.board, c.after.gameType);
         // No move at all: the game ends at the next turn's balls, or the board stays as it is.
         search.secondBest = search.secondCount == 0 ? c.value - NextBallCount * EmptyWorth : LostWorth;
         return SearchGoesOn;
     }
     if (search.next < search.secondCount) {
-        int32_t value = ValueOfSecondMove(c.after, search.secondMoves[search.next++]);
+        int32_t value = ValueOfSecondMove(c.after, search.secondWorth, search.secondMoves[search.next++]);
         if (value > search.secondBest) search.secondBest = value;
         return SearchGoesOn;
     }

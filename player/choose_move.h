@@ -41,6 +41,8 @@ struct PlayerSearch {
     PlayerMove secondMoves[MoveCapacity];
     int32_t secondCount;
     int32_t secondBest;
+    // The judgement of the candidate's board, which each second move changes in two cells.
+    int32_t secondWorth;
     int32_t bestValue;
     // The answer so far: found (PlayerFoundMove or PlayerNoMove) and the move.
     int32_t found;

@@ -26,6 +26,22 @@ struct LineWindows {
 };
 constexpr LineWindows Windows;
 
+// The windows through each cell (at most five in each of the four directions).
+constexpr int32_t WindowsPerCell = 20;
+struct CellWindows {
+    int32_t of[CellCount][WindowsPerCell];
+    int32_t count[CellCount];
+    constexpr CellWindows() : of(), count()
+    {
+        for (int32_t w = 0; w < Windows.count; w++)
+            for (int32_t k = 0; k < WindowLength; k++) {
+                int32_t cell = Windows.cells[w][k];
+                of[cell][count[cell]++] = w;
+            }
+    }
+};
+constexpr CellWindows WindowsOfCell;
+
 // A window holding k balls of one colour and nothing else is worth WindowWorth[k]. Measured on seeded
 // games: an open four worth 500 (a line one move from done) scored more than 300; steeper or flatter steps
 // below it, a cost for balls in no open window and a cost for a board cut into regions of empty cells all
@@ -33,21 +49,53 @@ constexpr LineWindows Windows;
 constexpr int32_t LineWindowWorth[WindowLength + 1] = {0, 2, 12, 60, 500, 0};
 constexpr int32_t SquareWorth[5] = {0, 4, 40, 220, 0};
 
+int32_t WorthOfWindow(const int32_t* board, int32_t w)
+{
+    int32_t color = EmptyCell;
+    int32_t balls = 0;
+    for (int32_t k = 0; k < WindowLength; k++) {
+        int32_t cell = board[Windows.cells[w][k]];
+        if (cell == EmptyCell) continue;
+        if (color == EmptyCell) color = cell;
+        if (cell != color) return 0;
+        balls++;
+    }
+    return LineWindowWorth[balls];
+}
+
+// Below this many empty cells each cell lost costs more and more (the square of the cells short): a
+// crowded board gains more by clearing a line soon than by growing one. 25 and 60 scored more than 30 and
+// 60 or 25 and 20 in seeded games.
+constexpr int32_t CrowdedBelow = 25;
+constexpr int32_t CrowdedCost = 60;
+
+int32_t CostOfCrowding(int32_t empty)
+{
+    return empty < CrowdedBelow ? (CrowdedBelow - empty) * (CrowdedBelow - empty) * CrowdedCost : 0;
+}
+
 int32_t EvaluateLines(const int32_t* board)
 {
     int32_t value = 0;
-    for (int32_t w = 0; w < Windows.count; w++) {
-        int32_t color = EmptyCell;
-        int32_t balls = 0;
-        bool mixed = false;
-        for (int32_t k = 0; k < WindowLength && !mixed; k++) {
-            int32_t cell = board[Windows.cells[w][k]];
-            if (cell == EmptyCell) continue;
-            if (color == EmptyCell) color = cell;
-            mixed = cell != color;
-            balls++;
-        }
-        if (!mixed) value += LineWindowWorth[balls];
+    for (int32_t w = 0; w < Windows.count; w++) value += WorthOfWindow(board, w);
+    return value;
+}
+
+bool WindowHolds(int32_t w, int32_t cell)
+{
+    for (int32_t k = 0; k < WindowLength; k++)
+        if (Windows.cells[w][k] == cell) return true;
+    return false;
+}
+
+// The windows' worth through either cell, each window once.
+int32_t WorthThroughCells(const int32_t* board, int32_t a, int32_t b)
+{
+    int32_t value = 0;
+    for (int32_t i = 0; i < WindowsOfCell.count[a]; i++) value += WorthOfWindow(board, WindowsOfCell.of[a][i]);
+    for (int32_t i = 0; i < WindowsOfCell.count[b]; i++) {
+        int32_t w = WindowsOfCell.of[b][i];
+        if (!WindowHolds(w, a)) value += WorthOfWindow(board, w);
     }
     return value;
 }
@@ -122,11 +170,19 @@ int32_t EvaluateBlocks(const int32_t* board)
 
 int32_t EvaluateBoard(const int32_t* board, uint8_t gameType)
 {
-    int32_t value = CountEmptyCells(board) * EmptyWorth;
+    int32_t empty = CountEmptyCells(board);
+    int32_t value = empty * EmptyWorth;
     switch (gameType) {
-    case GameLines: return value + EvaluateLines(board);
+    case GameLines: return value + EvaluateLines(board) - CostOfCrowding(empty);
     case GameSquares: return value + EvaluateSquares(board);
     case GameBlocks: return value + EvaluateBlocks(board);
     default: return value;
     }
+}
+
+int32_t EvaluateAfterMove(const int32_t* before, int32_t worthBefore, const int32_t* after, PlayerMove move,
+                          uint8_t gameType)
+{
+    if (gameType != GameLines) return EvaluateBoard(after, gameType);
+    return worthBefore - WorthThroughCells(before, move.from, move.to) + WorthThroughCells(after, move.from, move.to);
 }

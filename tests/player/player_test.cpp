@@ -9,6 +9,7 @@
 #include "engine/game_state.h"
 #include "engine/move.h"
 #include "player/choose_move.h"
+#include "player/evaluate.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace {
@@ -180,6 +181,35 @@ TEST_F(Player, ListsExactlyTheMovesThePathRuleAllows)
             EXPECT_TRUE(listed) << from << " -> " << to;
         }
     EXPECT_EQ(count, expected);
+}
+
+TEST_F(Player, JudgesABoardAfterAMoveAsAWholeJudgementDoes)
+{
+    // Runs, mixed windows and edges in every direction: each move judged from its two cells against the
+    // board judged anew, for every game type.
+    SetBoard("0.00.1..2"
+             ".0..1.2.."
+             "3.0.1...."
+             ".3.0..4.4"
+             "..3.....4"
+             "5...6.6.."
+             ".5..66..1"
+             "..5.....1"
+             "0..0.0..1");
+    std::vector<PlayerMove> moves(MoveCapacity);
+    int32_t count = ListMoves(game.board, moves.data());
+    ASSERT_GT(count, 0);
+    for (uint8_t type = 0; type < GameTypeCount; type++) {
+        int32_t worth = EvaluateBoard(game.board, type);
+        for (int32_t m = 0; m < count; m++) {
+            int32_t after[CellCount];
+            std::memcpy(after, game.board, sizeof after);
+            after[moves[m].to] = after[moves[m].from];
+            after[moves[m].from] = EmptyCell;
+            ASSERT_EQ(EvaluateAfterMove(game.board, worth, after, moves[m], type), EvaluateBoard(after, type))
+                << int32_t{type} << ": " << moves[m].from << " -> " << moves[m].to;
+        }
+    }
 }
 
 TEST_F(Player, GivesTheSameMoveForTheSamePositionAndLeavesItAlone)
