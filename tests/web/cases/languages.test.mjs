@@ -52,17 +52,23 @@ for (const tag of Object.keys(catalogues)) {
     await game.open({ record: position(testInfo, ['3........']) });
     await chooseLanguage(game, page, tag);
     expect(await page.evaluate(() => document.documentElement.lang)).toBe(tag);
-    for (const [id, name] of [['menu-file', 'menu.file'], ['menu-game', 'menu.game'], ['menu-help', 'menu.help']]) {
-      await expect(page.locator(`#${id}`)).toHaveText(shown(tag, name));
-      await page.locator(`#${id}`).click();
+    // A phone's screen shows the toolbar in place of the menu bar: its words, and its menu's, in the language.
+    await expect(page.locator('#toolbar button[data-tool="new"]')).toHaveText(shown(tag, 'page.toolbar.new'));
+    await expect(page.locator('#menu-file')).toHaveText(shown(tag, 'menu.file'));
+    const phoneMenu = async (command) => {
+      await page.locator('#toolbar button[data-tool="menu"]').click();
+      await expect(page.locator('#phone-menu')).toBeVisible();
       expect(await outside(page)).toEqual([]);
-      await page.keyboard.press('Escape');
-    }
-    for (const [open, id] of [['Control+o', 'options-dialog'], [null, 'about-dialog'], [null, 'statistics-dialog'], [null, 'code-dialog']]) {
-      if (open) await page.keyboard.press(open);
-      else if (id === 'about-dialog') await game.menu(shown(tag, 'menu.help'), shown(tag, 'menu.help.about'));
-      else if (id === 'statistics-dialog') await game.menu(shown(tag, 'menu.game'), shown(tag, 'menu.game.statistics'));
-      else await game.menu(shown(tag, 'menu.game'), shown(tag, 'menu.game.game_code'));
+      if (command) await page.locator(`#phone-menu button[data-run="${command}"]`).click();
+    };
+    await phoneMenu(null);
+    await expect(page.locator('#phone-menu-title')).toHaveText(shown(tag, 'page.menu.title'));
+    expect(await violations(page)).toEqual([]);
+    await page.keyboard.press('Escape');
+    await expect(page.locator('#phone-menu')).toBeHidden();
+    for (const [command, id] of [[null, 'options-dialog'], ['IDM_ABOUT', 'about-dialog'], ['IDM_STATISTICS', 'statistics-dialog'], ['IDM_GAME_CODE', 'code-dialog']]) {
+      if (command) await phoneMenu(command);
+      else await page.keyboard.press('Control+o');
       await expect(page.locator(`#${id}`)).toBeVisible();
       expect(await outside(page)).toEqual([]);
       expect(await violations(page)).toEqual([]);
