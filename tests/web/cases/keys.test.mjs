@@ -53,8 +53,9 @@ test('the frame stops at the edges, and a press of the mouse on the board hides 
 });
 
 test('keys during an animation wait and are handled after it, in order', async ({ game }, testInfo) => {
-  // 200 ms a step: the first ball takes 1.6 s to cross the row.
-  await game.open({ record: position(testInfo, ['3........', '', '', '', '2........'], { move: 200 }) });
+  // 400 ms a step: the first ball takes 3.2 s to cross the row, long enough to be seen on its way on a
+  // loaded machine.
+  await game.open({ record: position(testInfo, ['3........', '', '', '', '2........'], { move: 400 }) });
   await game.useTestSkin();
   await game.clickCell(0, 0);
   // The first arrow shows the frame on the selected ball; eight more take it across the row.
@@ -63,8 +64,8 @@ test('keys during an animation wait and are handled after it, in order', async (
   await game.press(...Array(8).fill('ArrowLeft'), ...Array(4).fill('ArrowDown'), 'Space', ...Array(8).fill('ArrowRight'), 'Enter');
   await expect.poll(() => game.row(0)).toMatch(/^\.+3\.+$/);
   expect(await game.row(4)).toBe('2........');
-  await expect.poll(() => game.row(0), { timeout: 6000 }).toBe('........3');
-  await expect.poll(async () => (await game.cell(8, 4)).color, { timeout: 6000 }).toBe(2);
+  await expect.poll(() => game.row(0), { timeout: 10_000 }).toBe('........3');
+  await expect.poll(async () => (await game.cell(8, 4)).color, { timeout: 10_000 }).toBe(2);
   expect(await game.cell(0, 4)).toBe('empty');
   expect(await game.cursor()).toEqual([8, 4]);
   expect(game.errors).toEqual([]);
