@@ -175,6 +175,11 @@ class Game {
     await this.page.keyboard.type(name);
     await this.page.keyboard.press('Enter');
     await expect.poll(() => this.visible('#name-entry')).toBe(false);
+    // The table as the game stored it, with the name in its new row: until then a closed tab keeps nothing.
+    if (name) {
+      await expect.poll(() => this.page.evaluate(() => document.querySelector('#result-rows tr.new-row td.name')?.textContent ?? null),
+        { timeout: 15_000 }).toBe(name);
+    }
   }
 
   // One of the result sheet's buttons: 'play-again', 'share', 'statistics' or 'close'.
