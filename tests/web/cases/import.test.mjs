@@ -56,9 +56,11 @@ for (const { answer, options } of [
 }
 
 test('an import cancelled at the question, or of a file that fails its check, changes nothing', async ({ game, page }, testInfo) => {
+  // A window the small default skin fills, so that no sharper one comes to be named in the record later.
+  await page.setViewportSize({ width: 660, height: 540 });
   await game.open({ record: makeRecord(testInfo, Mine) });
   // The default skin follows the window's size: the one for this window has come before the bytes are read.
-  await expect.poll(() => game.canvasSize()).toEqual([1280, 960]);
+  await expect.poll(() => game.canvasSize()).toEqual([640, 480]);
   // Options OK writes the record, so that the stored bytes are this page's own.
   await page.keyboard.press('Control+o');
   await page.locator('#options-dialog button.default').click();
