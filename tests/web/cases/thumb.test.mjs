@@ -86,7 +86,8 @@ test.describe('the toolbar in a narrow window', () => {
     await expect.poll(() => game.visible('#game-label')).toBe(false);
     // Sound: off and on again in one tap each, stored as the Options dialog stores it.
     const sounds = async () => {
-      await game.menu('File', /^Options/);
+      // Options through its key: the menu bar is hidden in a window this narrow.
+      await page.keyboard.press('Control+o');
       await expect.poll(() => open(page, 'options-dialog')).toBe(true);
       const checked = await page.evaluate(() => ['jumpSound', 'explodeSound', 'moveSound'].map((name) => document.querySelector(`#options-dialog [name="${name}"]`).checked));
       await page.keyboard.press('Escape');
