@@ -75,14 +75,14 @@ export function createToolbar(element, menuBar, { run, openMenu, sound }) {
   element.setAttribute('aria-label', text('page.toolbar.label'));
   const commands = new Map();
   let soundButton = null;
-  for (const spec of ToolbarButtons) {
-    const button = toolButton(Icons[spec.icon], spec.word, spec.label);
-    button.dataset.tool = spec.key;
-    if (spec.command) {
-      button.dataset.run = spec.command;
-      commands.set(button, ids[spec.command]);
-      button.addEventListener('click', () => run(ids[spec.command]));
-    } else if (spec.action === 'menu') {
+  for (const tool of ToolbarButtons) {
+    const button = toolButton(Icons[tool.icon], tool.word, tool.label);
+    button.dataset.tool = tool.key;
+    if (tool.command) {
+      button.dataset.run = tool.command;
+      commands.set(button, ids[tool.command]);
+      button.addEventListener('click', () => run(ids[tool.command]));
+    } else if (tool.action === 'menu') {
       button.setAttribute('aria-haspopup', 'dialog');
       button.addEventListener('click', () => openMenu());
     } else {
