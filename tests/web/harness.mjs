@@ -3,6 +3,7 @@
 // settings records, a page with the game, and reading the game's canvas through the test skin's colours.
 import { test as base, expect } from '@playwright/test';
 import { execFileSync } from 'node:child_process';
+import { createRequire } from 'node:module';
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import path from 'node:path';
@@ -435,3 +436,19 @@ export const test = base.extend({
 });
 
 export { expect };
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+// Every violation axe-core finds on the page as it is now, as "rule: element" lines.
+export async function axeViolations(page) {
+  await page.evaluate((source) => {
+    if (window.axe) return;
+    const script = document.createElement('script');
+    script.textContent = source;
+    document.head.appendChild(script);
+  }, axeSource);
+  return page.evaluate(async () => {
+    const result = await window.axe.run(document, { resultTypes: ['violations'] });
+    return result.violations.flatMap((v) => v.nodes.map((node) => `${v.id}: ${node.target.join(' ')}`));
+  });
+}

@@ -1,25 +1,7 @@
 // a11y.test.mjs: the page for a player who uses the keyboard or a screen reader: axe-core finds nothing with
 // the menus closed, each menu open and each dialog open; the board shows that it has the keyboard; a polite
 // live region says what each turn did, and the status is there as text.
-import { createRequire } from 'node:module';
-import { readFileSync } from 'node:fs';
-import { test, expect, makeSkin, position } from '../harness.mjs';
-
-const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-
-// Every violation axe-core finds on the page as it is now, as "rule: element" lines.
-async function violations(page) {
-  await page.evaluate((source) => {
-    if (window.axe) return;
-    const script = document.createElement('script');
-    script.textContent = source;
-    document.head.appendChild(script);
-  }, axeSource);
-  return page.evaluate(async () => {
-    const result = await window.axe.run(document, { resultTypes: ['violations'] });
-    return result.violations.flatMap((v) => v.nodes.map((node) => `${v.id}: ${node.target.join(' ')}`));
-  });
-}
+import { axeViolations, test, expect, makeSkin, position } from '../harness.mjs';
 
 function news(page) {
   return page.evaluate(() => ({
@@ -30,16 +12,16 @@ function news(page) {
 
 test('axe-core finds no violation with the menus closed and with each menu open', async ({ game, page }, testInfo) => {
   await game.open({ record: position(testInfo, ['3........']) });
-  expect(await violations(page)).toEqual([]);
+  expect(await axeViolations(page)).toEqual([]);
   for (const title of ['File', 'Game', 'Help']) {
     await page.locator('.menu-title', { hasText: new RegExp(`^${title}$`) }).click();
     expect(await page.evaluate(() => document.querySelectorAll('.menu-items:not([hidden])').length)).toBe(1);
-    expect(await violations(page)).toEqual([]);
+    expect(await axeViolations(page)).toEqual([]);
   }
   // Opened by the keyboard, with an item focused.
   await page.keyboard.press('Escape');
   await page.keyboard.press('ArrowDown');
-  expect(await violations(page)).toEqual([]);
+  expect(await axeViolations(page)).toEqual([]);
   expect(game.errors).toEqual([]);
 });
 
@@ -48,16 +30,16 @@ test.describe('a narrow window', () => {
   test('axe-core finds no violation with the toolbar, its menu and the result sheet', async ({ game, page }, testInfo) => {
     await game.open({ record: position(testInfo, ['1........'], { slotscore: 150 }) });
     await expect.poll(() => page.locator('#toolbar button').count()).toBe(6);
-    expect(await violations(page)).toEqual([]);
+    expect(await axeViolations(page)).toEqual([]);
     await page.locator('#toolbar [data-tool="menu"]').click();
     await expect.poll(() => page.evaluate(() => document.getElementById('phone-menu').open)).toBe(true);
-    expect(await violations(page)).toEqual([]);
+    expect(await axeViolations(page)).toEqual([]);
     await page.keyboard.press('Escape');
     await game.endGame();
     await expect.poll(() => game.visible('#name-entry')).toBe(true);
-    expect(await violations(page)).toEqual([]);
+    expect(await axeViolations(page)).toEqual([]);
     await game.giveName('Ada');
-    expect(await violations(page)).toEqual([]);
+    expect(await axeViolations(page)).toEqual([]);
     expect(game.errors).toEqual([]);
   });
 });
@@ -67,23 +49,23 @@ test('axe-core finds no violation in any dialog', async ({ game, page }, testInf
   const dialogOpen = (id) => page.evaluate((which) => document.getElementById(which).open, id);
   await page.keyboard.press('Control+o');
   await expect.poll(() => dialogOpen('options-dialog')).toBe(true);
-  expect(await violations(page)).toEqual([]);
+  expect(await axeViolations(page)).toEqual([]);
   await page.keyboard.press('Escape');
   await game.menu('Help', 'About...');
   await expect.poll(() => dialogOpen('about-dialog')).toBe(true);
-  expect(await violations(page)).toEqual([]);
+  expect(await axeViolations(page)).toEqual([]);
   await page.keyboard.press('Enter');
   // A skin that is refused gives the message dialog.
   await game.changeSkin(makeSkin(testInfo, 'wrong-magic'));
   await expect.poll(() => dialogOpen('message-dialog')).toBe(true);
-  expect(await violations(page)).toEqual([]);
+  expect(await axeViolations(page)).toEqual([]);
   await page.keyboard.press('Enter');
   // The game's end: the result sheet with its name field, then with the table and "Play again?".
   await game.endGame();
   await expect.poll(() => game.visible('#name-entry')).toBe(true);
-  expect(await violations(page)).toEqual([]);
+  expect(await axeViolations(page)).toEqual([]);
   await game.giveName('Ada');
-  expect(await violations(page)).toEqual([]);
+  expect(await axeViolations(page)).toEqual([]);
 });
 
 // Not in WebKitGTK: the keys its WebDriver sends move the focus but never make an element :focus-visible.

@@ -2,24 +2,7 @@
 // topic, its topics linked, Back to leave, worded for the pointer), the first-start card once, the board's
 // focus ring only for the keyboard, the sign on a refused target, Step back after a reload, the vibration
 // and its option, and the Options dialog whole on a phone.
-import { createRequire } from 'node:module';
-import { readFileSync } from 'node:fs';
-import { test, expect, position } from '../harness.mjs';
-
-const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-
-async function violations(page) {
-  await page.evaluate((source) => {
-    if (window.axe) return;
-    const script = document.createElement('script');
-    script.textContent = source;
-    document.head.appendChild(script);
-  }, axeSource);
-  return page.evaluate(async () => {
-    const result = await window.axe.run(document, { resultTypes: ['violations'] });
-    return result.violations.flatMap((v) => v.nodes.map((node) => `${v.id}: ${node.target.join(' ')}`));
-  });
-}
+import { axeViolations, test, expect, position } from '../harness.mjs';
 
 const dialogOpen = (page, id) => page.evaluate((which) => document.getElementById(which).open, id);
 
@@ -55,7 +38,7 @@ test('help opens in the page at its topic, links its topics, leaves with Back; a
       topic: c.topic,
       texts: [true, false, false, false, false],
     });
-    expect(await violations(page)).toEqual([]);
+    expect(await axeViolations(page)).toEqual([]);
     await page.getByRole('button', { name: 'Back', exact: true }).click();
     await expect.poll(() => dialogOpen(page, 'help-dialog')).toBe(false);
   }
@@ -100,7 +83,7 @@ test.describe('a new player', () => {
     // The picture of a move: the board's cells, the ball, its path and the cell it goes to.
     expect(await page.evaluate(() => ['.card-cell', '.card-ball', '.card-path', '.card-target']
       .map((css) => document.querySelectorAll(`#first-card-picture ${css}`).length))).toEqual([15, 1, 1, 1]);
-    expect(await violations(page)).toEqual([]);
+    expect(await axeViolations(page)).toEqual([]);
     await page.getByRole('button', { name: 'Play' }).click();
     await expect.poll(() => dialogOpen(page, 'first-card')).toBe(false);
     for (let visit = 0; visit < 2; visit++) {

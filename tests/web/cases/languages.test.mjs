@@ -1,31 +1,16 @@
 // languages.test.mjs: the page in each language of the catalogue: chosen in Options -> Language (and kept
 // for the next visit), the page's lang set, its menus and dialogs in that language's words, axe-core
 // finding nothing, and every dialog and menu inside a 360 x 640 phone screen.
-import { createRequire } from 'node:module';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { test, expect, position } from '../harness.mjs';
+import { axeViolations, test, expect, position } from '../harness.mjs';
 
 const site = process.env.ORVANTA_WEB_SITE || path.resolve(import.meta.dirname, '../../../build/web/site');
 // The site's own module, read as the page reads it (node would take a .js file for CommonJS).
 const catalogueSource = readFileSync(path.join(site, 'catalogue.js'), 'utf8');
 const { catalogues } = await import(`data:text/javascript,${encodeURIComponent(catalogueSource)}`);
-const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 // A text as the page shows it: without its accelerator letter ("&File", "帮助(&H)").
 const shown = (tag, name) => (catalogues[tag][name] ?? catalogues.en[name]).replace(/\s*\(&[^&)]\)/g, '').replace(/&(&?)/g, '$1');
-
-async function violations(page) {
-  await page.evaluate((source) => {
-    if (window.axe) return;
-    const script = document.createElement('script');
-    script.textContent = source;
-    document.head.appendChild(script);
-  }, axeSource);
-  return page.evaluate(async () => {
-    const result = await window.axe.run(document, { resultTypes: ['violations'] });
-    return result.violations.flatMap((v) => v.nodes.map((node) => `${v.id}: ${node.target.join(' ')}`));
-  });
-}
 
 // Every open dialog's and menu's box that reaches outside the screen, as "id: box" lines.
 function outside(page) {
@@ -63,7 +48,7 @@ for (const tag of Object.keys(catalogues)) {
     };
     await phoneMenu(null);
     await expect(page.locator('#phone-menu-title')).toHaveText(shown(tag, 'page.menu.title'));
-    expect(await violations(page)).toEqual([]);
+    expect(await axeViolations(page)).toEqual([]);
     await page.keyboard.press('Escape');
     await expect(page.locator('#phone-menu')).toBeHidden();
     for (const [command, id] of [[null, 'options-dialog'], ['IDM_ABOUT', 'about-dialog'], ['IDM_STATISTICS', 'statistics-dialog'], ['IDM_GAME_CODE', 'code-dialog']]) {
@@ -71,7 +56,7 @@ for (const tag of Object.keys(catalogues)) {
       else await page.keyboard.press('Control+o');
       await expect(page.locator(`#${id}`)).toBeVisible();
       expect(await outside(page)).toEqual([]);
-      expect(await violations(page)).toEqual([]);
+      expect(await axeViolations(page)).toEqual([]);
       await page.keyboard.press('Escape');
       await expect(page.locator(`#${id}`)).toBeHidden();
     }

@@ -2,26 +2,11 @@
 // games at a phone's, a desktop's and a 200 % zoomed window's size (axe-core clean, pictures inside the
 // dialog), a game ended in two tabs at once kept once each, Export statistics as CSV, and the settings'
 // export and import carrying the history.
-import { createRequire } from 'node:module';
 import { readFileSync, writeFileSync } from 'node:fs';
-import { test, expect, gameOn, makeHistory, position } from '../harness.mjs';
+import { axeViolations, test, expect, gameOn, makeHistory, position } from '../harness.mjs';
 
-const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const HistoryKey = 'orvanta.history';
 const dialogOpen = (page, id) => page.evaluate((which) => document.getElementById(which).open, id);
-
-async function violations(page) {
-  await page.evaluate((source) => {
-    if (window.axe) return;
-    const script = document.createElement('script');
-    script.textContent = source;
-    document.head.appendChild(script);
-  }, axeSource);
-  return page.evaluate(async () => {
-    const result = await window.axe.run(document, { resultTypes: ['violations'] });
-    return result.violations.flatMap((v) => v.nodes.map((node) => `${v.id}: ${node.target.join(' ')}`));
-  });
-}
 
 // The history put into the browser's storage before the page's first start.
 async function storeHistory(page, bytes) {
@@ -114,7 +99,7 @@ test('the Statistics dialog shows a thousand games per type, with both pictures,
   const points = await page.evaluate(() => Array.from(document.querySelectorAll('#statistics-recent polyline'), (line) => line.getAttribute('points').split(' ').length));
   expect(points).toEqual([100, 100]);
   expect(await fitsWindow(page)).toBe(true);
-  expect(await violations(page)).toEqual([]);
+  expect(await axeViolations(page)).toEqual([]);
   await screenshot(page, testInfo, 'statistics-1366x768.png');
 
   // The Squares tab, chosen with the arrow key from the focused tab.
@@ -130,7 +115,7 @@ test('the Statistics dialog shows a thousand games per type, with both pictures,
   for (const [width, height] of [[360, 640], [683, 384]]) {
     await page.setViewportSize({ width, height });
     await expect.poll(() => fitsWindow(page)).toBe(true);
-    expect(await violations(page)).toEqual([]);
+    expect(await axeViolations(page)).toEqual([]);
     await screenshot(page, testInfo, `statistics-${width}x${height}.png`);
   }
   await page.getByRole('button', { name: 'Close' }).click();
